@@ -1,0 +1,23 @@
+#include "platform/engine/Application.h"
+
+#include <iostream>
+
+namespace engine {
+
+AppSettingsState& Application::State() {
+  static AppSettingsState state;
+  return state;
+}
+
+void Debug::Log(const std::string& line) {
+  if (!Application::State().logEnabled) return;
+  Application::State().log.push_back(line);
+  std::cerr << line << '\n';
+}
+
+void Debug::LogError(const std::string& line) {
+  Application::State().log.push_back("error: " + line);
+  std::cerr << "error: " << line << '\n';
+}
+
+}  // namespace engine

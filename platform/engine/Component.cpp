@@ -1,0 +1,62 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/EngineState.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+bool Component::isActiveAndEnabled() const {
+  return !destroyed_ && enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  if (!awakened_ || destroyed_ || !gameObject_->activeInHierarchy()) return;
+  if (value)
+    Engine::Get().Enable(this);
+  else
+    Engine::Get().Disable(this);
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) { return Engine::Get().StartRoutine(this, std::move(routine)); }
+
+void Component::StopCoroutine(RoutineHandle handle) {
+  auto& e = Engine::Get();
+  auto it = e.routineById.find(handle.id());
+  if (it != e.routineById.end() && it->second->owner == this) e.StopRoutine(it->second);
+}
+
+void Component::StopAllCoroutines() { Engine::Get().StopRoutinesOf(this); }
+
+void Component::Invoke(const std::string& name, double delay, std::function<void()> fn) {
+  auto& e = Engine::Get();
+  e.invokes.push_back({this, name, e.time + std::max(0.0, delay), e.frameCount + 1, std::move(fn)});
+}
+
+bool Component::IsInvoking() const {
+  for (const auto& inv : Engine::Get().invokes)
+    if (inv.owner == this && !inv.dead) return true;
+  return false;
+}
+
+bool Component::IsInvoking(const std::string& name) const {
+  for (const auto& inv : Engine::Get().invokes)
+    if (inv.owner == this && !inv.dead && inv.name == name) return true;
+  return false;
+}
+
+void Component::CancelInvoke() {
+  for (auto& inv : Engine::Get().invokes)
+    if (inv.owner == this) inv.dead = true;
+}
+
+void Component::CancelInvoke(const std::string& name) {
+  for (auto& inv : Engine::Get().invokes)
+    if (inv.owner == this && inv.name == name) inv.dead = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,463 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/EngineState.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+namespace {
+// Fixed steps gathered in one frame stop at this much time, so a long frame does
+// not run the fixed step for ever.
+constexpr double kMaxFixedTimePerFrame = 1.0 / 3.0;
+constexpr double kTimeEpsilon = 1e-9;
+
+}  // namespace
+
+Engine& Engine::Get() {
+  static Engine engine;
+  return engine;
+}
+
+// ---- lifecycle -------------------------------------------------------------
+
+void Engine::Register(GameObject* object, std::shared_ptr<Component> component) {
+  Component* c = component.get();
+  c->gameObject_ = object;
+  c->serial_ = nextSerial++;
+  object->components_.push_back(std::move(component));
+  if (buildDepth > 0) {
+    builtComponents.push_back(c->weak_from_this());
+    return;
+  }
+  if (object->activeInHierarchy()) Wake(c);
+}
+
+void Engine::Wake(Component* c) {
+  if (c->awakened_ || c->destroyed_) return;
+  c->awakened_ = true;
+  live[c->ExecutionOrder()].push_back(c);
+  c->Awake();
+  if (!c->destroyed_ && c->enabled_ && c->gameObject_->activeInHierarchy()) Enable(c);
+}
+
+void Engine::Enable(Component* c) {
+  if (c->enableCalled_ || c->destroyed_) return;
+  c->enableCalled_ = true;
+  if (!c->started_ && !c->startQueued_) {
+    c->startQueued_ = true;
+    pendingStart.push_back(c);
+  }
+  c->OnEnable();
+}
+
+void Engine::Disable(Component* c) {
+  if (!c->enableCalled_) return;
+  c->enableCalled_ = false;
+  c->OnDisable();
+}
+
+void Engine::BecameActive(GameObject* object) {
+  // Index loops: a component may add components or children while it wakes.
+  for (std::size_t i = 0; i < object->components_.size(); ++i) {
+    if (!object->activeInHierarchy()) return;  // a component switched its object off
+    Component* c = object->components_[i].get();
+    if (c->destroyed_) continue;
+    if (!c->awakened_) {
+      if (buildDepth > 0) {
+        builtComponents.push_back(c->weak_from_this());
+        continue;
+      }
+      Wake(c);
+    } else if (c->enabled_) {
+      Enable(c);
+    }
+  }
+  auto children = object->children_;
+  for (auto& child : children)
+    if (!child->destroyed_ && child->activeSelf_ && object->activeInHierarchy()) BecameActive(child.get());
+}
+
+void Engine::BecameInactive(GameObject* object) {
+  for (std::size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
+    Disable(c);
+    StopRoutinesOf(c);
+  }
+  auto children = object->children_;
+  for (auto& child : children)
+    if (child->activeSelf_) BecameInactive(child.get());
+}
+
+void Engine::EndBuild() {
+  if (--buildDepth > 0) return;
+  std::vector<std::shared_ptr<Component>> built;
+  for (auto& weak : builtComponents)
+    if (auto c = weak.lock()) built.push_back(std::move(c));
+  builtComponents.clear();
+  std::stable_sort(built.begin(), built.end(),
+                   [](const auto& a, const auto& b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+  for (auto& c : built)
+    if (!c->awakened_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) Wake(c.get());
+}
+
+void Engine::ForgetComponent(Component* c) {
+  StopRoutinesOf(c);
+  for (auto& inv : invokes)
+    if (inv.owner == c) inv.dead = true;
+  if (c->awakened_) {
+    auto& bucket = live[c->ExecutionOrder()];
+    std::replace(bucket.begin(), bucket.end(), c, static_cast<Component*>(nullptr));
+    liveDirty = true;
+  }
+  std::replace(pendingStart.begin(), pendingStart.end(), c, static_cast<Component*>(nullptr));
+}
+
+void Engine::TearDown(GameObject* object) {
+  for (auto& c : object->components_) {
+    if (c->destroyed_) continue;
+    bool wasAwake = c->awakened_;
+    c->destroyed_ = true;
+    ForgetComponent(c.get());
+    if (wasAwake) c->OnDestroy();
+  }
+  object->destroyed_ = true;
+  auto children = object->children_;
+  for (auto& child : children) TearDown(child.get());
+}
+
+void Engine::DetachFromOwner(GameObject* object) {
+  auto& siblings = object->parent_ ? object->parent_->children_ : roots;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == object; });
+  if (it == siblings.end()) return;
+  std::shared_ptr<GameObject> keep = *it;  // released when this function returns
+  siblings.erase(it);
+  object->parent_ = nullptr;
+}
+
+void Engine::DestroyNow(GameObject* object) {
+  if (!object || object->destroyed_) return;
+  std::shared_ptr<GameObject> keep = object->shared_from_this();
+  // Disable steps first (only where they are owed), then destroy steps.
+  std::function<void(GameObject*)> disableTree = [&](GameObject* o) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) Disable(o->components_[i].get());
+    auto children = o->children_;
+    for (auto& child : children) disableTree(child.get());
+  };
+  disableTree(object);
+  if (object->destroyed_) return;  // a disable step destroyed it already
+  TearDown(object);
+  DetachFromOwner(object);
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+  if (!c || c->destroyed_) return;
+  std::shared_ptr<Component> keep = c->shared_from_this();
+  Disable(c);
+  bool wasAwake = c->awakened_;
+  c->destroyed_ = true;
+  ForgetComponent(c);
+  if (wasAwake) c->OnDestroy();
+  auto& list = c->gameObject_->components_;
+  list.erase(std::remove(list.begin(), list.end(), keep), list.end());
+}
+
+// ---- routines --------------------------------------------------------------
+
+RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
+  if (!owner->isActiveAndEnabled()) {
+    Debug::LogError("a routine cannot start on the inactive object '" + owner->gameObject().name() + "'");
+    return {};
+  }
+  auto entry = std::make_unique<RoutineEntry>();
+  entry->id = nextRoutineId++;
+  entry->owner = owner;
+  entry->handle = routine.Release();
+  RoutineEntry* raw = entry.get();
+  routineById[raw->id] = raw;
+  routines.push_back(std::move(entry));
+  RoutineHandle handle(raw->id);
+  Resume(raw);
+  return handle;
+}
+
+void Engine::Resume(RoutineEntry* entry) {
+  RoutineEntry* outer = currentRoutine;
+  currentRoutine = entry;
+  entry->running = true;
+  entry->handle.promise().wait = {};
+  entry->handle.resume();
+  entry->running = false;
+  currentRoutine = outer;
+  std::exception_ptr error = entry->handle.promise().error;
+  if (entry->handle.done() || entry->stopRequested) StopRoutine(entry);
+  if (error) std::rethrow_exception(error);
+}
+
+void Engine::StopRoutine(RoutineEntry* entry) {
+  if (!entry->handle) return;
+  if (entry->running) {  // stopped from inside itself: finish once it suspends
+    entry->stopRequested = true;
+    return;
+  }
+  entry->handle.destroy();
+  entry->handle = {};
+  routineById.erase(entry->id);
+}
+
+void Engine::StopRoutinesOf(Component* owner) {
+  for (auto& entry : routines)
+    if (entry->handle && entry->owner == owner) StopRoutine(entry.get());
+}
+
+void Engine::ResumeDue(bool endOfFrame) {
+  std::size_t count = routines.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    RoutineEntry* entry = routines[i].get();
+    if (!entry->handle || entry->running) continue;
+    const RoutineWait& w = entry->handle.promise().wait;
+    bool due = false;
+    switch (w.kind) {
+      case RoutineWait::Kind::EndOfFrame:
+        due = endOfFrame && frameCount >= w.frame;
+        break;
+      case RoutineWait::Kind::Seconds:
+        due = !endOfFrame && frameCount >= w.frame && time + kTimeEpsilon >= w.until;
+        break;
+      case RoutineWait::Kind::RealSeconds:
+        due = !endOfFrame && frameCount >= w.frame && realtime + kTimeEpsilon >= w.until;
+        break;
+      case RoutineWait::Kind::Frames:
+      case RoutineWait::Kind::None:
+        due = !endOfFrame && frameCount >= w.frame;
+        break;
+      case RoutineWait::Kind::Until:
+        due = !endOfFrame && frameCount >= w.frame && w.ready && w.ready();
+        break;
+    }
+    if (due) Resume(entry);
+  }
+}
+
+void detail::SetWait(RoutineWait::Kind kind, double amount, std::function<bool()> ready) {
+  Engine& e = Engine::Get();
+  if (!e.currentRoutine) throw std::logic_error("a routine wait outside a running routine");
+  RoutineWait& w = e.currentRoutine->handle.promise().wait;
+  w.kind = kind;
+  w.ready = std::move(ready);
+  w.frame = e.frameCount + 1;  // every wait but the end of frame lasts at least one frame
+  switch (kind) {
+    case RoutineWait::Kind::Seconds: w.until = e.time + amount; break;
+    case RoutineWait::Kind::RealSeconds: w.until = e.realtime + amount; break;
+    case RoutineWait::Kind::Frames: w.frame = e.frameCount + std::max<long long>(1, static_cast<long long>(amount)); break;
+    case RoutineWait::Kind::EndOfFrame: w.frame = e.frameCount; break;
+    default: break;
+  }
+}
+
+bool RoutineHandle::IsRunning() const {
+  auto& byId = Engine::Get().routineById;
+  return id_ != 0 && byId.count(id_) != 0;
+}
+
+// ---- frame -----------------------------------------------------------------
+
+template <class Fn>
+void Engine::ForEachLive(Fn fn) {
+  for (auto& [order, bucket] : live) {
+    std::size_t count = bucket.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* c = bucket[i];
+      if (c && c->started_ && c->enableCalled_ && !c->destroyed_) fn(c);
+    }
+  }
+}
+
+void Engine::RunStarts() {
+  while (!pendingStart.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(pendingStart);
+    std::erase(batch, nullptr);
+    std::stable_sort(batch.begin(), batch.end(),
+                     [](Component* a, Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+    for (Component* c : batch) {
+      if (c->destroyed_ || c->started_) continue;
+      c->startQueued_ = false;
+      if (!c->isActiveAndEnabled()) continue;  // queued again when it is next enabled
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void Engine::RunInvokes() {
+  std::size_t count = invokes.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (invokes[i].dead || frameCount < invokes[i].frame || time + kTimeEpsilon < invokes[i].due) continue;
+    invokes[i].dead = true;
+    auto fn = std::move(invokes[i].fn);
+    fn();
+  }
+  std::erase_if(invokes, [](const InvokeEntry& e) { return e.dead; });
+}
+
+void Engine::RunDestroys() {
+  for (auto& weak : componentDestroyQueue)
+    if (auto c = weak.lock()) DestroyComponentNow(c.get());
+  componentDestroyQueue.clear();
+  std::vector<std::weak_ptr<GameObject>> due;
+  std::erase_if(destroyQueue, [&](const PendingDestroy& p) {
+    if (p.object.expired()) return true;
+    if (time + kTimeEpsilon < p.due) return false;
+    due.push_back(p.object);
+    return true;
+  });
+  for (auto& weak : due)
+    if (auto o = weak.lock()) DestroyNow(o.get());
+}
+
+void Engine::LoadPendingScene() {
+  if (pendingScene.empty()) return;
+  std::string name = std::exchange(pendingScene, {});
+  auto old = roots;
+  for (auto& root : old)
+    if (!root->survives_) DestroyNow(root.get());
+  activeScene = name;
+  SceneBuilder builder = scenes.at(name);
+  BuildScope scope;
+  builder();
+}
+
+void Engine::Compact() {
+  if (liveDirty) {
+    for (auto& [order, bucket] : live) std::erase(bucket, nullptr);
+    liveDirty = false;
+  }
+  std::erase_if(routines, [](const auto& r) { return !r->handle; });
+}
+
+void Engine::Step(double frameTime) {
+  unscaledDeltaTime = frameTime;
+  deltaTime = frameTime * timeScale;
+  time += deltaTime;
+  realtime += frameTime;
+  ++frameCount;
+
+  fixedAccumulator = std::min(fixedAccumulator + deltaTime, kMaxFixedTimePerFrame);
+  while (fixedDeltaTime > 0 && fixedAccumulator + kTimeEpsilon >= fixedDeltaTime) {
+    fixedAccumulator -= fixedDeltaTime;
+    ForEachLive([](Component* c) { c->FixedUpdate(); });
+  }
+
+  RunStarts();
+  ForEachLive([](Component* c) { c->Update(); });
+  ResumeDue(false);
+  RunInvokes();
+  ForEachLive([](Component* c) { c->LateUpdate(); });
+  ResumeDue(true);
+  RunDestroys();
+  LoadPendingScene();
+  Compact();
+}
+
+void Engine::Reset() {
+  pendingScene.clear();
+  auto old = roots;
+  for (auto& root : old) DestroyNow(root.get());
+  roots.clear();
+  for (auto& r : routines)
+    if (r->handle) r->handle.destroy();
+  routines.clear();
+  routineById.clear();
+  currentRoutine = nullptr;
+  invokes.clear();
+  destroyQueue.clear();
+  componentDestroyQueue.clear();
+  live.clear();
+  liveDirty = false;
+  pendingStart.clear();
+  builtComponents.clear();
+  buildDepth = 0;
+  scenes.clear();
+  activeScene.clear();
+  deltaTime = unscaledDeltaTime = time = realtime = 0;
+  frameCount = 0;
+  timeScale = 1;
+  fixedDeltaTime = 0.02;
+  fixedAccumulator = 0;
+  Random::Seed(5489u);
+  Random::ClearScript();
+  Application::State() = {};
+}
+
+// ---- public faces ----------------------------------------------------------
+
+void Runner::Step(double frameTime) { Engine::Get().Step(frameTime); }
+
+void Runner::Frames(int count) {
+  for (int i = 0; i < count; ++i) Step();
+}
+
+void Runner::RunFor(double seconds) {
+  double end = Engine::Get().realtime + seconds - kTimeEpsilon;
+  while (Engine::Get().realtime < end) Step();
+}
+
+bool Runner::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    Step();
+  }
+  return condition();
+}
+
+void EngineControl::Reset() { Engine::Get().Reset(); }
+
+int EngineControl::LiveObjectCount() {
+  int count = 0;
+  std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+    ++count;
+    for (const auto& child : o.children()) visit(*child);
+  };
+  for (const auto& root : Engine::Get().roots) visit(*root);
+  return count;
+}
+
+int EngineControl::RunningRoutineCount() { return static_cast<int>(Engine::Get().routineById.size()); }
+
+double Time::deltaTime() { return Engine::Get().deltaTime; }
+double Time::unscaledDeltaTime() { return Engine::Get().unscaledDeltaTime; }
+double Time::time() { return Engine::Get().time; }
+double Time::realtimeSinceStartup() { return Engine::Get().realtime; }
+long long Time::frameCount() { return Engine::Get().frameCount; }
+double Time::timeScale() { return Engine::Get().timeScale; }
+void Time::SetTimeScale(double scale) { Engine::Get().timeScale = std::max(0.0, scale); }
+double Time::fixedDeltaTime() { return Engine::Get().fixedDeltaTime; }
+void Time::SetFixedDeltaTime(double seconds) { Engine::Get().fixedDeltaTime = seconds; }
+
+void SceneManager::Register(const std::string& name, SceneBuilder builder) {
+  Engine::Get().scenes[name] = std::move(builder);
+}
+
+bool SceneManager::IsRegistered(std::string_view name) {
+  auto& scenes = Engine::Get().scenes;
+  return scenes.find(name) != scenes.end();
+}
+
+bool SceneManager::LoadScene(const std::string& name) {
+  if (!IsRegistered(name)) {
+    Debug::LogError("no scene is registered under the name '" + name + "'");
+    return false;
+  }
+  Engine::Get().pendingScene = name;
+  return true;
+}
+
+const std::string& SceneManager::GetActiveSceneName() { return Engine::Get().activeScene; }
+bool SceneManager::IsLoadPending() { return !Engine::Get().pendingScene.empty(); }
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// The engine's frame loop. One frame, in order:
+//   time advances by the frame time (scaled by the time scale)
+//   fixed steps run for the scaled time gathered (FixedUpdate)
+//   Start of every component created since the last frame
+//   Update, then routines and scheduled calls that are due, then LateUpdate
+//   routines waiting for the end of the frame, in the order they were started
+//   destruction of objects whose destroy is due
+//   a pending scene load
+// Tests and the headless app drive frames through a Runner.
+
+#include <functional>
+
+namespace engine {
+
+class Runner {
+ public:
+  explicit Runner(double frameTime = 1.0 / 60.0) : frameTime_(frameTime) {}
+  // Runs one frame of the given (real) length.
+  void Step(double frameTime);
+  void Step() { Step(frameTime_); }
+  void Frames(int count);
+  // Runs frames of the runner's frame time until seconds of real time have passed.
+  void RunFor(double seconds);
+  // Runs frames until the condition holds, at most maxFrames; true when it held.
+  bool RunUntil(const std::function<bool()>& condition, int maxFrames = 100000);
+
+ private:
+  double frameTime_;
+};
+
+struct EngineControl {
+  // Destroys every object (running their disable and destroy steps), forgets the
+  // registered scenes and resets time, random, and the app settings. Tests start
+  // from here.
+  static void Reset();
+  // Objects alive now, for tests and benchmarks.
+  static int LiveObjectCount();
+  static int RunningRoutineCount();
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+// The engine's internal state: object roots, the components that take frame
+// steps, routines, scheduled calls, pending destroys, scenes and the clock.
+// Only the engine's own sources include this.
+
+#include <coroutine>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scenes.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  static Engine& Get();
+
+  // Objects.
+  std::vector<std::shared_ptr<GameObject>> roots;
+  std::uint64_t nextSerial = 1;
+
+  // Awake components by execution order, in creation order within an order.
+  // Destroyed entries are nulled and compacted at the end of the frame.
+  std::map<int, std::vector<Component*>> live;
+  bool liveDirty = false;
+  std::vector<Component*> pendingStart;
+
+  // Objects built inside a scene build or instantiate wake when the outermost ends.
+  int buildDepth = 0;
+  std::vector<std::weak_ptr<Component>> builtComponents;
+
+  struct RoutineEntry {
+    std::uint64_t id = 0;
+    Component* owner = nullptr;
+    Routine::Handle handle;
+    bool stopRequested = false;
+    bool running = false;
+  };
+  std::vector<std::unique_ptr<RoutineEntry>> routines;
+  std::unordered_map<std::uint64_t, RoutineEntry*> routineById;
+  std::uint64_t nextRoutineId = 1;
+  RoutineEntry* currentRoutine = nullptr;
+
+  struct InvokeEntry {
+    Component* owner;
+    std::string name;
+    double due;
+    long long frame;
+    std::function<void()> fn;
+    bool dead = false;
+  };
+  std::vector<InvokeEntry> invokes;
+
+  struct PendingDestroy {
+    std::weak_ptr<GameObject> object;
+    double due;
+  };
+  std::vector<PendingDestroy> destroyQueue;
+  std::vector<std::weak_ptr<Component>> componentDestroyQueue;
+
+  std::map<std::string, SceneBuilder, std::less<>> scenes;
+  std::string activeScene;
+  std::string pendingScene;
+
+  // Clock.
+  double deltaTime = 0, unscaledDeltaTime = 0, time = 0, realtime = 0;
+  long long frameCount = 0;
+  double timeScale = 1, fixedDeltaTime = 0.02, fixedAccumulator = 0;
+
+  // Lifecycle.
+  void Register(GameObject* object, std::shared_ptr<Component> component);
+  void Wake(Component* c);
+  void Enable(Component* c);
+  void Disable(Component* c);
+  void BecameActive(GameObject* object);
+  void BecameInactive(GameObject* object);
+  void DestroyNow(GameObject* object);
+  void DestroyComponentNow(Component* c);
+  void BeginBuild() { ++buildDepth; }
+  void EndBuild();
+
+  // Routines.
+  RoutineHandle StartRoutine(Component* owner, Routine routine);
+  void StopRoutine(RoutineEntry* entry);
+  void StopRoutinesOf(Component* owner);
+  void Resume(RoutineEntry* entry);
+  void ResumeDue(bool endOfFrame);
+
+  // Frame.
+  void Step(double frameTime);
+  void Reset();
+
+ private:
+  template <class Fn>
+  void ForEachLive(Fn fn);
+  void RunStarts();
+  void RunInvokes();
+  void RunDestroys();
+  void LoadPendingScene();
+  void Compact();
+  void ForgetComponent(Component* c);
+  void TearDown(GameObject* object);
+  void DetachFromOwner(GameObject* object);
+};
+
+// Opens a build for its lifetime: objects created meanwhile wake when it closes.
+class BuildScope {
+ public:
+  BuildScope() { Engine::Get().BeginBuild(); }
+  ~BuildScope() { Engine::Get().EndBuild(); }
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+};
+
+}  // namespace engine

@@ -1,0 +1,247 @@
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/EngineState.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+namespace {
+
+std::string_view FirstSegment(std::string_view path, std::string_view& rest) {
+  auto slash = path.find('/');
+  if (slash == std::string_view::npos) {
+    rest = {};
+    return path;
+  }
+  rest = path.substr(slash + 1);
+  return path.substr(0, slash);
+}
+
+GameObject* FindByName(const std::vector<std::shared_ptr<GameObject>>& level, std::string_view name) {
+  for (const auto& o : level) {
+    if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
+    if (o->name() == name) return o.get();
+    if (auto* found = FindByName(o->children(), name)) return found;
+  }
+  return nullptr;
+}
+
+GameObject* FindTagged(const std::vector<std::shared_ptr<GameObject>>& level, std::string_view tag) {
+  for (const auto& o : level) {
+    if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
+    if (o->CompareTag(tag)) return o.get();
+    if (auto* found = FindTagged(o->children(), tag)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- Transform -------------------------------------------------------------
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_->parent();
+  return p ? &p->transform() : nullptr;
+}
+
+Vector3 Transform::position() const {
+  Transform* p = parent();
+  return p ? p->position() + Scale(localPosition, p->lossyScale()) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+  Transform* p = parent();
+  if (!p) {
+    localPosition = world;
+    return;
+  }
+  Vector3 base = p->position(), scale = p->lossyScale();
+  auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+  Vector3 d = world - base;
+  localPosition = {div(d.x, scale.x), div(d.y, scale.y), div(d.z, scale.z)};
+}
+
+Vector3 Transform::lossyScale() const {
+  Transform* p = parent();
+  return p ? Scale(p->lossyScale(), localScale) : localScale;
+}
+
+int Transform::childCount() const { return static_cast<int>(owner_->children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+  const auto& c = owner_->children();
+  return index >= 0 && index < static_cast<int>(c.size()) ? &c[static_cast<std::size_t>(index)]->transform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  GameObject* found = owner_->FindChild(path);
+  return found ? &found->transform() : nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  const auto& siblings = owner_->parent() ? owner_->parent()->children() : Engine::Get().roots;
+  for (std::size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i].get() == owner_) return static_cast<int>(i);
+  return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& siblings = owner_->parent() ? owner_->parent()->children_ : Engine::Get().roots;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == owner_; });
+  if (it == siblings.end()) return;
+  auto self = *it;
+  siblings.erase(it);
+  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+  siblings.insert(siblings.begin() + index, std::move(self));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+// ---- GameObject ------------------------------------------------------------
+
+GameObject::GameObject(Token, std::string name) : name_(std::move(name)), transform_(std::make_unique<Transform>(*this)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent, bool active) {
+  auto object = std::make_shared<GameObject>(Token{}, std::move(name));
+  object->activeSelf_ = active;
+  GameObject* raw = object.get();
+  if (parent) {
+    raw->parent_ = parent;
+    parent->children_.push_back(std::move(object));
+  } else {
+    Engine::Get().roots.push_back(std::move(object));
+  }
+  return raw;
+}
+
+GameObject* GameObject::Find(std::string_view path) {
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  std::string_view rest;
+  std::string_view first = FirstSegment(path, rest);
+  const auto& roots = Engine::Get().roots;
+  if (path.find('/') == std::string_view::npos) return FindByName(roots, first);
+  for (const auto& root : roots) {
+    if (root->IsDestroyed() || !root->activeInHierarchy() || root->name() != first) continue;
+    GameObject* found = root->FindChild(rest);
+    if (found && found->activeInHierarchy()) return found;
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) { return FindTagged(Engine::Get().roots, tag); }
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value || destroyed_) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = value;
+  bool now = activeInHierarchy();
+  if (!was && now)
+    Engine::Get().BecameActive(this);
+  else if (was && !now)
+    Engine::Get().BecameInactive(this);
+}
+
+void GameObject::SetParent(GameObject* newParent) {
+  if (newParent == parent_ || newParent == this || destroyed_) return;
+  for (GameObject* p = newParent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
+  Vector3 world = transform_->position();
+  bool was = activeInHierarchy();
+  auto& from = parent_ ? parent_->children_ : Engine::Get().roots;
+  auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
+  std::shared_ptr<GameObject> self = *it;
+  from.erase(it);
+  parent_ = newParent;
+  (newParent ? newParent->children_ : Engine::Get().roots).push_back(self);
+  if (newParent) survives_ = false;
+  transform_->SetPosition(world);
+  bool now = activeInHierarchy();
+  if (!was && now)
+    Engine::Get().BecameActive(this);
+  else if (was && !now)
+    Engine::Get().BecameInactive(this);
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+  std::string_view rest;
+  std::string_view first = FirstSegment(path, rest);
+  for (const auto& child : children_) {
+    if (child->destroyed_ || child->name_ != first) continue;
+    if (rest.empty()) return child.get();
+    if (auto* found = child->FindChild(rest)) return found;
+  }
+  return nullptr;
+}
+
+bool GameObject::survivesLoads() const {
+  const GameObject* root = this;
+  while (root->parent_) root = root->parent_;
+  return root->survives_;
+}
+
+void GameObject::Attach(std::shared_ptr<Component> component) { Engine::Get().Register(this, std::move(component)); }
+
+// ---- free functions --------------------------------------------------------
+
+void Destroy(GameObject* object, double delay) {
+  if (!object || object->IsDestroyed()) return;
+  Engine::Get().destroyQueue.push_back({object->weak_from_this(), Time::time() + std::max(0.0, delay)});
+}
+
+void Destroy(Component* component) {
+  if (!component || component->IsDestroyed()) return;
+  Engine::Get().componentDestroyQueue.push_back(component->weak_from_this());
+}
+
+void DestroyImmediate(GameObject* object) { Engine::Get().DestroyNow(object); }
+
+void DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  while (object->parent()) object = object->parent();
+  object->survives_ = true;
+}
+
+GameObject* Instantiate(const ObjectBuilder& builder, GameObject* parent) {
+  GameObject* made = nullptr;
+  {
+    BuildScope scope;
+    made = builder(parent);
+    if (made) made->origin_ = std::make_shared<const ObjectBuilder>(builder);
+  }
+  return made;
+}
+
+GameObject* Instantiate(const GameObject* original, GameObject* parent) {
+  if (!original || !original->origin_) {
+    Debug::LogError("only objects built from a template can be cloned");
+    return nullptr;
+  }
+  auto origin = original->origin_;
+  GameObject* made = nullptr;
+  {
+    BuildScope scope;
+    made = (*origin)(parent);
+    if (made) {
+      made->origin_ = origin;
+      made->SetName(original->name());
+      made->transform().localPosition = original->transform().localPosition;
+      made->transform().localEulerAngles = original->transform().localEulerAngles;
+      made->transform().localScale = original->transform().localScale;
+    }
+  }
+  return made;
+}
+
+}  // namespace engine

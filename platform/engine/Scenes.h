@@ -1,0 +1,25 @@
+#pragma once
+// Scenes are code: a builder registered under a name creates the scene's objects.
+// Loading is single mode and happens at the end of the frame: every object of the
+// old scene is destroyed except those marked to survive loads.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+using SceneBuilder = std::function<void()>;
+
+struct SceneManager {
+  static void Register(const std::string& name, SceneBuilder builder);
+  static bool IsRegistered(std::string_view name);
+  // Schedules the load for the end of this frame. An unknown name is refused with
+  // an error on the log, returns false and changes nothing.
+  static bool LoadScene(const std::string& name);
+  // The scene that is loaded now ("" before the first load).
+  static const std::string& GetActiveSceneName();
+  static bool IsLoadPending();
+};
+
+}  // namespace engine
