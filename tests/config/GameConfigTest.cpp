@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "config/GameConfig.h"
+#include "core/startup/GameScenes.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scenes.h"
+
+namespace {
+
+// Checks from its first frame that the hub's tables are already built.
+class FirstFrameProbe : public engine::Component {
+ public:
+  void Start() override { tablesBuiltAtStart = GameConfig::Instance && GameConfig::Instance->m_NumberSystemConfig->GetNumberSystem(6) != ""; }
+  bool tablesBuiltAtStart = false;
+};
+
+class GameConfigTest : public testing::Test {
+ protected:
+  engine::Runner runner;
+};
+
+}  // namespace
+
+TEST_F(GameConfigTest, WakesInTheLoginSceneAppliesEngineSettingsAndBuildsBeforeFirstFrames) {
+  engine::SceneManager::Register("Probe", [] {
+    engine::GameObject::Create("Probe")->AddComponent<FirstFrameProbe>();
+    engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
+  });
+  engine::SceneManager::LoadScene("Probe");
+  runner.Frames(2);
+  ASSERT_NE(GameConfig::Instance, nullptr);
+  EXPECT_TRUE(engine::GameObject::Find("Probe")->GetComponent<FirstFrameProbe>()->tablesBuiltAtStart);
+
+  const auto& app = engine::Application::State();
+  EXPECT_EQ(app.targetFrameRate, 60);
+  EXPECT_FALSE(app.logEnabled);
+  EXPECT_EQ(app.sleepTimeout, -1);
+  EXPECT_TRUE(app.runInBackground);
+  EXPECT_EQ(app.backgroundLoadingPriority, engine::ThreadPriority::Low);
+  EXPECT_EQ(app.vSyncCount, 0);
+  EXPECT_EQ(app.asyncUploadTimeSlice, 4);
+  EXPECT_EQ(app.asyncUploadBufferSize, 32);
+}
+
+TEST_F(GameConfigTest, SurvivesSceneLoadsAsTheOneHub) {
+  startup::RegisterGameScenes();
+  engine::SceneManager::Register("Other", [] { engine::GameObject::Create("Something"); });
+  engine::SceneManager::LoadScene(startup::kLoginScene);
+  runner.Step();
+  GameConfig* hub = GameConfig::Instance;
+  ASSERT_NE(hub, nullptr);
+  hub->SetBattleType(BattleTypes::GameControlBattle);
+  engine::SceneManager::LoadScene("Other");
+  runner.Step();
+  EXPECT_EQ(GameConfig::Instance, hub);
+  EXPECT_EQ(hub->GetBattleTypes(), BattleTypes::GameControlBattle) << "kept across loads of other scenes";
+}
+
+TEST_F(GameConfigTest, ConstantsBattleTypeAndResetChangeNothing) {
+  auto* hub = engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
+  EXPECT_EQ(hub->GetBattleTypes(), BattleTypes::Empty);
+  EXPECT_EQ(hub->SavedInterval, 120);
+  EXPECT_EQ(hub->TimesInterval, 300);
+  EXPECT_EQ(hub->NewsPro, 2);
+  EXPECT_EQ(hub->WeekFirstDayMon, -1);
+  EXPECT_DOUBLE_EQ(hub->MagicCoinHistoryPro, 0.01);
+  std::size_t rows = 0;
+  for (const ConfigTable* table : hub->Tables()) table->DumpRows([&](const auto&, const auto&) { ++rows; });
+  hub->Reset();
+  std::size_t after = 0;
+  for (const ConfigTable* table : hub->Tables()) table->DumpRows([&](const auto&, const auto&) { ++after; });
+  EXPECT_EQ(after, rows);
+  EXPECT_EQ(hub->GetBattleTypes(), BattleTypes::Empty);
+  EXPECT_EQ(hub->SavedInterval, 120);
+}
