@@ -12,8 +12,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 
-#ifndef GOLDSTRIDE_APP_SETTINGS
-#define GOLDSTRIDE_APP_SETTINGS "app-settings.json"
+#ifndef BRINDLEWICK_APP_SETTINGS
+#define BRINDLEWICK_APP_SETTINGS "app-settings.json"
 #endif
 
 namespace {
@@ -28,9 +28,9 @@ int CountRows(const ConfigTable& table) {
 
 int main() {
   try {
-    const char* settings = std::getenv("GOLDSTRIDE_APP_SETTINGS");
-    engine::AppSettings::Load(settings && *settings ? settings : GOLDSTRIDE_APP_SETTINGS);
-    engine::Paths::SetAppName(engine::AppSettings::GetString("AppName", "goldstride"));
+    const char* settings = std::getenv("BRINDLEWICK_APP_SETTINGS");
+    engine::AppSettings::Load(settings && *settings ? settings : BRINDLEWICK_APP_SETTINGS);
+    engine::Paths::SetAppName(engine::AppSettings::GetString("AppName", "brindlewick"));
 
     startup::RegisterGameScenes();
     engine::SceneManager::LoadScene(startup::kLoginScene);
@@ -47,7 +47,7 @@ int main() {
     engine::EngineControl::Reset();
     return 0;
   } catch (const std::exception& e) {
-    std::cerr << "goldstride: " << e.what() << '\n';
+    std::cerr << "brindlewick: " << e.what() << '\n';
     return 1;
   }
 }

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
-cmake -S . -B build/play -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DGOLDSTRIDE_BENCH=OFF \
-  -DGOLDSTRIDE_TESTS=OFF
-cmake --build build/play -j "$(nproc)" --target goldstride
-exec build/play/app/goldstride
+cmake -S . -B build/play -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DBRINDLEWICK_BENCH=OFF \
+  -DBRINDLEWICK_TESTS=OFF
+cmake --build build/play -j "$(nproc)" --target brindlewick
+exec build/play/app/brindlewick

@@ -10,13 +10,13 @@ jobs=$(nproc)
 
 echo "== normal build (g++)"
 cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
-  -DGOLDSTRIDE_WERROR=ON -DGOLDSTRIDE_BENCH=ON
+  -DBRINDLEWICK_WERROR=ON -DBRINDLEWICK_BENCH=ON
 cmake --build build/normal -j "$jobs"
 ctest --test-dir build/normal --output-on-failure -j "$jobs"
 
 echo "== sanitizer build (clang++, address + undefined behaviour)"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DGOLDSTRIDE_WERROR=ON -DGOLDSTRIDE_SANITIZE=ON -DGOLDSTRIDE_BENCH=OFF
+  -DBRINDLEWICK_WERROR=ON -DBRINDLEWICK_SANITIZE=ON -DBRINDLEWICK_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"

@@ -20,7 +20,7 @@ class EngineResetListener : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  auto scratch = std::filesystem::temp_directory_path() / ("goldstride-tests-" + std::to_string(getpid()));
+  auto scratch = std::filesystem::temp_directory_path() / ("brindlewick-tests-" + std::to_string(getpid()));
   std::filesystem::create_directories(scratch);
   setenv("GAME_DATA_DIR", scratch.c_str(), 1);
   testing::UnitTest::GetInstance()->listeners().Append(new EngineResetListener);
