@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/EngineState.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -392,6 +393,8 @@ void Engine::Reset() {
   Random::Seed(5489u);
   Random::ClearScript();
   Application::State() = {};
+  Resources::Clear();
+  AudioLog::Clear();
 }
 
 // ---- public faces ----------------------------------------------------------

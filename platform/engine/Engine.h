@@ -31,8 +31,8 @@ class Runner {
 
 struct EngineControl {
   // Destroys every object (running their disable and destroy steps), forgets the
-  // registered scenes and resets time, random, and the app settings. Tests start
-  // from here.
+  // registered scenes and resources, and resets time, random, the app settings and
+  // the audio log. Tests start from here.
   static void Reset();
   // Objects alive now, for tests and benchmarks.
   static int LiveObjectCount();

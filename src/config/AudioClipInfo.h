@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "config/AudioClipType.h"
+#include "config/TableDump.h"
+#include "platform/engine/Resources.h"
+
+// One row of the sound table: a sound kind, its display name in each language and
+// its clip (null when the resource is missing).
+struct AudioClipInfo {
+  AudioClipType Type = AudioClipType::Empty;
+  std::vector<std::string> Name;
+  const engine::AudioClip* Clip = nullptr;
+
+  void Describe(dump::FieldWriter& w) const { w("Type", Type)("Name", Name)("Clip", Clip); }
+};

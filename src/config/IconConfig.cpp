@@ -1,0 +1,84 @@
+#include "config/IconConfig.h"
+
+#include <initializer_list>
+
+#include "core/state/UserControl.h"
+
+namespace {
+
+int CurrentLanguage() {
+  return UserControl::Instance ? UserControl::Instance->GetSettingsByType(SettingType::Language) : -1;
+}
+
+}  // namespace
+
+void IconConfig::Init() {
+  auto folder = [this](std::string_view url, std::initializer_list<const char*> names) {
+    for (const char* name : names) InitIcons(url, name);
+  };
+  auto numbered = [this](std::string_view url, const std::string& prefix, int first, int last,
+                         const std::string& suffix = "") {
+    for (int n = first; n <= last; ++n) InitIcons(url, prefix + std::to_string(n) + suffix);
+  };
+  const std::string languages[] = {"0_", "1_", "2_"};
+
+  folder("Art/Sprites/", {"NotUnlocked", "UnlockedNotBuy", "Unlocked", "Buy", "0_tag_already_have",
+                          "1_tag_already_have", "2_tag_already_have"});
+  folder("Art/Common/", {"Golden Sword", "exp", "Golden Coin", "Slime Gel", "Red Potion3", "Blue Potion2",
+                         "Green Potion2", "Ham"});
+  numbered("Art/Cards/", "card_", 1, 8);
+  numbered("Art/Cards/", "card", 1, 4);
+  folder("Art/Other/", {"Video"});
+  folder("Art/UI/Icons/8/", {"Home", "Tiles", "Statistics", "Lock", "Skull", "Cup", "Star", "StarGold", "StarGrey"});
+  folder("Art/UI/Icons/16/", {"Sword", "icon_01", "icon_03"});
+
+  // Devil's eyes 1 to 6 have a double-eye icon in each language, the others only in
+  // the first; the monster-approach banners exist in each language.
+  for (int n = 1; n <= 6; ++n) {
+    InitIcons("Art/Effects/", "icon_monster_eye_" + std::to_string(n));
+    for (const auto& language : languages)
+      InitIcons("Art/Effects/", language + "icon_monster_eye_" + std::to_string(n) + "_double");
+  }
+  auto singleLanguageEye = [this](int n) {
+    InitIcons("Art/Effects/", "icon_monster_eye_" + std::to_string(n));
+    InitIcons("Art/Effects/", "0_icon_monster_eye_" + std::to_string(n) + "_double");
+  };
+  singleLanguageEye(9);
+  for (int n = 19; n <= 52; ++n) singleLanguageEye(n);
+  for (const auto& language : languages) {
+    numbered("Art/Effects/", language + "tips_monster_coming", 2001, 2005);
+    numbered("Art/Effects/", language + "tips_monster_coming", 2009, 2010);
+  }
+  folder("Art/Effects/", {"0_tips_carnival", "0_tips_carnival_2"});
+
+  for (const char* colour : {"Blue", "BlueOutlined", "Gold1", "Gold2", "GoldOutlined", "Green", "GreenOutlined", "Grey",
+                             "GreyOutlined", "Translucent"})
+    for (const char* state : {"", "Hover", "Down"}) InitIcons("Art/UI/Buttons/", std::string(colour) + state);
+  folder("Art/UI/Buttons/", {"Inactive"});
+
+  folder("Art/UI/Bars/", {"FillBlue", "FillCopper", "FillGreen", "FillGrey", "FillOrange", "FillPurple", "FillRed",
+                          "FillYellow"});
+  folder("Art/UI/Bars/", {"FillBlueSmall", "FillGreenSmall", "FillGreySmall", "FillOrangeSmall", "FillPurpleSmall",
+                          "FillRedSmall", "FillYellowSmall"});
+  folder("Art/Expression/", {"expression_3"});
+  folder("Art/Equipments/", {"100_White", "100_Green", "100_Blue", "100_Purple", "100_Gold", "100_Red"});
+  numbered("Art/Equipments/", "101_", 1, 11);
+}
+
+void IconConfig::InitIcons(std::string_view url, const std::string& name) {
+  m_Icons.Add(name, engine::Resources::LoadSprite(std::string(url) + name));
+}
+
+const engine::Sprite* IconConfig::GetIconsByKey(std::string_view key) const {
+  if (const auto* sprite = m_Icons.Get(std::string(key))) return *sprite;
+  const auto* variant = m_Icons.Get(std::to_string(CurrentLanguage()) + "_" + std::string(key));
+  return variant ? *variant : nullptr;
+}
+
+void IconConfig::DumpRows(const dump::RowSink& sink) const {
+  for (const auto& [name, sprite] : m_Icons) {
+    dump::FieldWriter w;
+    w("Icon", sprite);
+    sink(dump::ToValue(name), w.fields);
+  }
+}

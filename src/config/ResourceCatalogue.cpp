@@ -1,0 +1,202 @@
+#include "config/ResourceCatalogue.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+
+namespace {
+
+void Sprites(const std::string& folder, std::initializer_list<const char*> names) {
+  for (const char* name : names) engine::Resources::RegisterSprite(folder + name);
+}
+
+void Clip(const std::string& path, double lengthSeconds) { engine::Resources::RegisterAudioClip(path, lengthSeconds); }
+
+// Sprites named folder + number, for every number first to last.
+void NumberedSprites(const std::string& folder, int first, int last) {
+  for (int n = first; n <= last; ++n) engine::Resources::RegisterSprite(folder + std::to_string(n));
+}
+
+
+// The shared sprites of the icon table, by folder.
+void RegisterIconSprites() {
+  Sprites("Art/Sprites/", {"NotUnlocked", "UnlockedNotBuy", "Unlocked", "Buy", "0_tag_already_have", "1_tag_already_have",
+                           "2_tag_already_have"});
+  Sprites("Art/Common/", {"Golden Sword", "exp", "Golden Coin", "Slime Gel", "Red Potion3", "Blue Potion2", "Green Potion2",
+                          "Ham"});
+  Sprites("Art/Cards/", {"card_1", "card_2", "card_3", "card_4", "card_5", "card_6", "card_7", "card_8", "card1", "card2",
+                         "card3", "card4"});
+  Sprites("Art/Other/", {"Video"});
+  Sprites("Art/UI/Icons/8/", {"Home", "Tiles", "Statistics", "Lock", "Skull", "Cup", "Star", "StarGold", "StarGrey"});
+  Sprites("Art/UI/Icons/16/", {"Sword", "icon_01", "icon_03"});
+  Sprites("Art/Effects/", {"icon_monster_eye_1", "0_icon_monster_eye_1_double", "1_icon_monster_eye_1_double",
+                           "2_icon_monster_eye_1_double", "icon_monster_eye_2", "0_icon_monster_eye_2_double",
+                           "1_icon_monster_eye_2_double", "2_icon_monster_eye_2_double", "icon_monster_eye_3",
+                           "0_icon_monster_eye_3_double", "1_icon_monster_eye_3_double", "2_icon_monster_eye_3_double",
+                           "icon_monster_eye_4", "0_icon_monster_eye_4_double", "1_icon_monster_eye_4_double",
+                           "2_icon_monster_eye_4_double", "icon_monster_eye_5", "0_icon_monster_eye_5_double",
+                           "1_icon_monster_eye_5_double", "2_icon_monster_eye_5_double", "icon_monster_eye_6",
+                           "0_icon_monster_eye_6_double", "1_icon_monster_eye_6_double", "2_icon_monster_eye_6_double",
+                           "icon_monster_eye_9", "0_icon_monster_eye_9_double", "icon_monster_eye_19",
+                           "0_icon_monster_eye_19_double", "icon_monster_eye_20", "0_icon_monster_eye_20_double",
+                           "icon_monster_eye_21", "0_icon_monster_eye_21_double", "icon_monster_eye_22",
+                           "0_icon_monster_eye_22_double", "icon_monster_eye_23", "0_icon_monster_eye_23_double",
+                           "icon_monster_eye_24", "0_icon_monster_eye_24_double", "icon_monster_eye_25",
+                           "0_icon_monster_eye_25_double", "icon_monster_eye_26", "0_icon_monster_eye_26_double",
+                           "icon_monster_eye_27", "0_icon_monster_eye_27_double", "icon_monster_eye_28",
+                           "0_icon_monster_eye_28_double", "icon_monster_eye_29", "0_icon_monster_eye_29_double",
+                           "icon_monster_eye_30", "0_icon_monster_eye_30_double", "icon_monster_eye_31",
+                           "0_icon_monster_eye_31_double", "icon_monster_eye_32", "0_icon_monster_eye_32_double",
+                           "icon_monster_eye_33", "0_icon_monster_eye_33_double", "icon_monster_eye_34",
+                           "0_icon_monster_eye_34_double", "icon_monster_eye_35", "0_icon_monster_eye_35_double",
+                           "icon_monster_eye_36", "0_icon_monster_eye_36_double", "icon_monster_eye_37",
+                           "0_icon_monster_eye_37_double", "icon_monster_eye_38", "0_icon_monster_eye_38_double",
+                           "icon_monster_eye_39", "0_icon_monster_eye_39_double", "icon_monster_eye_40",
+                           "0_icon_monster_eye_40_double", "icon_monster_eye_41", "0_icon_monster_eye_41_double",
+                           "icon_monster_eye_42", "0_icon_monster_eye_42_double", "icon_monster_eye_43",
+                           "0_icon_monster_eye_43_double", "icon_monster_eye_44", "0_icon_monster_eye_44_double",
+                           "icon_monster_eye_45", "0_icon_monster_eye_45_double", "icon_monster_eye_46",
+                           "0_icon_monster_eye_46_double", "icon_monster_eye_47", "0_icon_monster_eye_47_double",
+                           "icon_monster_eye_48", "0_icon_monster_eye_48_double", "icon_monster_eye_49",
+                           "0_icon_monster_eye_49_double", "icon_monster_eye_50", "0_icon_monster_eye_50_double",
+                           "icon_monster_eye_51", "0_icon_monster_eye_51_double", "icon_monster_eye_52",
+                           "0_icon_monster_eye_52_double", "0_tips_monster_coming2001", "0_tips_monster_coming2002",
+                           "0_tips_monster_coming2003", "0_tips_monster_coming2004", "0_tips_monster_coming2005",
+                           "0_tips_monster_coming2009", "0_tips_monster_coming2010", "1_tips_monster_coming2001",
+                           "1_tips_monster_coming2002", "1_tips_monster_coming2003", "1_tips_monster_coming2004",
+                           "1_tips_monster_coming2005", "1_tips_monster_coming2009", "1_tips_monster_coming2010",
+                           "2_tips_monster_coming2001", "2_tips_monster_coming2002", "2_tips_monster_coming2003",
+                           "2_tips_monster_coming2004", "2_tips_monster_coming2005", "2_tips_monster_coming2009",
+                           "2_tips_monster_coming2010", "0_tips_carnival", "0_tips_carnival_2"});
+  Sprites("Art/UI/Buttons/", {"Blue", "BlueHover", "BlueDown", "BlueOutlined", "BlueOutlinedHover", "BlueOutlinedDown", "Gold1",
+                              "Gold1Hover", "Gold1Down", "Gold2", "Gold2Hover", "Gold2Down", "GoldOutlined", "GoldOutlinedHover",
+                              "GoldOutlinedDown", "Green", "GreenHover", "GreenDown", "GreenOutlined", "GreenOutlinedHover",
+                              "GreenOutlinedDown", "Grey", "GreyHover", "GreyDown", "GreyOutlined", "GreyOutlinedHover",
+                              "GreyOutlinedDown", "Translucent", "TranslucentHover", "TranslucentDown", "Inactive"});
+  Sprites("Art/UI/Bars/", {"FillBlue", "FillCopper", "FillGreen", "FillGrey", "FillOrange", "FillPurple", "FillRed",
+                           "FillYellow", "FillBlueSmall", "FillGreenSmall", "FillGreySmall", "FillOrangeSmall",
+                           "FillPurpleSmall", "FillRedSmall", "FillYellowSmall"});
+  Sprites("Art/Expression/", {"expression_3"});
+  Sprites("Art/Equipments/", {"100_White", "100_Green", "100_Blue", "100_Purple", "100_Gold", "100_Red", "101_1", "101_2",
+                              "101_3", "101_4", "101_5", "101_6", "101_7", "101_8", "101_9", "101_10", "101_11"});
+}
+
+// The clips of the sound table with their lengths in seconds; the music tracks loop.
+void RegisterSoundClips() {
+  Clip("Sounds/Interface/restart", 1.2);
+  Clip("Sounds/Interface/Clicks/Click (11)", 0.2);
+  Clip("Sounds/MISC/Writing (3)", 1.6);
+  Clip("Sounds/Interface/Pops/Pop (1)", 0.3);
+  Clip("Sounds/Items & Collectables/Coins (3)", 0.9);
+  Clip("Sounds/Interface/step", 0.4);
+  Clip("Sounds/Interface/step2", 0.3);
+  Clip("Sounds/MISC/Alert Turn", 1.1);
+  Clip("Sounds/V 2.0 Files/quick transitions (1)", 0.5);
+  Clip("Sounds/V 2.0 Files/quick transitions (2)", 0.5);
+  Clip("Sounds/MISC/Balloon", 0.4);
+  Clip("Sounds/Items & Collectables/Crunch Bite Item (2)", 0.5);
+  Clip("Sounds/Items & Collectables/Special & Powerup (11)", 1.3);
+  Clip("Sounds/V 3.0 Files/Car Door (2)", 0.9);
+  Clip("Sounds/MISC/Alarm[loop]", 2.0);
+  Clip("Sounds/Interface/Futuristic/Future Sounds (1)", 0.6);
+  Clip("Sounds/V 4.0 Files/Special & Powerup (53)", 1.4);
+  Clip("Sounds/Items & Collectables/Special & Powerup (22)", 1.2);
+  Clip("Sounds/Items & Collectables/Special & Powerup (15)", 1.0);
+  Clip("Sounds/Items & Collectables/Special & Powerup (21)", 1.5);
+  Clip("Sounds/V 4.0 Files/Special & Powerup (50)", 1.6);
+  Clip("Sounds/Interface/Item Purchase (5)", 0.7);
+  Clip("Sounds/MISC/Prize Wheel Spin 2 Reward", 1.8);
+  Clip("Sounds/V 4.0 Files/Buzz Error (12)", 0.4);
+  Clip("Sounds/V 3.0 Files/Click (15)", 0.2);
+  Clip("Sounds/Interface/Pops/Pop (2)", 0.3);
+  Clip("Sounds/Interface/Pops/Pop (3)", 0.3);
+  Clip("Sounds/Interface/YE~", 0.8);
+  Clip("Sounds/V 3.0 Files/Special & Powerup (44)", 1.2);
+  Clip("Sounds/Interface/Special (8)", 0.9);
+  Clip("Sounds/Items & Collectables/Ice (1)", 0.7);
+  Clip("Sounds/MISC/Magical Harp (5)", 2.4);
+  Clip("Sounds/V 3.0 Files/Special & Powerup (41)", 1.7);
+  Clip("Sounds/V 3.0 Files/Special & Powerup (42)", 1.5);
+  Clip("Sounds/background music/Village", 72.0);
+  Clip("Sounds/Interface/fight", 1.0);
+  Clip("Sounds/background music/Pizz Menu LOOP", 48.0);
+  Clip("Sounds/background music/Casual Menu PIANO LOOP", 64.0);
+  Clip("Sounds/background music/Lighthearted LOOP LONG", 96.0);
+  Clip("Sounds/V 4.0 Files/Special & Powerup (54)", 1.1);
+  Clip("Sounds/V 3.0 Files/Special & Powerup (37)", 1.0);
+  Clip("Sounds/V 3.0 Files/Alert (2)", 0.8);
+  Clip("Sounds/Items & Collectables/Special & Powerup (19)", 0.9);
+}
+
+// An object template builds one object named after it; the field gives the
+// bodies their components.
+void Templates(const std::string& folder, std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    engine::Resources::RegisterTemplate(folder + name, [object = std::string(name)](engine::GameObject* parent) {
+      return engine::GameObject::Create(object, parent);
+    });
+}
+
+// Each monster form's icon and its experience and gold card, by species and form index.
+void RegisterMonsterResources() {
+  for (const char* form : {"2001_0", "2001_1", "2001_2", "2002_0", "2002_1", "2002_2", "2002_3", "2003_0",
+                           "2003_1", "2003_2", "2004_0", "2004_1", "2004_2", "2005_0", "2005_1", "2009_0",
+                           "2009_1", "2009_2", "2010_0", "2010_1", "2010_2", "2010_3"}) {
+    Sprites("Art/Monsters/", {form});
+    Sprites("Art/UnlockCard/" + std::string(form), {"_10000000", "_20000000"});
+  }
+  Templates("Prefabs/Monsters/", {"PF Slime - Green", "PF Slime - Ice", "PF Slime - Magma", "PF Zombie - A",
+                                  "PF Zombie - B", "PF Zombie - C", "PF Zombie - D", "PF Bat - Black", "PF Bat - Brown",
+                                  "PF Bat - Purple", "PF Spider - A", "PF Spider - B", "PF Spider - C",
+                                  "PF Ghost - Blue", "PF Ghost - White", "PF Orc - A", "PF Orc - B", "PF Orc - C",
+                                  "PF Mimic - Golden", "PF Mimic - Iron", "PF Mimic - Silver", "PF Mimic - Wooden"});
+}
+
+// Each hero's icon, portrait and walking character.
+void RegisterHeroResources() {
+  for (const char* hero : {"101", "102", "103", "104", "105", "106", "107", "108", "109", "110"})
+    Sprites("Art/Roles/" + std::string(hero), {"", "_image"});
+  Templates("Prefabs/Roles/Character Preset/",
+            {"PF Quillane - Iron Armor F", "PF Quillane - Blacksmith", "PF Quillane - Witch", "PF Quillane - Viking",
+             "PF Quillane - Raincoat", "PF Quillane - Pirate", "PF Quillane - Snow Suit", "PF Quillane - White Hood2",
+             "PF Quillane - Beach2", "PF Quillane - Maid2"});
+}
+
+// The twenty mines' icons.
+void RegisterBuildingSprites() { NumberedSprites("Art/Buildings/", 1001, 1020); }
+
+// The buff icons, by id block. The season rows from 70001 on and the chains of
+// 5133 to 5220 are added with their rows.
+void RegisterBuffSprites() {
+  const std::pair<int, int> blocks[] = {{3001, 3280}, {3501, 3535}, {7001, 7280}, {4001, 4018}, {4201, 4254},
+                                        {4401, 4427}, {4501, 4514}, {4601, 4614}, {6001, 6003}, {5001, 5132},
+                                        {5221, 5256}, {6201, 6252}, {6301, 6310}, {6312, 6318}, {6402, 6423},
+                                        {6501, 6520}, {6701, 6707}, {6801, 6807}, {6901, 6907}};
+  for (const auto& [first, last] : blocks) NumberedSprites("Art/Buffs/", first, last);
+}
+
+// The achievement icons, by id block of the achievement groups.
+void RegisterAchievementSprites() {
+  const std::pair<int, int> blocks[] = {
+      {18010, 18018}, {20001, 20046}, {23001, 23025}, {20047, 20092}, {22001, 22038}, {20093, 20106},
+      {21600, 21620}, {20107, 20166}, {20173, 20194}, {20201, 20480}, {20481, 20514}, {20601, 20670},
+      {20701, 20715}, {20803, 20813}, {20838, 20838}, {20822, 20823}, {20827, 20830}, {20832, 20836},
+      {24001, 24003}, {20851, 20862}, {20900, 20916}, {21000, 21009}, {21100, 21109}, {21200, 21209},
+      {21300, 21319}, {21400, 21419}, {21500, 21507}};
+  for (const auto& [first, last] : blocks) NumberedSprites("Art/Achievements/", first, last);
+}
+
+}  // namespace
+
+void RegisterGameResources() {
+  RegisterIconSprites();
+  RegisterSoundClips();
+  RegisterHeroResources();
+  RegisterMonsterResources();
+  RegisterBuildingSprites();
+  RegisterBuffSprites();
+  RegisterAchievementSprites();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The two rules of filling a text template: placeholders {0} to {2} are replaced in
+// one pass (an inserted text is never read again as a template), and numbers are
+// written in the general form.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace textformat {
+
+// Replaces each {n} by args[n]; a placeholder without an argument stays as it is.
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> args);
+
+// A double in the general form with up to 15 significant digits, a point as the
+// decimal separator and no grouping: 100, 1.5, 0.1, 0.0001, 1E-05,
+// 123456789012345, 1E+15. Scientific form is used when the exponent is below -4
+// or at least 15, with an exponent of at least two digits; -0 is written 0, and
+// the non-numbers NaN, Infinity and -Infinity.
+std::string GeneralNumber(double value);
+// The same for a float, with up to 7 significant digits.
+std::string GeneralNumber(float value);
+
+}  // namespace textformat

@@ -1,0 +1,103 @@
+#include "config/TextConfig.h"
+
+// The seasons opened from the small-game window: for each, where its magics come
+// from, the counter of owned magics and the rule of opening it. Festivals cost one
+// minute of the mines' output; random events ten and give at most one item per
+// ascension.
+
+void TextConfig::InitSeasonRows() {
+  InitText(TextType::WPText174, "复古电子节期间每抽取一次金钥匙奖励，有5%的概率解锁复古电子节魔法。");
+  InitText(TextType::WPText175, "复古电子节魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText176, "万圣节期间每次开启或延长恶魔钥匙，有30%的概率解锁万圣节魔法。");
+  InitText(TextType::WPText177, "万圣节魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText178, "复活节期间每次开启或延长黄油搅拌器，有30%的概率解锁复活节魔法。");
+  InitText(TextType::WPText179, "复活节魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText180, "圣诞节期间每次释放突袭加速器，有5%的概率解锁圣诞节魔法。");
+  InitText(TextType::WPText181, "圣诞节魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText182, "开启随机钻石事件需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件钻石，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText183, "随机钻石事件期间点击恶魔之眼的金币，有20%的概率直接获得一件钻石。");
+  InitText(TextType::WPText184, "钻石：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText185, "开启随机流星事件需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件流星，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText186, "随机流星事件期间每次开启狂欢时刻，有20%的概率直接获得一件流星。");
+  InitText(TextType::WPText187, "流星：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText188, "魔法加成：x {0}");
+  InitText(TextType::WPText189, "开启随机天使事件需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件天使的礼物，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText190, "随机天使事件期间在战场上击杀宝箱怪，有10%的概率直接获得一件天使的礼物。");
+  InitText(TextType::WPText191, "天使的礼物：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText192, "元宵节期间获得的经验累计达到5000、10000……40000时，依次解锁元宵节魔法。");
+  InitText(TextType::WPText193, "元宵节魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText194, "招财进宝");
+  InitText(TextType::WPText195, "开启事件需要花费矿山当前1分钟的产出。每次招财进宝，前四座矿山的等级都会提升；开启其他节日会结束当前事件。");
+  InitText(TextType::WPText196, "事件期间每抽取一次金钥匙奖励，有10%的概率直接获得一件招财猫物品，每次启动魔法书最多获得一件。");
+  InitText(TextType::WPText197, "招财进宝：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText198, "招财猫物品：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText199, "摸摸招财猫");
+  InitText(TextType::WPText200, "招财猫已经心满意足啦！");
+  InitText(TextType::WPText201, "世界蜜蜂日期间击杀僵尸怪，有1%的概率解锁世界蜜蜂日魔法。");
+  InitText(TextType::WPText202, "开启世界蜜蜂日需要花费矿山当前1分钟的产出。同一时间只能开启一个节日，开启其他节日会结束世界蜜蜂日。");
+  InitText(TextType::WPText203, "世界蜜蜂日魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>`世界蜜蜂日魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>`World Bee Day magics:<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText204, "开启青蛙随机事件需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件青蛙，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText205, "青蛙随机事件期间每打开一个装备宝箱，有10%的概率直接获得一件青蛙。");
+  InitText(TextType::WPText206, "青蛙：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText207, "开启求签随机事件需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件灵签，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText208, "求签随机事件期间击破宝箱怪，有20%的概率直接获得一件灵签。");
+  InitText(TextType::WPText209, "灵签：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText210, "开启月亮随机事件需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件月光，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText211, "月亮随机事件期间击杀僵尸怪，有4%的概率直接获得一件月光。");
+  InitText(TextType::WPText212, "月光：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText213, "三羊开泰期间击杀蝙蝠，有3%的概率解锁三羊开泰魔法。");
+  InitText(TextType::WPText214, "开启三羊开泰需要花费矿山当前1分钟的产出。同一时间只能开启一个节日，开启其他节日会结束三羊开泰。");
+  InitText(TextType::WPText215, "三羊开泰魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>`三羊開泰魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>`Three Goats magics:<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText216, "开启水母随机事件需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件水母，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText217, "水母随机事件期间击杀蝙蝠，有6%的概率直接获得一件水母。");
+  InitText(TextType::WPText218, "水母：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText219, "国际小狗日期间击杀蜘蛛，有4%的概率解锁国际小狗日魔法。");
+  InitText(TextType::WPText220, "开启国际小狗日需要花费矿山当前1分钟的产出。同一时间只能开启一个节日，开启其他节日会结束国际小狗日。");
+  InitText(TextType::WPText221, "国际小狗日魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>`國際小狗日魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>`International Dog Day magics:<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText222, "开启云朵随机事件需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件云朵，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText223, "云朵随机事件期间击杀蜘蛛，有8%的概率直接获得一件云朵。");
+  InitText(TextType::WPText224, "云朵：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText225, "重阳节期间击杀鬼魂，有5%的概率解锁重阳节魔法。");
+  InitText(TextType::WPText226, "开启重阳节需要花费矿山当前1分钟的产出。同一时间只能开启一个节日，开启其他节日会结束重阳节。");
+  InitText(TextType::WPText227, "重阳节魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>`重陽節魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>`Double Ninth Festival magics:<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText228, "开启猫咪午餐随机事件需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件猫咪午餐，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText229, "猫咪午餐随机事件期间击杀鬼魂，有10%的概率直接获得一件猫咪午餐。");
+  InitText(TextType::WPText230, "猫咪午餐：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText231, "开启吐司随机事件需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件吐司，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText232, "吐司随机事件期间每次开启或延长恶魔钥匙，有60%的概率直接获得一件吐司。");
+  InitText(TextType::WPText233, "吐司：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText234, "开启节日需要花费矿山当前1分钟的产出。按顺序祈福，每一次都会带来加成；开启其他节日会结束当前节日。");
+  InitText(TextType::WPText235, "巳巳如意期间击杀半兽人，有3%的概率解锁巳巳如意魔法。");
+  InitText(TextType::WPText236, "巳巳如意");
+  InitText(TextType::WPText237, "巳巳如意：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText238, "巳巳如意魔法：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText239, "祈福已全部完成，巳巳如意！");
+  InitText(TextType::WPText240, "祈福");
+  InitText(TextType::WPText241, "开启僵尸妈妈的祝福需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件僵尸妈妈的祝福，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText242, "僵尸妈妈的祝福期间击杀僵尸怪妈妈，有8%的概率直接获得一件僵尸妈妈的祝福。");
+  InitText(TextType::WPText243, "僵尸妈妈的祝福：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText244, "开启僵尸爸爸的祝福需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件僵尸爸爸的祝福，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText245, "僵尸爸爸的祝福期间击杀僵尸怪爸爸，有8%的概率直接获得一件僵尸爸爸的祝福。");
+  InitText(TextType::WPText246, "僵尸爸爸的祝福：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText247, "开启僵尸嗜血的祝福需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件僵尸嗜血的祝福，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText248, "僵尸嗜血的祝福期间击杀嗜血僵尸怪，有8%的概率直接获得一件僵尸嗜血的祝福。");
+  InitText(TextType::WPText249, "僵尸嗜血的祝福：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText250, "开启暗黑蝙蝠的祝福需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件暗黑蝙蝠的祝福，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText251, "暗黑蝙蝠的祝福期间击杀暗黑蝙蝠，有8%的概率直接获得一件暗黑蝙蝠的祝福。");
+  InitText(TextType::WPText252, "暗黑蝙蝠的祝福：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText253, "开启嗜血蝙蝠的祝福需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件嗜血蝙蝠的祝福，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText254, "嗜血蝙蝠的祝福期间击杀嗜血蝙蝠，有8%的概率直接获得一件嗜血蝙蝠的祝福。");
+  InitText(TextType::WPText255, "嗜血蝙蝠的祝福：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText256, "开启毒液蜘蛛的祝福需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件毒液蜘蛛的祝福，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText257, "毒液蜘蛛的祝福期间击杀毒液蜘蛛，有8%的概率直接获得一件毒液蜘蛛的祝福。");
+  InitText(TextType::WPText258, "毒液蜘蛛的祝福：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText259, "开启不死蛛后的祝福需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件不死蛛后的祝福，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText260, "不死蛛后的祝福期间击杀不死蛛后，有8%的概率直接获得一件不死蛛后的祝福。");
+  InitText(TextType::WPText261, "不死蛛后的祝福：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText262, "开启长者鬼魂的祝福需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件长者鬼魂的祝福，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText263, "长者鬼魂的祝福期间击杀长者鬼魂，有8%的概率直接获得一件长者鬼魂的祝福。");
+  InitText(TextType::WPText264, "长者鬼魂的祝福：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+  InitText(TextType::WPText265, "开启随机塔罗牌事件需要花费矿山当前10分钟的产出。每次启动魔法书最多获得一件塔罗牌，获得后直接拥有，无需购买。");
+  InitText(TextType::WPText266, "随机塔罗牌事件期间每次开启或延长黄油搅拌器，有60%的概率直接获得一件塔罗牌。");
+  InitText(TextType::WPText267, "塔罗牌：<color=#399D5E>{0}</color> <color=#D1D8E1>/ {1}</color>");
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+
+using namespace engine;
+
+namespace {
+
+class ResourcesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Resources::RegisterSprite("Art/Common/Golden Coin");
+    Resources::RegisterAudioClip("Sounds/Interface/step", 0.4);
+    Resources::RegisterMaterial("Materials/Glow");
+    Resources::RegisterTemplate("Prefabs/Monsters/Slime", [](GameObject* parent) {
+      return GameObject::Create("Slime", parent);
+    });
+  }
+};
+
+TEST_F(ResourcesTest, RegisteredResourcesAreNamedHandles) {
+  const Sprite* coin = Resources::LoadSprite("Art/Common/Golden Coin");
+  ASSERT_NE(coin, nullptr);
+  EXPECT_EQ(coin->path(), "Art/Common/Golden Coin");
+  EXPECT_EQ(coin->name(), "Golden Coin");
+  EXPECT_EQ(Resources::LoadSprite("Art/Common/Golden Coin"), coin);
+
+  const AudioClip* step = Resources::LoadAudioClip("Sounds/Interface/step");
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->path(), "Sounds/Interface/step");
+  EXPECT_DOUBLE_EQ(step->length(), 0.4);
+  ASSERT_NE(Resources::LoadMaterial("Materials/Glow"), nullptr);
+
+  const ObjectBuilder* slime = Resources::LoadTemplate("Prefabs/Monsters/Slime");
+  ASSERT_NE(slime, nullptr);
+  EXPECT_EQ(Instantiate(*slime)->name(), "Slime");
+  EXPECT_TRUE(Resources::Misses().empty());
+}
+
+TEST_F(ResourcesTest, MissingPathsAndOtherKindsAnswerNullAndAreRecorded) {
+  const struct {
+    const char* path;
+    ResourceKind kind;
+  } cases[] = {
+      {"Art/Common/Silver Coin", ResourceKind::Sprite},        // missing
+      {"Art/Common/Golden Coin.png", ResourceKind::Sprite},    // paths have no extension
+      {"art/common/golden coin", ResourceKind::Sprite},        // paths are exact
+      {"Art/Common/Golden Coin", ResourceKind::AudioClip},     // a sprite asked for as a clip
+      {"Sounds/Interface/step", ResourceKind::Sprite},         // a clip asked for as a sprite
+      {"Sounds/Interface/step", ResourceKind::Template},
+      {"Materials/Glow", ResourceKind::Sprite},
+      {"Prefabs/Monsters/Slime", ResourceKind::Material},
+      {"", ResourceKind::Template},
+  };
+  for (const auto& c : cases) {
+    const void* found = nullptr;
+    switch (c.kind) {
+      case ResourceKind::Sprite: found = Resources::LoadSprite(c.path); break;
+      case ResourceKind::AudioClip: found = Resources::LoadAudioClip(c.path); break;
+      case ResourceKind::Material: found = Resources::LoadMaterial(c.path); break;
+      case ResourceKind::Template: found = Resources::LoadTemplate(c.path); break;
+    }
+    EXPECT_EQ(found, nullptr) << c.path;
+    ASSERT_FALSE(Resources::Misses().empty());
+    EXPECT_EQ(Resources::Misses().back().path, c.path);
+    EXPECT_EQ(Resources::Misses().back().kind, c.kind) << c.path;
+  }
+  EXPECT_EQ(Resources::Misses().size(), std::size(cases));
+}
+
+TEST_F(ResourcesTest, RegisteringAgainKeepsTheHandleAndAnotherKindIsRefused) {
+  const AudioClip* step = Resources::LoadAudioClip("Sounds/Interface/step");
+  Resources::RegisterAudioClip("Sounds/Interface/step", 9.0);
+  EXPECT_EQ(Resources::LoadAudioClip("Sounds/Interface/step"), step);
+  EXPECT_DOUBLE_EQ(step->length(), 0.4);
+  EXPECT_THROW(Resources::RegisterSprite("Sounds/Interface/step"), std::logic_error);
+  EXPECT_EQ(Resources::LoadAudioClip("Sounds/Interface/step"), step);
+}
+
+TEST_F(ResourcesTest, TheEngineResetForgetsEverything) {
+  Resources::LoadSprite("nothing");
+  EngineControl::Reset();
+  EXPECT_FALSE(Resources::Has("Art/Common/Golden Coin"));
+  EXPECT_EQ(Resources::LoadSprite("Art/Common/Golden Coin"), nullptr);
+  EXPECT_EQ(Resources::Misses().size(), 1u);
+}
+
+}  // namespace
