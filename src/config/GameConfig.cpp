@@ -1,12 +1,23 @@
 #include "config/GameConfig.h"
 
+#include "config/ResourceCatalogue.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 
 GameConfig* GameConfig::Instance = nullptr;
 
 GameConfig::GameConfig()
-    : m_NewsConfig(std::make_unique<NewsConfig>()), m_NumberSystemConfig(std::make_unique<NumberSystemConfig>()) {}
+    : m_RolesConfig(std::make_unique<RolesConfig>()),
+      m_BuildingsConfig(std::make_unique<BuildingsConfig>()),
+      m_MonstersConfig(std::make_unique<MonstersConfig>()),
+      m_MonstersBattleConfig(std::make_unique<MonstersBattleConfig>()),
+      m_BuffsConfig(std::make_unique<BuffsConfig>()),
+      m_AchievementsConfig(std::make_unique<AchievementsConfig>()),
+      m_NewsConfig(std::make_unique<NewsConfig>()),
+      m_TextConfig(std::make_unique<TextConfig>()),
+      m_AudioClipConfig(std::make_unique<AudioClipConfig>()),
+      m_IconConfig(std::make_unique<IconConfig>()), m_PlayerLevelConfig(std::make_unique<PlayerLevelConfig>()),
+      m_NumberSystemConfig(std::make_unique<NumberSystemConfig>()), m_OthersConfig(std::make_unique<OthersConfig>()) {}
 
 GameConfig::~GameConfig() = default;
 
@@ -29,10 +40,17 @@ void GameConfig::OnDestroy() {
 }
 
 std::vector<ConfigTable*> GameConfig::InitOrder() const {
-  return {m_NewsConfig.get(), m_NumberSystemConfig.get()};
+  return {m_RolesConfig.get(),        m_BuildingsConfig.get(),    m_MonstersConfig.get(),
+          m_MonstersBattleConfig.get(), m_BuffsConfig.get(),        m_AchievementsConfig.get(),
+          m_NewsConfig.get(),           m_TextConfig.get(),         m_AudioClipConfig.get(),
+          m_IconConfig.get(),           m_PlayerLevelConfig.get(),  m_NumberSystemConfig.get(),
+          m_OthersConfig.get()};
 }
 
 void GameConfig::Init() {
+  // The shipped resources come first: the tables load their sprites, clips and
+  // templates while they fill.
+  RegisterGameResources();
   for (ConfigTable* table : InitOrder()) table->Init();
 }
 

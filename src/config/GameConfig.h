@@ -7,10 +7,23 @@
 #include <string_view>
 #include <vector>
 
+#include "buffs/BuffsConfig.h"
+#include "config/AchievementsConfig.h"
+#include "config/AudioClipConfig.h"
 #include "config/BattleTypes.h"
+#include "config/BuildingsConfig.h"
+#include "config/EffectType.h"
+#include "config/IconConfig.h"
+#include "config/MonstersBattleConfig.h"
+#include "config/MonstersConfig.h"
 #include "config/NewsConfig.h"
 #include "config/NumberSystemConfig.h"
+#include "config/OthersConfig.h"
+#include "config/PlayerLevelConfig.h"
+#include "config/RolesConfig.h"
 #include "config/TableDump.h"
+#include "config/TextConfig.h"
+#include "config/UnlockType.h"
 #include "platform/engine/Component.h"
 
 class GameConfig : public engine::Component {
@@ -31,12 +44,44 @@ class GameConfig : public engine::Component {
   void SetBattleType(BattleTypes type) { BattleType = type; }
   BattleTypes GetBattleTypes() const { return BattleType; }
 
+  // Whether the player's state meets the condition (kind, primary1, primary2) of
+  // row id. Only reads the player state.
+  bool SwitchUnlockType(int id, UnlockType unlockType, double primary1, double primary2) const;
+  // The quantity the condition measures, for progress displays; 0 for the kinds
+  // that measure nothing or only test a state.
+  double GetUnlockTypeValue(UnlockType unlockType, int id, double primary1, double primary2) const;
+
+  // The gold a purchase of targetLevel levels of mine id from level charges,
+  // before rounding down: the base price times the mine's price factor and the
+  // two price effects. 0 for no levels; a mine without a row is never affordable.
+  double GetBuildingsBuyCoin(int id, int level, int targetLevel) const;
+
+  // Applies one effect of buff or inherit node id: multiplied kinds multiply the
+  // player's effect value, set kinds replace it, special kinds go to AddSpecial,
+  // the others do nothing. True when the effect took hold.
+  bool SwitchEffectType(int id, EffectType effectType, int targetID, double targetVal);
+  // The special kinds, which rewrite mine rows, monster records and several
+  // effect values at once (plus GoldenCookiesPro, multiplied). False for any
+  // other kind, and when the mine, the source buff or the monster form is missing.
+  bool AddSpecial(int id, EffectType effectType, int targetID, double targetVal);
+
   // The tables in the order Init fills them.
   std::vector<const ConfigTable*> Tables() const;
 
   // Table slots, created empty with the hub and filled by Init.
+  std::unique_ptr<RolesConfig> m_RolesConfig;
+  std::unique_ptr<BuildingsConfig> m_BuildingsConfig;
+  std::unique_ptr<MonstersConfig> m_MonstersConfig;
+  std::unique_ptr<MonstersBattleConfig> m_MonstersBattleConfig;
+  std::unique_ptr<BuffsConfig> m_BuffsConfig;
+  std::unique_ptr<AchievementsConfig> m_AchievementsConfig;
   std::unique_ptr<NewsConfig> m_NewsConfig;
+  std::unique_ptr<TextConfig> m_TextConfig;
+  std::unique_ptr<AudioClipConfig> m_AudioClipConfig;
+  std::unique_ptr<IconConfig> m_IconConfig;
+  std::unique_ptr<PlayerLevelConfig> m_PlayerLevelConfig;
   std::unique_ptr<NumberSystemConfig> m_NumberSystemConfig;
+  std::unique_ptr<OthersConfig> m_OthersConfig;
 
   bool IsDebug = false;
 

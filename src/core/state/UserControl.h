@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "buffs/BuffShopList.h"
+#include "config/DataValue.h"
+#include "config/EffectType.h"
 #include "core/state/SavedData.h"
 #include "core/state/SettingType.h"
 #include "core/state/UserInfo.h"
@@ -25,7 +28,70 @@ class UserControl : public engine::Component {
   // Stores the value, adding the entry when missing; ignored while no save is loaded.
   void SetSettingsByType(SettingType type, int value);
 
+  // Adds the 41 effect slots, kinds 0 to 40 in order, each at 0 (start-up road).
+  void InitEffectDataValue();
+  // The kind's value, or the lowest double when it has no slot yet.
+  double GetEffectDataValue(EffectType type) const;
+  // Add to, multiply or replace the kind's value; nothing when it has no slot.
+  // id is the buff or inherit node the effect comes from, for the record only.
+  // Multiplying BuffTotalPricePro raises "buffTotalPriceChange" (shop prices follow).
+  void AddEffectDataValue(EffectType type, int id, double data);
+  void MultEffectDataValue(EffectType type, int id, double data);
+  void SetEffectDataValue(EffectType type, int id, double data);
+
+  // The hero records by hero id, in table order; null while no save is loaded.
+  engine::OrderedMap<int, RolesData>* GetRoleDatas();
+  // The hero's record, or null.
+  RolesData* GetRoleDatasByID(int id);
+  // Whether the hero is owned (U or Use); false without a record.
+  bool CheckRoleState(int id);
+  // An owned hero among the open positions, each equally likely; 101 when there is none.
+  int GetRoleDatasByRandom();
+
+  // Gold balances. The lowest double when no save is loaded or it has no entry.
+  double GetCoins(CoinType type) const;
+  // All mines' output per second; 0 while no save is loaded.
+  double GetBuildingsProduceSum() const;
+
+  // Mine records. Lookups answer null for a mine without a record; sums and the
+  // lowest level read 0 while no save is loaded.
+  BuildingData* GetBuildingInfoDataByID(int buildingID);
+  const BuildingData* GetBuildingInfoDataByID(int buildingID) const;
+  int GetBuildingLevelSum() const;
+  // The lowest level over all mine records; 100000 when there are none. The
+  // argument is not used.
+  int GetBuildingsMinLevel(int buildingID) const;
+  // Gold earned in this run by mine selectID (0 without a record), or with 0 the
+  // sum over mines 1001 to 1020.
+  double GetGoldenCoinBuildingsRound(int selectID) const;
+  // The same over monster species; with 0 the sum over species 2001 to 2005.
+  double GetGoldenCoinMonstersRound(int selectID) const;
+  MonsterData* GetMonsterDataByID(int monsterID);
+  const MonsterData* GetMonsterDataByID(int monsterID) const;
+
+  // Buff records by buff id; the lookup answers null for a buff without a record.
+  BuffData* GetBuffDatasByID(int id);
+  const BuffData* GetBuffDatasByID(int id) const;
+  // Buffs in state B.
+  int GetBuffDatasCount() const;
+
+  // Achievement records; live, so writing S and T changes the save.
+  AchievementData* GetAchievementDatasByID(UnlockType type, int id);
+  const AchievementData* GetAchievementDatasByID(UnlockType type, int id) const;
+  // Records in any state but N (reached or claimed), over all kinds.
+  int GetAchievementDatasCount() const;
+
+  InheritData* GetInheritDatasByID(int id);
+  // Whether the node has a record in state B; every feature behind a node asks this.
+  bool CheckInheritBuy(int inheritID) const;
+  // Nodes in state B.
+  int GetInheritDatasUlockCount() const;
+
   // Null until a save is loaded.
   std::unique_ptr<SavedData> SData;
   UserInfo UData;
+  // The effect values by kind: empty until the start-up road adds the slots.
+  engine::OrderedMap<EffectType, DataValue> EffectDataValue;
+  // The buffs for sale in the buff shop; grows as buffs are unlocked.
+  BuffShopList m_BuffShopList;
 };

@@ -1,0 +1,17 @@
+#pragma once
+// The store SDK's analytics sink, stood in by a JSON-lines log in the persistent
+// data folder: every event is one line {"event": name, "properties": json text}.
+// The properties stay the exact text the caller sent.
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+struct Analytics {
+  // Appends one event; false when the log cannot be written (the caller goes on).
+  static bool Track(std::string_view name, std::string_view json);
+  static std::filesystem::path LogPath();
+};
+
+}  // namespace engine

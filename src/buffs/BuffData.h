@@ -1,0 +1,12 @@
+#pragma once
+#include "core/state/InfoState.h"
+
+// The player's saved record of one buff: N locked, U unlocked and for sale, B bought.
+struct BuffData {
+  InfoState S = InfoState::N;
+
+  InfoState GetState() const { return S; }
+  // Stores a new state; a buff that becomes U is listed in the buff shop unless
+  // its row is Special. Raises no event and saves nothing: callers do that.
+  void SetState(int id, InfoState state);
+};

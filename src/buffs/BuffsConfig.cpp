@@ -1,0 +1,108 @@
+#include "buffs/BuffsConfig.h"
+
+#include <stdexcept>
+
+#include "config/TableNumber.h"
+#include "core/state/UserControl.h"
+#include "toolkit/TextSplit.h"
+
+void BuffsConfig::Init() {
+  InitTierLabels();
+  InitMineLevelBuffs();
+}
+
+void BuffsConfig::InitHierarchyLabelInfos(int stratum, std::string_view name, std::string_view desc,
+                                          std::string_view color) {
+  HierarchyLabelInfo info;
+  info.InitName(name);
+  info.InitDesc(desc);
+  for (const std::string& channel : toolkit::SplitText(color, ','))
+    info.Color.push_back(static_cast<float>(ParseTableNumber(channel)));
+  m_HierarchyLabelInfos.Add(stratum, std::move(info));
+}
+
+std::string BuffsConfig::UnlockKey(int id, UnlockType type, UnlockType type2, UnlockType type3) {
+  if (type2 == UnlockType::Empty && type3 == UnlockType::Empty) return std::string(engine::EnumToName(type));
+  std::string key;
+  for (UnlockType kind : {type, type2, type3}) key.append(engine::EnumToName(kind)).append("_");
+  return key + std::to_string(id);
+}
+
+void BuffsConfig::InitBuffs(int id, BuffType type, std::string_view name, EffectType effectType,
+                            std::string_view targetID, std::string_view targetVal, EffectType effectType2,
+                            std::string_view targetID2, std::string_view targetVal2, EffectType effectType3,
+                            std::string_view targetID3, std::string_view targetVal3, UnlockType buffUnlockType,
+                            std::string_view primaryID, std::string_view primaryVal, UnlockType buffUnlockType2,
+                            std::string_view primaryID2, std::string_view primaryVal2, UnlockType buffUnlockType3,
+                            std::string_view primaryID3, std::string_view primaryVal3, std::string_view desc,
+                            std::string_view buyCoin, int stratum, int group) {
+  if (m_BuffsByKey.contains(id)) throw std::logic_error("buff " + std::to_string(id) + " given twice");
+  BuffInfo info;
+  info.ID = id;
+  info.Type = type;
+  info.stratum = stratum;
+  info.group = group;
+  info.InitName(name);
+  info.InitDesc(desc);
+  info.BuyCoin = ParseTableNumber(buyCoin);
+  info.EffectType = effectType;
+  info.targetID = ParseTableNumber(targetID);
+  info.targetVal = ParseTableNumber(targetVal);
+  info.EffectType2 = effectType2;
+  info.targetID2 = ParseTableNumber(targetID2);
+  info.targetVal2 = ParseTableNumber(targetVal2);
+  info.EffectType3 = effectType3;
+  info.targetID3 = ParseTableNumber(targetID3);
+  info.targetVal3 = ParseTableNumber(targetVal3);
+  info.buffUnlockType = buffUnlockType;
+  info.primaryID = ParseTableNumber(primaryID);
+  info.primaryVal = ParseTableNumber(primaryVal);
+  info.buffUnlockType2 = buffUnlockType2;
+  info.primaryID2 = ParseTableNumber(primaryID2);
+  info.primaryVal2 = ParseTableNumber(primaryVal2);
+  info.buffUnlockType3 = buffUnlockType3;
+  info.primaryID3 = ParseTableNumber(primaryID3);
+  info.primaryVal3 = ParseTableNumber(primaryVal3);
+  info.Icon = engine::Resources::LoadSprite("Art/Buffs/" + std::to_string(id));
+
+  ++m_Count;
+  std::string key = UnlockKey(id, buffUnlockType, buffUnlockType2, buffUnlockType3);
+  m_Buffs[key].Add(id, std::move(info));
+  m_BuffsByKey.Add(id, std::move(key));
+}
+
+const BuffInfo* BuffsConfig::GetBuffInfosByID(int id) const {
+  const std::string* key = m_BuffsByKey.Get(id);
+  if (!key) return nullptr;
+  const BuffGroup* group = m_Buffs.Get(*key);
+  return group ? group->Get(id) : nullptr;
+}
+
+const BuffInfo* BuffsConfig::GetBuffsByIdx(int idx) const {
+  const auto* entry = m_BuffsByKey.AtIndex(idx);
+  return entry ? GetBuffInfosByID(entry->first) : nullptr;
+}
+
+const HierarchyLabelInfo* BuffsConfig::GetHierarchyLabelInfos(const BuffInfo& info) const {
+  if (info.stratum == 0 || info.group < 1 || info.group > 20) return nullptr;
+  const UserControl* user = UserControl::Instance;
+  if (!user) return nullptr;
+  if (user->GetEffectDataValue(EffectType::HierarchyLabel) < info.stratum) return nullptr;
+  if (user->GetEffectDataValue(EffectType::HierarchyLabelBuilding) < info.group) return nullptr;
+  return m_HierarchyLabelInfos.Get(info.stratum);
+}
+
+void BuffsConfig::DumpRows(const dump::RowSink& sink) const {
+  for (const auto& [stratum, label] : m_HierarchyLabelInfos) {
+    dump::FieldWriter w;
+    w("List", "m_HierarchyLabelInfos");
+    for (auto& field : dump::Fields(label)) w.fields.push_back(std::move(field));
+    sink(dump::ToValue(stratum), w.fields);
+  }
+  for (const auto& [id, key] : m_BuffsByKey) {
+    dump::FieldWriter w;
+    w("List", "m_Buffs")("Key", key);
+    for (auto& field : dump::Fields(*GetBuffInfosByID(id))) w.fields.push_back(std::move(field));
+    sink(dump::ToValue(id), w.fields);
+  }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The buff catalogue: the upgrades and the tier labels, built once by Init.
+//
+// Rows have two orders. Table order is the order of the builder calls (lookups
+// by position). Group order files every row under its unlock key, keys in the
+// order of their first row and rows of a key in table order; the unlock pass and
+// the creation of the player's buff records walk it.
+
+#include <string>
+#include <string_view>
+
+#include "buffs/BuffInfo.h"
+#include "buffs/HierarchyLabelInfo.h"
+#include "config/TableDump.h"
+#include "platform/base/OrderedMap.h"
+
+class BuffsConfig : public ConfigTable {
+ public:
+  using BuffGroup = engine::OrderedMap<int, BuffInfo>;
+
+  void Init() override;
+  std::string_view TableName() const override { return "BuffsConfig"; }
+  void DumpRows(const dump::RowSink& sink) const override;
+
+  // Files a tier label; a stratum given twice throws.
+  void InitHierarchyLabelInfos(int stratum, std::string_view name, std::string_view desc, std::string_view color);
+  // Builds one row and files it under its unlock key; an id given twice or a
+  // numeric text that is not a number throws.
+  void InitBuffs(int id, BuffType type, std::string_view name, EffectType effectType, std::string_view targetID,
+                 std::string_view targetVal, EffectType effectType2, std::string_view targetID2,
+                 std::string_view targetVal2, EffectType effectType3, std::string_view targetID3,
+                 std::string_view targetVal3, UnlockType buffUnlockType, std::string_view primaryID,
+                 std::string_view primaryVal, UnlockType buffUnlockType2, std::string_view primaryID2,
+                 std::string_view primaryVal2, UnlockType buffUnlockType3, std::string_view primaryID3,
+                 std::string_view primaryVal3, std::string_view desc, std::string_view buyCoin, int stratum,
+                 int group);
+
+  // The unlock key of a row: the first condition's kind when the other two are
+  // Empty, otherwise the three kinds and the id joined by "_" (a group of its own).
+  static std::string UnlockKey(int id, UnlockType type, UnlockType type2, UnlockType type3);
+
+  // Unlock key -> rows of that key, in group order.
+  const engine::OrderedMap<std::string, BuffGroup>& GetBuffInfos() const { return m_Buffs; }
+  // The row of that id, or null.
+  const BuffInfo* GetBuffInfosByID(int id) const;
+  // The row at position idx in table order, or null outside 0 .. count - 1.
+  const BuffInfo* GetBuffsByIdx(int idx) const;
+  int GetCount() const { return m_Count; }
+  // The tier label the row shows, or null: only for a row with a tier and a mine
+  // ordinal 1 to 20, once the effect values HierarchyLabel and
+  // HierarchyLabelBuilding have reached them.
+  const HierarchyLabelInfo* GetHierarchyLabelInfos(const BuffInfo& info) const;
+
+  engine::OrderedMap<int, HierarchyLabelInfo> m_HierarchyLabelInfos;
+  engine::OrderedMap<int, std::string> m_BuffsByKey;
+  engine::OrderedMap<std::string, BuffGroup> m_Buffs;
+  int m_Count = 0;
+
+ private:
+  // Row families, in table order.
+  void InitTierLabels();
+  void InitMineLevelBuffs();
+};

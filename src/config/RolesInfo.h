@@ -1,0 +1,35 @@
+#pragma once
+// One hero of the hero table.
+
+#include <string>
+#include <vector>
+
+#include "config/TableDump.h"
+#include "config/TalentType.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "toolkit/ToolsManager.h"
+
+struct RolesInfo {
+  int ID = 0;
+  std::vector<std::string> name;
+  // Character sketch, base talent and how the hero is obtained.
+  std::vector<std::string> channelDesc;
+  TalentType type = TalentType::Empty;
+  // Base value of the talent.
+  double typePro = 0;
+  const engine::Sprite* Icon = nullptr;
+  const engine::Sprite* Image = nullptr;
+  // The walking character; null when the resource is missing.
+  const engine::ObjectBuilder* CharacterTemplate = nullptr;
+  // The path CharacterTemplate was loaded from, so the table dump can name it.
+  std::string CharacterTemplatePath;
+
+  std::string GetName() const { return ToolsManager::GetTextLanguage(name); }
+  std::string GetChannelDesc() const { return ToolsManager::GetTextLanguage(channelDesc); }
+
+  void Describe(dump::FieldWriter& w) const {
+    w("ID", ID)("name", name)("channelDesc", channelDesc)("type", type)("typePro", typePro)("Icon", Icon);
+    w("Image", Image)("CharacterTemplate", CharacterTemplate ? &CharacterTemplatePath : nullptr);
+  }
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Numbers of the content tables are written as texts: plain decimals ("0.01",
+// "10000000000000000000") or scientific notation ("8.72E+30"), with blanks
+// allowed around them ("444444444444 ").
+
+#include <charconv>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The number a table text stands for; a text that is not a number is a content
+// error and throws, so a broken row cannot slip into a table.
+inline double ParseTableNumber(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  const auto last = text.find_last_not_of(" \t");
+  if (first == std::string_view::npos) throw std::invalid_argument("table number is empty");
+  const std::string_view digits = text.substr(first, last - first + 1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size())
+    throw std::invalid_argument("not a table number: \"" + std::string(text) + "\"");
+  return value;
+}
