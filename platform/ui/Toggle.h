@@ -8,11 +8,10 @@
 #include "platform/engine/Handle.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIEvent.h"
 
 namespace engine::ui {
-
-class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
  public:

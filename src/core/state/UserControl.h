@@ -12,6 +12,7 @@
 #include "core/state/UserInfo.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/engine/Component.h"
+#include "toolkit/ClickDelayManager.h"
 
 class UserControl : public engine::Component {
  public:
@@ -94,4 +95,6 @@ class UserControl : public engine::Component {
   engine::OrderedMap<EffectType, DataValue> EffectDataValue;
   // The buffs for sale in the buff shop; grows as buffs are unlocked.
   BuffShopList m_BuffShopList;
+  // The tap debounce of the whole run; the game-second tick counts it down.
+  ClickDelayManager m_ClickDelayManager;
 };

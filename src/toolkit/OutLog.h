@@ -1,0 +1,12 @@
+#pragma once
+// Log lines of the game, forwarded to the engine's log at the level of their name.
+
+#include <string>
+
+class OutLog {
+ public:
+  static void Log(const std::string& message);
+  // The engine's log has no warning level: a warning is a trace line marked as one.
+  static void LogWarning(const std::string& message);
+  static void LogError(const std::string& message);
+};

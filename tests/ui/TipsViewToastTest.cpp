@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/PlayerStateFixture.h"
+#include "core/SoundFixture.h"
+#include "platform/engine/Engine.h"
+#include "ui/UiRootFixture.h"
+
+namespace {
+
+class TipsViewToast : public testing::Test {
+ protected:
+  void SetUp() override {
+    CreateGameConfig();
+    FeelControl::Create();
+    CreateUIRoot();
+    engine::AudioLog::Clear();
+  }
+  engine::Runner runner{0.1};
+};
+
+TEST_F(TipsViewToast, EachToastStandsForItsOwnTimeWithTheSoundOfItsTitle) {
+  TipsView* tips = UIControl::Instance->GetTipsView();
+  ASSERT_NE(tips, nullptr);
+  EXPECT_FALSE(tips->GetTipsDic(TipsType::Information)->activeSelf());
+
+  const Toast refusal{"错误提示", "操作过于频繁请稍后再试！"};
+  const Toast notice{"消息提示", "5 magic bottles"};
+  tips->ShowInformation(TextType::InformationErrorTitle, TextType::WPText114, 2);
+  runner.RunFor(1);
+  tips->ShowInformation(TextType::InformationTitle, std::string("5 magic bottles"), 2);
+  EXPECT_EQ(StandingToasts(), (std::vector<Toast>{refusal, notice}));
+  EXPECT_EQ(ClipsPlayed(), (std::vector<std::string>{ClipPath(AudioClipType::Purchasefailed),
+                                                     ClipPath(AudioClipType::Generalsystemmessages)}));
+
+  runner.RunFor(0.9);
+  EXPECT_EQ(StandingToasts(), (std::vector<Toast>{refusal, notice}));
+  runner.RunFor(0.1);
+  EXPECT_EQ(StandingToasts(), (std::vector<Toast>{notice}));
+  runner.RunFor(1);
+  EXPECT_TRUE(StandingToasts().empty());
+  EXPECT_FALSE(tips->GetTipsDic(TipsType::Information)->activeSelf());
+}
+
+}  // namespace
