@@ -4,23 +4,14 @@
 
 #include "config/GameConfig.h"
 #include "config/TableNumber.h"
+#include "config/TextConfigFormat.h"
 #include "core/state/UserControl.h"
 #include "toolkit/ToolsManager.h"
-
-namespace {
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
-}  // namespace
 
 std::string AchievementInfo::GetName() const { return ToolsManager::GetTextLanguage(Name); }
 
 std::string AchievementInfo::GetDesc() const {
-  return ReplaceAll(ToolsManager::GetTextLanguage(Desc), "{0}", ToolsManager::NumFormat(Primary2));
+  return textformat::Fill(ToolsManager::GetTextLanguage(Desc), {ToolsManager::NumFormat(Primary2)});
 }
 
 void AchievementInfo::InitName(std::string_view str) { Name = ToolsManager::SetTextLanguage(str); }

@@ -81,9 +81,12 @@ double GameConfig::GetBuildingsBuyCoin(int id, int level, int targetLevel) const
   const BuildingInfo* info = m_BuildingsConfig->GetBuildingInfosByID(id);
   if (!info) return std::numeric_limits<double>::max();
   double price = base * info->BuyPro;
-  if (UserControl* user = UserControl::Instance)
-    price *= user->GetEffectDataValue(EffectType::TotalPricePro) *
-             user->GetEffectDataValue(EffectType::BuildingTotalPricePro);
+  // One factor at a time, left to right: the charged price is rounded down, so
+  // even the last bit of the product counts.
+  if (UserControl* user = UserControl::Instance) {
+    price *= user->GetEffectDataValue(EffectType::TotalPricePro);
+    price *= user->GetEffectDataValue(EffectType::BuildingTotalPricePro);
+  }
   return price;
 }
 

@@ -2,11 +2,13 @@
 // (source id, kind, target id, value) changes the player's effect values and the
 // run-time multipliers of the mine and monster rows.
 #include <charconv>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "config/GameConfig.h"
 #include "config/MonstersConfig.h"
+#include "config/TableNumber.h"
 #include "core/state/UserControl.h"
 
 namespace {
@@ -19,6 +21,8 @@ constexpr double kQimeilaCoordinationPrice = 0.98;
 constexpr double kGlitterVeilStep = 0.1;
 // Gold factor of a monster species named by MonsterOneProduce.
 constexpr double kMonsterOneProducePro = 1.1;
+// A form uid holds this many forms per species (MonstersConfig::GetUID).
+constexpr int kFormsPerSpecies = 100;
 
 // A tier buff adds its tier factor only once the magic book has lifted its tier
 // and its mine: the effect values HierarchyLabel and HierarchyLabelBuilding.
@@ -52,6 +56,10 @@ bool UnlockMonsterForm(UserControl& user, double value) {
   const std::string_view monsterText = text.substr(0, point), formText = text.substr(point + 1);
   if (std::from_chars(monsterText.data(), monsterText.data() + monsterText.size(), monster).ec != std::errc() ||
       std::from_chars(formText.data(), formText.data() + formText.size(), form).ec != std::errc())
+    return false;
+  // Numbers outside the uid's ranges would name another species' form or overflow.
+  if (form < 1 || form > kFormsPerSpecies || monster < 0 ||
+      monster > std::numeric_limits<int>::max() / kFormsPerSpecies - 1)
     return false;
   MonsterStatisticsData* record = user.SData->MonsterStatisticsDatas.Get(MonstersConfig::GetUID(monster, form - 1));
   if (!record) return false;
@@ -105,7 +113,7 @@ bool GameConfig::AddSpecial(int id, EffectType effectType, int targetID, double 
       user->AddEffectDataValue(EffectType::MonsterProduce, id, targetVal);
       return true;
     case EffectType::MonsterOneProduce:
-      if (MonsterData* monster = user->GetMonsterDataByID(static_cast<int>(targetVal)))
+      if (MonsterData* monster = user->GetMonsterDataByID(TableRecordId(targetVal)))
         monster->P = kMonsterOneProducePro;
       return true;
     case EffectType::MonsterTypeProduce:

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "config/TextType.h"
 #include "core/state/UserControl.h"
 #include "toolkit/Rounding.h"
 #include "toolkit/ToolsManager.h"
+#include "ui/TipsView.h"
+#include "ui/UIControl.h"
 
 namespace {
 
@@ -16,9 +19,17 @@ SavedData* Save() { return UserControl::Instance ? UserControl::Instance->SData.
 
 RolesData* Record(int id) { return UserControl::Instance ? UserControl::Instance->GetRoleDatasByID(id) : nullptr; }
 
-// Takes cost from stock when the stock covers it.
-bool Pay(double& stock, double cost) {
-  if (stock < cost) return false;
+// The error toast of an upgrade refused for a short stock; nothing in scenes without a UI root.
+void ShowShortStock(TextType text) {
+  if (TipsView* tips = UIControl::CurrentTipsView()) tips->ShowInformation(TextType::InformationErrorTitle, text, 2);
+}
+
+// Takes cost from stock when the stock covers it; otherwise shows the shortage toast.
+bool Pay(double& stock, double cost, TextType shortage) {
+  if (stock < cost) {
+    ShowShortStock(shortage);
+    return false;
+  }
   stock -= cost;
   return true;
 }
@@ -104,8 +115,8 @@ bool RolesConfig::LvUp(int id) const {
   if (!record) return false;
   SavedData& save = *Save();
   // A breakthrough costs green potions, every other level blue ones.
-  const bool paid = GetRoleLevelUpNode(record->L) ? Pay(save.GreenPotion2, GetLvUpNum(2, id))
-                                                  : Pay(save.BluePotion2, GetLvUpNum(1, id));
+  const bool paid = GetRoleLevelUpNode(record->L) ? Pay(save.GreenPotion2, GetLvUpNum(2, id), TextType::WPText140)
+                                                  : Pay(save.BluePotion2, GetLvUpNum(1, id), TextType::WPText141);
   if (!paid) return false;
   ++record->L;
   return true;
@@ -125,7 +136,10 @@ bool RolesConfig::LvUpQuality(int id) const {
   RolesData* record = Record(id);
   if (!record || record->QL >= kMaxQualityLevel) return false;
   const int cost = GetLvUpQualityNum(id);
-  if (record->FT < cost) return false;
+  if (record->FT < cost) {
+    ShowShortStock(TextType::WPText139);
+    return false;
+  }
   record->FT -= cost;
   ++record->QL;
   return true;
@@ -139,10 +153,14 @@ double RolesConfig::GetLvUpAttributeNum(int id) const {
 
 bool RolesConfig::LvUpAttribute(int id) const {
   SavedData* save = Save();
-  if (!save || save->Ham <= 0) return false;
+  if (!save) return false;
+  if (save->Ham <= 0) {
+    ShowShortStock(TextType::WPText142);
+    return false;
+  }
   RolesData* record = Record(id);
   if (!record || record->AL >= kMaxAttributeLevel) return false;
-  if (!Pay(save->Ham, GetLvUpAttributeNum(id))) return false;
+  if (!Pay(save->Ham, GetLvUpAttributeNum(id), TextType::WPText142)) return false;
   ++record->AL;
   return true;
 }

@@ -31,7 +31,7 @@ void TextConfig::InitResearchAndCreditRows() {
   InitText(TextType::GameResearchDesc6, "需要先在魔法书中购买开启第十六项研究的魔法");
   InitText(TextType::GameResearchDesc7, "需要先在魔法书中购买开启第十七项研究的魔法");
   InitText(TextType::Donate1, "《Brindlewick》`《Brindlewick》`《Brindlewick》");
-  InitText(TextType::Donate2, "金步工作室`金步工作室`Goldstride Studio");
+  InitText(TextType::Donate2, "Orvane网络`Orvane網絡`Orvane Network");
   InitText(TextType::Donate3, "制作人与编程`製作人與編程`Producer & Programmer");
   InitText(TextType::Donate4, "林知远`林知遠`Lin Zhiyuan");
   InitText(TextType::Donate5, "策划与艺术设计`策劃與藝術設計`Designer");
@@ -56,5 +56,5 @@ void TextConfig::InitResearchAndCreditRows() {
   InitText(TextType::Donate13, "我们的新闻栏同时也是你的树洞。`我們的新聞欄同時也是你的樹洞。`Our news column is also your tree hole.");
   InitText(TextType::Donate14, "你有任何想说的话都可以告诉我们。`你有任何想說的話都可以告訴我們。`You can tell us if you have any words.");
   InitText(TextType::Donate15, "我们会挑选部分在新闻栏中滚动展示。`我們會挑選部分在新聞欄中滾動展示。`We will choose some to scroll in the news column.");
-  InitText(TextType::Donate16, "想说的话请发送到邮箱：news@goldstride-studio.example`想說的話請發送到郵箱：news@goldstride-studio.example`Send us your words at news@goldstride-studio.example");
+  InitText(TextType::Donate16, "想说的话请发送到邮箱：news@orvane.example`想說的話請發送到郵箱：news@orvane.example`Send us your words at news@orvane.example");
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "config/GameConfig.h"
+#include "config/TableNumber.h"
 #include "core/state/UserControl.h"
 
 namespace {
@@ -27,15 +28,6 @@ struct Measure {
 };
 
 constexpr Measure Missing(double value = 0) { return {value, false}; }
-
-// The record id primary1 names, cut toward zero. Rows of some kinds keep a
-// threshold there instead, which may lie beyond the int range: such a number
-// names no record.
-int RecordId(double primary1) {
-  const double cut = std::trunc(primary1);
-  const bool fits = cut >= std::numeric_limits<int>::min() && cut <= std::numeric_limits<int>::max();
-  return fits ? static_cast<int>(cut) : std::numeric_limits<int>::min();
-}
 
 bool IsBought(const BuffData* data) { return data && data->S == InfoState::B; }
 
@@ -66,7 +58,8 @@ bool IsMineLevelKind(UnlockType kind) {
 // nothing.
 Measure MeasureOf(UnlockType kind, double primary1, const UserControl& user) {
   const SavedData& save = *user.SData;
-  const int p1 = RecordId(primary1);
+  // Rows of some kinds keep a threshold in primary1, beyond the int range: it names no record.
+  const int p1 = TableRecordId(primary1);
   switch (kind) {
     case UnlockType::CumulativeLogin: return {static_cast<double>(user.UData.AccumulatedDays)};
     case UnlockType::GoldenSumCoin:
@@ -124,7 +117,7 @@ bool GameConfig::SwitchUnlockType(int id, UnlockType unlockType, double primary1
   if (unlockType == UnlockType::Empty) return true;
   const UserControl* user = LoadedPlayer();
   if (!user) return false;
-  const int p1 = RecordId(primary1);
+  const int p1 = TableRecordId(primary1);
   switch (unlockType) {
     case UnlockType::GoldenSumCoin: {
       const double threshold = id > kLastOldGoldRow ? primary2 : primary1;

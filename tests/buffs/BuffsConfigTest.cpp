@@ -81,7 +81,7 @@ TEST(BuffsConfigFrame, BrokenRowsAreRefused) {
   BuffsConfig config;
   AddRow(config, 3001, UnlockType::BuildingLevelUp1001);
   EXPECT_THROW(AddRow(config, 3001, UnlockType::BuildingLevelUp1001), std::logic_error);
-  for (const char* price : {"", "1,5", "abc", "12x", "1E+"})
+  for (const char* price : {"", "1,5", "abc", "12x", "1E+", "nan", "inf"})
     EXPECT_THROW(AddRow(config, 3002, UnlockType::BuildingLevelUp1001, UnlockType::Empty, UnlockType::Empty, price),
                  std::invalid_argument)
         << '"' << price << '"';

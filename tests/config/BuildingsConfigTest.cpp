@@ -76,9 +76,10 @@ TEST_F(BuildingsConfigTest, ChargedPrices) {
 
 TEST_F(BuildingsConfigTest, PriceFactorsMultiplyTheBasePrice) {
   mines->GetBuildingInfosByID(1001)->SetBuyPro(0.5);
-  user->SetEffectDataValue(EffectType::TotalPricePro, 0, 0.8);
+  user->SetEffectDataValue(EffectType::TotalPricePro, 0, 0.95);
   user->SetEffectDataValue(EffectType::BuildingTotalPricePro, 0, 0.9);
-  EXPECT_DOUBLE_EQ(hub->GetBuildingsBuyCoin(1001, 0, 1), 15 * 0.5 * 0.8 * 0.9);
+  // Factor by factor, left to right; (0.95 x 0.9) first would differ in the last bit.
+  EXPECT_EQ(hub->GetBuildingsBuyCoin(1001, 0, 1), 15.000000000000005 * 0.5 * 0.95 * 0.9);
   EXPECT_DOUBLE_EQ(mines->GetBuyCoin(1001, 0, 1), 15.000000000000005) << "the base price takes no factor";
 }
 

@@ -107,6 +107,7 @@ TEST_F(EffectRules, EveryKindOnceFromAFreshRecalculation) {
       {T::MonsterProduce, 3501, 0, 0.01, true, [](State& s) { s[EffectKey(T::MonsterProduce)] = 0.01; }},
       {T::MonsterOneProduce, 7142, 0, 2002, true, [](State& s) { s["monster2002.P"] = 1.1; }},
       {T::MonsterOneProduce, 7171, 0, 2009, true, kNothing},  // the save has no such monster
+      {T::MonsterOneProduce, 7171, 0, 1e30, true, kNothing},  // beyond any id
       // Forms after the first whose species' form 0 is unlocked: 2001's forms 1, 2 and 2002's 0, 1, 2.
       {T::MonsterTypeProduce, 7129, 0, 0.05, true,
        [](State& s) { s[EffectKey(T::MonsterProduce)] = 0.05 + 0.05 + 0.05 + 0.05 + 0.05; }},
@@ -121,6 +122,8 @@ TEST_F(EffectRules, EveryKindOnceFromAFreshRecalculation) {
       {T::UnlockMonsterID, 7138, 0, 2002.1, true, kNothing},  // form 0 of 2002, already unlocked
       {T::UnlockMonsterID, 7168, 0, 2009.1, false, kNothing},  // no record of that form
       {T::UnlockMonsterID, 7138, 0, 2002, false, kNothing},    // a whole number names no form
+      {T::UnlockMonsterID, 7138, 0, 2002.101, false, kNothing},  // no form 101 (its uid is 2003's form 0)
+      {T::UnlockMonsterID, 7138, 0, 30000000.1, false, kNothing},  // no uid for such a monster id
       {T::A002, 3001, 0, 2, false, kNothing},
       {T::A003, 3001, 0, 2, false, kNothing},
       {T::A004, 3001, 0, 2, false, kNothing},

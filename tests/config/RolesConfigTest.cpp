@@ -5,6 +5,7 @@
 #include "config/RewardListData.h"
 #include "core/PlayerStateFixture.h"
 #include "platform/engine/Random.h"
+#include "ui/UiRootFixture.h"
 
 namespace {
 
@@ -197,6 +198,42 @@ TEST_F(RolesConfigTest, AttributeLevelCostsHamUpTo150) {
     EXPECT_EQ(Roles().LvUpAttribute(101), c.done) << c.attributeLevel << " / " << c.ham;
     EXPECT_EQ(Hero(101).AL, c.done ? c.attributeLevel + 1 : c.attributeLevel);
     EXPECT_EQ(Save().Ham, c.done ? c.ham - cost : c.hamAfter);
+  }
+}
+
+TEST_F(RolesConfigTest, RefusalsForAShortStockShowTheirToastAndCapsRefuseSilently) {
+  CreateUIRoot();
+  struct Case {
+    const char* what;
+    void (*prepare)(RolesData&, SavedData&);
+    bool (RolesConfig::*upgrade)(int) const;
+    const char* toast;  // null: refused without a message
+  };
+  const Case cases[] = {
+      {"blue short", [](RolesData& h, SavedData& s) { h.L = 9; s.BluePotion2 = 67; }, &RolesConfig::LvUp,
+       "升级失败，蓝瓶不足！"},
+      {"green short at a breakthrough", [](RolesData& h, SavedData& s) { h.L = 10; s.BluePotion2 = 1e9; },
+       &RolesConfig::LvUp, "突破失败，绿瓶不足！"},
+      {"fragments short", [](RolesData& h, SavedData&) { h.QL = 12; h.FT = 199; }, &RolesConfig::LvUpQuality,
+       "英雄碎片不足！"},
+      {"highest quality", [](RolesData& h, SavedData&) { h.QL = 35; h.FT = 1000000; }, &RolesConfig::LvUpQuality,
+       nullptr},
+      {"no ham at the highest attribute level", [](RolesData& h, SavedData&) { h.AL = 150; },
+       &RolesConfig::LvUpAttribute, "火腿不足！"},
+      {"highest attribute level", [](RolesData& h, SavedData& s) { h.AL = 150; s.Ham = 1e9; },
+       &RolesConfig::LvUpAttribute, nullptr},
+      {"ham short", [](RolesData& h, SavedData& s) { h.AL = 2; s.Ham = 149; }, &RolesConfig::LvUpAttribute,
+       "火腿不足！"},
+  };
+  for (const auto& c : cases) {
+    Hero(101) = RolesData();
+    Hero(101).State = InfoState::Use;
+    Save().BluePotion2 = Save().GreenPotion2 = Save().Ham = 0;
+    c.prepare(Hero(101), Save());
+    std::vector<Toast> expected = StandingToasts();
+    if (c.toast) expected.push_back({"错误提示", c.toast});
+    EXPECT_FALSE((Roles().*c.upgrade)(101)) << c.what;
+    EXPECT_EQ(StandingToasts(), expected) << c.what;
   }
 }
 
