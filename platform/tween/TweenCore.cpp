@@ -62,6 +62,7 @@ void TweenCore::CompleteNow() {
 }
 
 void TweenCore::Finish() {
+  if (killed) return;  // a callback on the way to the end stopped it: no completion
   complete = true;
   if (onComplete) {
     auto callback = onComplete;  // the callback may replace itself

@@ -196,6 +196,17 @@ TEST_F(Tweens, SequenceRunsItsStepsInOrderAndCallsBackAfterTheLast) {
   EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(Tweens, SequenceKilledByItsLastStepDoesNotCallBack) {
+  // A closing panel's last step kills the panel's sequence: its "done" must not run.
+  bool done = false;
+  tw::Sequence s = tw::NewSequence();
+  s.AppendInterval(0.3).AppendCallback([&] { s.Kill(); });
+  s.OnComplete([&] { done = true; });
+  runner.Frames(5);
+  EXPECT_FALSE(done);
+  EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(Tweens, LoopedSequenceOfTwoFadesEndsAtTheSecondFade) {
   // A blink: fade to 0.2 then to 0.9, the pair twice.
   auto* image = object->AddComponent<ui::Image>();
