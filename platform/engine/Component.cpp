@@ -33,6 +33,7 @@ void Component::StopCoroutine(RoutineHandle handle) {
 void Component::StopAllCoroutines() { Engine::Get().StopRoutinesOf(this); }
 
 void Component::Invoke(const std::string& name, double delay, std::function<void()> fn) {
+  if (destroyed_) return;  // its calls were cancelled already; this one would outlive it
   auto& e = Engine::Get();
   e.invokes.push_back({this, name, e.time + std::max(0.0, delay), e.frameCount + 1, std::move(fn)});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
@@ -119,11 +120,14 @@ void Engine::ForgetComponent(Component* c) {
 }
 
 void Engine::TearDown(GameObject* object) {
-  for (auto& c : object->components_) {
+  // Index loop: a destroy step may add components to its own object; those are torn down too.
+  for (std::size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
     if (c->destroyed_) continue;
+    Disable(c);  // owed only by a component added after the disable steps
     bool wasAwake = c->awakened_;
     c->destroyed_ = true;
-    ForgetComponent(c.get());
+    ForgetComponent(c);
     if (wasAwake) c->OnDestroy();
   }
   object->destroyed_ = true;
@@ -280,12 +284,13 @@ void Engine::ForEachLive(Fn fn) {
 
 void Engine::RunStarts() {
   while (!pendingStart.empty()) {
-    std::vector<Component*> batch;
-    batch.swap(pendingStart);
-    std::erase(batch, nullptr);
+    // Owning the batch keeps a component alive while an earlier Start destroys it at once.
+    std::vector<std::shared_ptr<Component>> batch;
+    for (Component* c : std::exchange(pendingStart, {}))
+      if (c) batch.push_back(c->shared_from_this());
     std::stable_sort(batch.begin(), batch.end(),
-                     [](Component* a, Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
-    for (Component* c : batch) {
+                     [](const auto& a, const auto& b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+    for (const auto& c : batch) {
       if (c->destroyed_ || c->started_) continue;
       c->startQueued_ = false;
       if (!c->isActiveAndEnabled()) continue;  // queued again when it is next enabled
@@ -307,9 +312,10 @@ void Engine::RunInvokes() {
 }
 
 void Engine::RunDestroys() {
-  for (auto& weak : componentDestroyQueue)
-    if (auto c = weak.lock()) DestroyComponentNow(c.get());
-  componentDestroyQueue.clear();
+  // A component's disable or destroy step may queue more components; they go in this frame.
+  while (!componentDestroyQueue.empty())
+    for (auto& weak : std::exchange(componentDestroyQueue, {}))
+      if (auto c = weak.lock()) DestroyComponentNow(c.get());
   std::vector<std::weak_ptr<GameObject>> due;
   std::erase_if(destroyQueue, [&](const PendingDestroy& p) {
     if (p.object.expired()) return true;

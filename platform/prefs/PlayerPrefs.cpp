@@ -26,6 +26,12 @@ Store& TheStore() {
 
 std::filesystem::path PrefsFile() { return Paths::PersistentDataPath() / "prefs.json"; }
 
+Store& Unreadable(Store& s) {
+  s.readFailed = true;
+  Debug::LogError("the stored settings file " + PrefsFile().string() + " is unreadable; starting empty");
+  return s;
+}
+
 Store& Loaded() {
   Store& s = TheStore();
   if (s.loaded) return s;
@@ -33,13 +39,13 @@ Store& Loaded() {
   s.readFailed = false;
   s.values = nlohmann::json::object();
   std::ifstream in(PrefsFile());
-  if (!in) return s;  // no file yet
-  nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    s.readFailed = true;
-    Debug::LogError("the stored settings file " + PrefsFile().string() + " is unreadable; starting empty");
-    return s;
+  if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(PrefsFile(), ec) && !ec) return s;  // no file yet
+    return Unreadable(s);  // there, but it cannot be opened
   }
+  nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) return Unreadable(s);
   s.values = std::move(parsed);
   return s;
 }

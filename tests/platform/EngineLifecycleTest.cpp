@@ -275,3 +275,54 @@ TEST_F(EngineLifecycle, ResetRunsDestroyStepsOfSurvivingObjects) {
   EXPECT_EQ(Take(), (Calls{"keep.OnDisable", "keep.OnDestroy"}));
   EXPECT_EQ(EngineControl::LiveObjectCount(), 0);
 }
+
+TEST_F(EngineLifecycle, DestroyStepsMayDestroyAndAddComponents) {
+  // Each link destroys the next one from its destroy step.
+  class Link : public Recorder {
+   public:
+    using Recorder::Recorder;
+    void OnDestroy() override {
+      Recorder::OnDestroy();
+      if (next) Destroy(next);
+    }
+    Component* next = nullptr;
+  };
+  // Adds a component to its own dying object.
+  class Adder : public Component {
+    void OnDestroy() override { gameObject().AddComponent<Recorder>("late"); }
+  };
+  auto* chain = GameObject::Create("Chain");
+  auto* first = chain->AddComponent<Link>("first");
+  auto* second = chain->AddComponent<Link>("second");
+  first->next = second;
+  second->next = chain->AddComponent<Link>("third");
+  auto* dying = GameObject::Create("Dying");
+  dying->AddComponent<Adder>();
+  runner.Step();
+  Take();
+
+  Destroy(first);
+  Destroy(dying);
+  runner.Step();
+  EXPECT_EQ(Take(), (Calls{"first.OnDisable", "first.OnDestroy", "second.OnDisable", "second.OnDestroy",
+                           "third.OnDisable", "third.OnDestroy", "late.Awake", "late.OnEnable", "late.OnDisable",
+                           "late.OnDestroy"}));
+  EXPECT_TRUE(chain->components().empty());
+  runner.Step();
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(EngineLifecycle, StartThatDestroysAnotherObjectAtOnceSkipsItsStart) {
+  class Killer : public Component {
+   public:
+    void Start() override { DestroyImmediate(victim); }
+    GameObject* victim = nullptr;
+  };
+  auto* killer = GameObject::Create("Killer")->AddComponent<Killer>();
+  killer->victim = GameObject::Create("Victim");
+  killer->victim->AddComponent<Recorder>("victim");
+  Take();
+  runner.Step();
+  EXPECT_EQ(Take(), (Calls{"victim.OnDisable", "victim.OnDestroy"}));
+  EXPECT_EQ(EngineControl::LiveObjectCount(), 1);
+}

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "platform/base/Paths.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -69,4 +73,23 @@ TEST_F(PlayerPrefsTest, UnreadableFileReadsEmptyAndIsKeptAside) {
   EXPECT_EQ(kept, "{not json");
   PlayerPrefs::Reload();
   EXPECT_EQ(PlayerPrefs::GetInt("A"), 5);
+}
+
+TEST_F(PlayerPrefsTest, FileThatCannotBeOpenedIsKeptAsideNotReplaced) {
+  // A socket in the file's place: it exists but no one, root included, can open it.
+  std::filesystem::create_directories(File().parent_path());
+  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", File().c_str());
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  PlayerPrefs::Reload();
+  EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+  PlayerPrefs::SetInt("A", 5);
+  EXPECT_TRUE(std::filesystem::is_socket(std::filesystem::path(File()) += ".unreadable"));
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetInt("A"), 5);
+  ::close(fd);
+  std::filesystem::remove(std::filesystem::path(File()) += ".unreadable");
 }

@@ -200,3 +200,18 @@ TEST_F(Routines, ScheduledCallsByName) {
   runner.Frames(8);
   EXPECT_EQ(called, 1);
 }
+
+TEST_F(Routines, ScheduledCallFromADestroyStepNeverRuns) {
+  // The call would run after its owner is gone.
+  class Farewell : public Component {
+   public:
+    void OnDestroy() override { Invoke("Bye", 0, [ran = ran] { *ran = true; }); }
+    bool* ran = nullptr;
+  };
+  bool ran = false;
+  auto* farewell = GameObject::Create("F")->AddComponent<Farewell>();
+  farewell->ran = &ran;
+  Destroy(&farewell->gameObject());
+  runner.Frames(2);
+  EXPECT_FALSE(ran);
+}
