@@ -13,11 +13,12 @@ namespace engine::tween {
 
 namespace {
 
-// Exact at both ends, so a finished tween holds its end value to the bit.
+// Exact at both ends, so a finished tween holds its end value to the bit. Shares
+// beyond 0..1 (the back and elastic eases) overshoot the ends.
 template <class V>
 V Lerp(V from, V to, double share) {
-  if (share <= 0) return from;
-  if (share >= 1) return to;
+  if (share == 0) return from;
+  if (share == 1) return to;
   return from + (to - from) * static_cast<float>(share);
 }
 
@@ -138,7 +139,8 @@ Tween Typewriter(ui::Text& target, std::string text, double duration) {
   };
   core->apply = [label, before, text = std::move(text), visible](double share) {
     if (!label) return;
-    auto shown = static_cast<std::size_t>(std::lround(share * static_cast<double>(visible)));
+    // An ease that overshoots types nothing below 0 and everything above 1.
+    auto shown = static_cast<std::size_t>(std::lround(std::clamp(share, 0.0, 1.0) * static_cast<double>(visible)));
     label->text = *before + ui::VisiblePrefix(text, shown);
   };
   return Start(std::move(core));

@@ -42,9 +42,14 @@ void MyButton::Update() {
   Call();
 }
 
+// A copy is called: the callback may bind the button again (a panel redraw) and so
+// replace itself while it runs.
 void MyButton::Call() {
-  if (m_CallbackFun2)
-    IsDown = m_CallbackFun2(m_Value1, m_Value2);
-  else if (m_CallbackFun1)
-    IsDown = m_CallbackFun1(m_Value1);
+  if (m_CallbackFun2) {
+    CallbackButtonFun2 call = m_CallbackFun2;
+    IsDown = call(m_Value1, m_Value2);
+  } else if (m_CallbackFun1) {
+    CallbackButtonFun1 call = m_CallbackFun1;
+    IsDown = call(m_Value1);
+  }
 }

@@ -128,6 +128,24 @@ TEST_F(Tweens, TweensWithoutAnEaseUseOutQuad) {
   EXPECT_NEAR(object->transform().localPosition.x, 0.75, 1e-5);
 }
 
+TEST_F(Tweens, BackAndElasticEasesOvershootTheEndsOnTheWay) {
+  struct Case {
+    tw::Ease ease;
+    int frames;  // of the 1 s move from 0 to 1
+  };
+  const Case cases[] = {{tw::Ease::OutBack, 6}, {tw::Ease::InBack, 3}, {tw::Ease::OutElastic, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(EnumToName(c.ease)));
+    EngineControl::Reset();
+    GameObject* o = GameObject::Create("Target");
+    tw::LocalMoveX(o->transform(), 1, 1).SetEase(c.ease);
+    runner.Frames(c.frames);
+    const double share = tw::Evaluate(c.ease, c.frames / 10.0);
+    ASSERT_TRUE(share < 0 || share > 1) << share;
+    EXPECT_NEAR(o->transform().localPosition.x, share, 1e-5);
+  }
+}
+
 // ---- loops -------------------------------------------------------------------
 
 TEST_F(Tweens, LoopsRestartOrRunBackAndForth) {

@@ -82,4 +82,17 @@ TEST(TweenTypewriter, StopsWhereItIsWhenKilledAndCompletesToTheWholeText) {
   EXPECT_EQ(label->text, "<b>abcd</b>");
 }
 
+TEST(TweenTypewriter, EaseBeyondTheEndsTypesNothingBeforeTheStartAndAllAtTheEnd) {
+  Runner runner{0.1};
+  GameObject* object = GameObject::Create("Label");
+  auto* label = object->AddComponent<ui::Text>();
+  label->text = "> ";
+  const std::string text = "twenty characters !!";
+  tw::Typewriter(*label, text, 1).SetEase(tw::Ease::InBack);  // near -0.1 at 0.4 s
+  runner.Frames(4);
+  EXPECT_EQ(label->text, "> ");
+  runner.Frames(6);
+  EXPECT_EQ(label->text, "> " + text);
+}
+
 }  // namespace

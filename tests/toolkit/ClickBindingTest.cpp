@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,27 @@ TEST_F(ClickBinding, HeldButtonRepeatsEveryHalfSecondUntilReleasedOrRefused) {
     ASSERT_EQ(static_cast<int>(times.size()), c.callsIn1_2);
     for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 0.5, 1.0 / 60 + 1e-6);
   }
+}
+
+TEST_F(ClickBinding, HeldButtonWhoseCallbackBindsItAgainRepeatsWithTheNewBinding) {
+  engine::Runner runner(1.0 / 60);
+  GameObject* levelUp = Widget<ui::Button>("LevelUp");
+  auto* hold = levelUp->AddComponent<MyButton>();
+  // Like a panel that redraws its row, and so binds the button again, inside the handler.
+  std::function<void(int)> bind = [&](int round) {
+    hold->OnCallBack(
+        [this, &bind, round, tag = "round " + std::to_string(round) + " of the level-up button"](int hero, int) {
+          bind(round + 1);
+          log.push_back(tag + " " + std::to_string(hero));
+          return true;
+        },
+        100 + round, 1);
+  };
+  bind(1);
+  ui::Input::PointerDown("UI/Panel/LevelUp");
+  runner.RunFor(1.2);
+  EXPECT_EQ(log, (std::vector<std::string>{"round 1 of the level-up button 101", "round 2 of the level-up button 102",
+                                           "round 3 of the level-up button 103"}));
 }
 
 }  // namespace
