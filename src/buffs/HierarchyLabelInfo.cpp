@@ -1,18 +1,7 @@
 #include "buffs/HierarchyLabelInfo.h"
 
-#include <charconv>
-
+#include "config/TextConfigFormat.h"
 #include "toolkit/ToolsManager.h"
-
-namespace {
-
-std::string ShortestText(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-}  // namespace
 
 void HierarchyLabelInfo::InitName(std::string_view text) { Name = ToolsManager::SetTextLanguage(text); }
 
@@ -21,9 +10,5 @@ void HierarchyLabelInfo::InitDesc(std::string_view text) { Desc = ToolsManager::
 std::string HierarchyLabelInfo::GetName() const { return ToolsManager::GetTextLanguage(Name); }
 
 std::string HierarchyLabelInfo::GetDesc(double value) const {
-  std::string text = ToolsManager::GetTextLanguage(Desc);
-  const std::string number = ShortestText(value);
-  for (auto at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + number.size()))
-    text.replace(at, 3, number);
-  return text;
+  return textformat::Fill(ToolsManager::GetTextLanguage(Desc), {textformat::GeneralNumber(value)});
 }

@@ -120,6 +120,8 @@ TEST_F(TierLabels, TwentyLabelsShareDescriptionAndColour) {
   EXPECT_EQ(green.GetName(), "阶层：绿色");
   EXPECT_EQ(green.GetDesc(1.25), "额外x1.25倍产出");
   EXPECT_EQ(green.GetDesc(2), "额外x2倍产出");
+  // A factor that comes out of arithmetic reads as its 15 significant digits.
+  EXPECT_EQ(green.GetDesc(1.9 - 0.05 * 3), "额外x1.75倍产出");
 }
 
 TEST_F(TierLabels, ShownOnceBothEffectValuesReachTheRow) {
