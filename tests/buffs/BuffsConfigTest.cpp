@@ -121,7 +121,7 @@ TEST_F(TierLabels, TwentyLabelsShareDescriptionAndColour) {
   EXPECT_EQ(green.GetDesc(1.25), "额外x1.25倍产出");
   EXPECT_EQ(green.GetDesc(2), "额外x2倍产出");
   // A factor that comes out of arithmetic reads as its 15 significant digits.
-  EXPECT_EQ(green.GetDesc(1.9 - 0.05 * 3), "额外x1.75倍产出");
+  EXPECT_EQ(green.GetDesc(1.1 * 1.1), "额外x1.21倍产出");
 }
 
 TEST_F(TierLabels, ShownOnceBothEffectValuesReachTheRow) {
