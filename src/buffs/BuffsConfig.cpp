@@ -9,6 +9,10 @@
 void BuffsConfig::Init() {
   InitTierLabels();
   InitMineLevelBuffs();
+  InitNewsTickerBuffs();
+  InitMonsterInstituteBuffs();
+  InitFirstSeasonBuffs();
+  InitFestivalBuffs();
 }
 
 void BuffsConfig::InitHierarchyLabelInfos(int stratum, std::string_view name, std::string_view desc,

@@ -60,4 +60,8 @@ class BuffsConfig : public ConfigTable {
   // Row families, in table order.
   void InitTierLabels();
   void InitMineLevelBuffs();
+  void InitNewsTickerBuffs();
+  void InitMonsterInstituteBuffs();
+  void InitFirstSeasonBuffs();
+  void InitFestivalBuffs();
 };
