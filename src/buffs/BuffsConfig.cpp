@@ -8,7 +8,11 @@
 
 void BuffsConfig::Init() {
   InitTierLabels();
-  InitMineLevelBuffs();
+  InitMineLevelBuffs();        // positions 1 to 435
+  InitCrossMineBuffs();        // 436 to 507
+  InitMilestoneBuffs();        // 508 to 562
+  InitTotalProductionBuffs();  // 563 to 818
+  InitMonsterEyeBuffs();       // 819 to 821
 }
 
 void BuffsConfig::InitHierarchyLabelInfos(int stratum, std::string_view name, std::string_view desc,
