@@ -1,23 +1,20 @@
 #pragma once
-// A buff row written as one record, for the families whose rows differ in more
-// than one or two fields. Unused effect and condition slots stay Empty with the
-// texts "0" and "0", as the catalogue expects.
+// One buff row as the row families describe it: its effects and conditions as
+// slots, unused slots Empty. AddBuffRow hands it to the row builder.
 
 #include <array>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "buffs/BuffsConfig.h"
 
 struct BuffEffectSlot {
-  EffectType kind = EffectType::Empty;
+  EffectType type = EffectType::Empty;
   std::string target = "0";
   std::string value = "0";
 };
 
 struct BuffConditionSlot {
-  UnlockType kind = UnlockType::Empty;
+  UnlockType type = UnlockType::Empty;
   std::string primaryID = "0";
   std::string primaryVal = "0";
 };
@@ -26,34 +23,18 @@ struct BuffRow {
   int id = 0;
   BuffType type = BuffType::Ordinary;
   std::string name;
-  std::array<BuffEffectSlot, 3> effects{};
-  std::array<BuffConditionSlot, 3> conditions{};
+  std::array<BuffEffectSlot, 3> effects;
+  std::array<BuffConditionSlot, 3> conditions;
   std::string desc;
-  std::string price;
+  std::string buyCoin;
+  int stratum = 0;
+  int group = 0;
 };
 
-// Hands the row to the catalogue's row builder (no tier, no mine ordinal).
-void AddBuffRow(BuffsConfig& config, const BuffRow& row);
-
-// The condition of a row that only its feature unlocks; the two numbers are
-// carried as given and never read.
-BuffConditionSlot OwnedByFeature(std::string_view primaryID = "0", std::string_view primaryVal = "0");
-
-// A multiplying factor written from its percentage: 10 -> "1.1", -7 -> "0.93",
-// 200 -> "3". Percent texts and factor texts come from the same integer, so a
-// description never disagrees with its value.
-std::string FactorText(int percent);
-
-// "1E+6" with its exponent raised by exponentStep × (k − 1): the k-th step of a
-// ladder that multiplies by a power of ten, kept as exact decimal text.
-std::string PowerOfTenStep(std::string_view first, int exponentStep, int k);
-
-// first × ratio^(k − 1) in whole numbers, as decimal text.
-std::string WholeNumberStep(long long first, long long ratio, int k);
-
-// Row i's entry of a list that gives one value for every row or one per row;
-// a list of another length throws.
-int EachOrPerRow(const std::vector<int>& values, std::size_t rows, std::size_t i);
-
-// "矿山产出收益加成N%" in every form, with the Japanese form when asked.
-std::string MinesMoreEfficientDesc(int percent, bool japanese = false);
+inline void AddBuffRow(BuffsConfig& config, const BuffRow& row) {
+  const auto& [e1, e2, e3] = row.effects;
+  const auto& [c1, c2, c3] = row.conditions;
+  config.InitBuffs(row.id, row.type, row.name, e1.type, e1.target, e1.value, e2.type, e2.target, e2.value, e3.type,
+                   e3.target, e3.value, c1.type, c1.primaryID, c1.primaryVal, c2.type, c2.primaryID, c2.primaryVal,
+                   c3.type, c3.primaryID, c3.primaryVal, row.desc, row.buyCoin, row.stratum, row.group);
+}

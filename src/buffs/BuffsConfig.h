@@ -51,6 +51,17 @@ class BuffsConfig : public ConfigTable {
   // HierarchyLabelBuilding have reached them.
   const HierarchyLabelInfo* GetHierarchyLabelInfos(const BuffInfo& info) const;
 
+  // The unlock pass over the player's buff records. Walks the groups in group
+  // order and skips "UnlockedFunction" (the features that own those rows unlock
+  // them). In a group, rows without a record or not locked are passed over; a
+  // locked row whose three conditions all hold becomes U; the first locked row
+  // whose conditions fail ends the group. Returns how many rows became U.
+  int CheckBuffUnlock() const;
+  // Applies the three effects of a bought buff in slot order, the target id cut
+  // to a whole number; true only when all three took hold (an Empty slot does
+  // not). False, applying nothing, when the buff has no record or is not bought.
+  bool CalcBuffEffect(int buffID) const;
+
   engine::OrderedMap<int, HierarchyLabelInfo> m_HierarchyLabelInfos;
   engine::OrderedMap<int, std::string> m_BuffsByKey;
   engine::OrderedMap<std::string, BuffGroup> m_Buffs;
@@ -60,6 +71,10 @@ class BuffsConfig : public ConfigTable {
   // Row families, in table order.
   void InitTierLabels();
   void InitMineLevelBuffs();
+  void InitCrossMineBuffs();
+  void InitMilestoneBuffs();
+  void InitTotalProductionBuffs();
+  void InitMonsterEyeBuffs();
   void InitNewsTickerBuffs();
   void InitMonsterInstituteBuffs();
   void InitFirstSeasonBuffs();

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "buffs/BuffRow.h"
+#include "buffs/BuffNumberText.h"
+#include "buffs/BuffRowRules.h"
+#include "buffs/BuffTexts.h"
 #include "buffs/FestivalBlocks.h"
 
 namespace {
@@ -220,12 +222,12 @@ void BuildChain(BuffsConfig& config, const Chain& chain) {
     row.id = id;
     row.type = BuffType::Biscuit;
     row.name = chain.names[i];
-    row.effects[0] = {EffectType::BuildingTotalProducePro, "0", FactorText(percent)};
+    row.effects[0] = {EffectType::BuildingTotalProducePro, "0", buffs::PercentFactor(percent)};
     row.conditions[0] = {UnlockType::BuildingTotalGetCoin, "0", threshold};
     row.conditions[1] = i == 0 ? BuffConditionSlot{UnlockType::BuyInheritID, std::to_string(chain.node), "1"}
                                : BuffConditionSlot{UnlockType::BuyBuffID, std::to_string(id - 1), "1"};
-    row.desc = MinesMoreEfficientDesc(percent, id >= kFirstJapaneseBuff);
-    row.price = chain.firstPrice ? PowerOfTenStep(chain.firstPrice, chain.exponentStep, k) : threshold;
+    row.desc = FestivalMinesDesc(id, percent);
+    row.buyCoin = chain.firstPrice ? PowerOfTenStep(chain.firstPrice, chain.exponentStep, k) : threshold;
     AddBuffRow(config, row);
   }
 }

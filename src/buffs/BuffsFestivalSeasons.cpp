@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "buffs/BuffRow.h"
+#include "buffs/BuffNumberText.h"
+#include "buffs/BuffRowRules.h"
+#include "buffs/BuffTexts.h"
 #include "buffs/FestivalBlocks.h"
-#include "buffs/MineWords.h"
+#include "buffs/BuffsMineWords.h"
 
 namespace {
 
@@ -214,10 +216,10 @@ void BuildSeasonList(BuffsConfig& config, const SeasonList& list) {
     row.id = id;
     row.type = list.type;
     row.name = list.names[i];
-    row.effects[0] = {EffectType::BuildingTotalProducePro, "0", FactorText(percent)};
+    row.effects[0] = {EffectType::BuildingTotalProducePro, "0", buffs::PercentFactor(percent)};
     row.conditions[0] = OwnedByFeature();
-    row.desc = MinesMoreEfficientDesc(percent, id >= kFirstJapaneseBuff);
-    row.price = ListPrice(list, i);
+    row.desc = FestivalMinesDesc(id, percent);
+    row.buyCoin = ListPrice(list, i);
     AddBuffRow(config, row);
   }
 }
@@ -231,7 +233,7 @@ BuffRow FirstListRow(int id, std::string name, std::string desc, std::string pri
   row.name = std::move(name);
   row.conditions[0] = OwnedByFeature();
   row.desc = std::move(desc);
-  row.price = std::move(price);
+  row.buyCoin = std::move(price);
   return row;
 }
 
@@ -252,7 +254,7 @@ void WorldHealthDayFirstList(BuffsConfig& config) {
     BuffRow row = FirstListRow(70207 + k, step.name,
                                "矿工生产力提高" + n + "%`礦工生產力提高" + n + "%`Miners are " + n + "% more efficient.",
                                PowerOfTenStep("4.7E+38", 3, k));
-    row.effects[0] = {EffectType::BuildingProduce, "1001", FactorText(step.percent)};
+    row.effects[0] = {EffectType::BuildingProduce, "1001", buffs::PercentFactor(step.percent)};
     AddBuffRow(config, row);
     ++k;
   }
@@ -288,10 +290,10 @@ void LuckyCatFirstList(BuffsConfig& config) {
   const char* names[] = {"招财猫爪`招財貓爪`Lucky cat's paw", "招财猫铃`招財貓鈴`Lucky cat's bell",
                          "招财猫`招財貓`Lucky cat", "金招财猫`金招財貓`Golden lucky cat"};
   for (int k = 1; k <= 4; ++k) {
-    const MineWord& w = MineWordOf(1000 + k);
+    const BuffMineWords& w = MineWordsOf(1000 + k);
     std::string english(w.plural);
     english[0] = static_cast<char>(english[0] - 'A' + 'a');
-    const std::string zh = "您将立刻获得5个" + std::string(w.zhHans) + "。购买价格为" + std::to_string(10 * k) +
+    const std::string zh = "您将立刻获得5个" + std::string(w.simplified) + "。购买价格为" + std::to_string(10 * k) +
                            "分钟矿山产出。";
     AddBuffRow(config, FirstListRow(70653 + k, names[k - 1],
                                     zh + "`" + zh + "`You will immediately receive 5 " + english + ".", "1"));
@@ -306,7 +308,7 @@ void SnakeYearFirstList(BuffsConfig& config) {
   BuffRow upgrades = FirstListRow(70824, "蛇年红包`蛇年紅包`Snake-year red envelope",
                                   "所有升级价格降低3%。`所有升級價格降低3%。`All upgrades are 3% cheaper.", "7777777");
   upgrades.effects[0] = {EffectType::BuffTotalPricePro, "0", "0.97"};
-  BuffRow output = FirstListRow(70825, "金蛇献瑞`金蛇獻瑞`Golden snake's blessing", MinesMoreEfficientDesc(10),
+  BuffRow output = FirstListRow(70825, "金蛇献瑞`金蛇獻瑞`Golden snake's blessing", buffs::MinesMoreEfficient(10, false),
                                 "999999999");
   output.effects[0] = {EffectType::BuildingTotalProducePro, "0", "1.1"};
   for (BuffRow* row : {&mines, &upgrades, &output}) {

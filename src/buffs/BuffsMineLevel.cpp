@@ -4,11 +4,15 @@
 // the mine's kill row, tier rows 6 to 20.
 #include <array>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "buffs/BuffNumberText.h"
 #include "buffs/BuffsConfig.h"
+#include "buffs/BuffsMineWords.h"
+#include "toolkit/TextSplit.h"
 
 namespace {
 
@@ -144,37 +148,10 @@ int TierBuffId(int j, int k) {
   }
 }
 
-// Splits "<digits>[E+<exponent>]" into its digits and exponent.
-std::pair<std::string, int> DigitsAndExponent(std::string_view text) {
-  const auto e = text.find('E');
-  if (e == std::string_view::npos) return {std::string(text), 0};
-  return {std::string(text.substr(0, e)), std::stoi(std::string(text.substr(e + 1)))};
-}
-
-// The exact product of two such texts, as such a text, so that a price parses to
-// the double nearest to its true value.
-std::string DecimalProduct(std::string_view a, std::string_view b) {
-  const auto [x, xExponent] = DigitsAndExponent(a);
-  const auto [y, yExponent] = DigitsAndExponent(b);
-  std::vector<int> digits(x.size() + y.size(), 0);
-  for (std::size_t i = x.size(); i-- > 0;)
-    for (std::size_t j = y.size(); j-- > 0;) digits[i + j + 1] += (x[i] - '0') * (y[j] - '0');
-  for (std::size_t i = digits.size(); i-- > 1;) {
-    digits[i - 1] += digits[i] / 10;
-    digits[i] %= 10;
-  }
-  std::string text;
-  for (int d : digits)
-    if (!text.empty() || d != 0) text.push_back(static_cast<char>('0' + d));
-  if (text.empty()) return "0";
-  const int exponent = xExponent + yExponent;
-  return exponent == 0 ? text : text + "E+" + std::to_string(exponent);
-}
-
 std::string TierPrice(const MineTiers& line, int id, int k) {
   if (auto it = kPriceExceptions.find(id); it != kPriceExceptions.end()) return it->second;
   if (k >= 15) return line.highTierPrices[static_cast<std::size_t>(k - 15)];
-  return DecimalProduct(line.tierOnePrice, kTierPriceFactors[static_cast<std::size_t>(k - 1)]);
+  return buffs::DecimalProduct(line.tierOnePrice, kTierPriceFactors[static_cast<std::size_t>(k - 1)]);
 }
 
 void TierRow(BuffsConfig& config, const MineTiers& line, int k) {
@@ -666,3 +643,37 @@ void BuffsConfig::InitMineLevelBuffs() {
   InitMinerGroup(*this);
   for (const MineTiers& line : kMineTiers) InitTierGroup(*this, line);
 }
+
+namespace {
+
+const MineTiers& TiersOf(int mine) {
+  for (const MineTiers& line : kMineTiers)
+    if (line.mine == mine) return line;
+  throw std::out_of_range("no mine-level group for mine " + std::to_string(mine));
+}
+
+std::string WithoutSuffix(const std::string& text, std::string_view suffix) {
+  if (!text.ends_with(suffix)) throw std::logic_error("\"" + text + "\" does not end with \"" + std::string(suffix) + "\"");
+  return text.substr(0, text.size() - suffix.size());
+}
+
+BuffMineWords WordsFromTiers(const MineTiers& line) {
+  const std::vector<std::string> kill = toolkit::SplitText(line.killName, '`');
+  const std::vector<std::string> tier = toolkit::SplitText(line.tierDesc, '`');
+  return {WithoutSuffix(kill.at(0), "力量"), WithoutSuffix(kill.at(1), "力量"), WithoutSuffix(kill.at(2), " strength"),
+          WithoutSuffix(tier.at(2), " are twice as efficient.")};
+}
+
+}  // namespace
+
+const BuffMineWords& MineWordsOf(int mine) {
+  static const std::map<int, BuffMineWords> words = [] {
+    // The miners have no tier rows to take their words from.
+    std::map<int, BuffMineWords> all = {{1001, {"矿工", "礦工", "Miner", "Miners"}}};
+    for (const MineTiers& line : kMineTiers) all.emplace(line.mine, WordsFromTiers(line));
+    return all;
+  }();
+  return words.at(mine);
+}
+
+std::string MineBasePrice(int mine) { return buffs::DecimalProduct(TiersOf(mine).tierOnePrice, "0.1"); }

@@ -5,8 +5,10 @@
 #include <array>
 #include <string>
 
-#include "buffs/BuffRow.h"
-#include "buffs/MineWords.h"
+#include "buffs/BuffNumberText.h"
+#include "buffs/BuffRowRules.h"
+#include "buffs/BuffTexts.h"
+#include "buffs/BuffsMineWords.h"
 
 namespace {
 
@@ -32,18 +34,18 @@ int SameGain(int) { return 7; }
 int FallingGain(int i) { return 247 - 13 * (i - 1); }
 
 std::string FortuneMineDesc(int mine, int gain, int cut) {
-  const MineWord& w = MineWordOf(mine);
+  const BuffMineWords& w = MineWordsOf(mine);
   const std::string g = std::to_string(gain), c = std::to_string(cut);
-  return std::string(w.zhHans) + "生产力提高" + g + "%，其购买成本\n降低" + c + "%。`" + std::string(w.zhHant) +
+  return std::string(w.simplified) + "生产力提高" + g + "%，其购买成本\n降低" + c + "%。`" + std::string(w.traditional) +
          "生產力提高" + g + "%，其購買成本\n降低" + c + "%。`" + std::string(w.plural) + " are " + g +
          "%\u00A0more efficient and " + c + "%\u00A0cheaper.";
 }
 
 std::string FateMineDesc(int mine, int gain, int cut) {
-  const MineWord& w = MineWordOf(mine);
+  const BuffMineWords& w = MineWordsOf(mine);
   const std::string g = std::to_string(gain), c = std::to_string(cut);
-  return std::string(w.zhHans) + "生产力提高" + g + "%，购买成本降低" + c + "%。`" + std::string(w.zhHant) +
-         "生產力提高" + g + "%，購買成本降低" + c + "%。`" + std::string(w.singular) + " productivity increased by " +
+  return std::string(w.simplified) + "生产力提高" + g + "%，购买成本降低" + c + "%。`" + std::string(w.traditional) +
+         "生產力提高" + g + "%，購買成本降低" + c + "%。`" + std::string(w.english) + " productivity increased by " +
          g + "% and purchase costs decreased by " + c + "%.";
 }
 
@@ -92,10 +94,10 @@ void MineRows(BuffsConfig& config, const Ticker& t) {
     const int mine = 1001 + i;
     const std::string target = std::to_string(mine);
     BuffRow row = TickerRow(t, i);
-    row.effects[0] = {EffectType::BuildingProduce, target, FactorText(t.mineGainPercent(i))};
-    row.effects[1] = {EffectType::BuildingPrice, target, FactorText(-t.priceCutPercent)};
+    row.effects[0] = {EffectType::BuildingProduce, target, buffs::PercentFactor(t.mineGainPercent(i))};
+    row.effects[1] = {EffectType::BuildingPrice, target, buffs::PercentFactor(-t.priceCutPercent)};
     row.desc = t.mineDesc(mine, t.mineGainPercent(i), t.priceCutPercent);
-    row.price = t.minePrices[static_cast<std::size_t>(i - 1)];
+    row.buyCoin = t.minePrices[static_cast<std::size_t>(i - 1)];
     AddBuffRow(config, row);
   }
 }
@@ -109,34 +111,34 @@ void EconomyRows(BuffsConfig& config, const Ticker& t) {
   cheaper.desc =
       "升级和矿山价格降低1%，矿山产出收益加成1%。`升級和礦山價格降低1%，礦山產出收益加成1%。`"
       "Upgrades and mines cost -1%. Mines are 1% more efficient.";
-  cheaper.price = price(20);
+  cheaper.buyCoin = price(20);
   AddBuffRow(config, cheaper);
 
   BuffRow mines = TickerRow(t, 21);
-  mines.effects[0] = {EffectType::BuildingTotalProducePro, "0", FactorText(t.economyGainPercent)};
-  mines.desc = MinesMoreEfficientDesc(t.economyGainPercent);
-  mines.price = price(21);
+  mines.effects[0] = {EffectType::BuildingTotalProducePro, "0", buffs::PercentFactor(t.economyGainPercent)};
+  mines.desc = buffs::MinesMoreEfficient(t.economyGainPercent, false);
+  mines.buyCoin = price(21);
   AddBuffRow(config, mines);
 
   const std::string offline = std::to_string(t.offlineGainPercent);
   BuffRow away = TickerRow(t, 22);
-  away.effects[0] = {EffectType::OfflineRevenuePro, "0", FactorText(t.offlineGainPercent)};
+  away.effects[0] = {EffectType::OfflineRevenuePro, "0", buffs::PercentFactor(t.offlineGainPercent)};
   away.desc = "离线时额外获得" + offline + "%的矿山常规产出。`離線時額外獲得" + offline +
               "%的礦山常規產出。`You gain another +" + offline +
               "% of your regular mines output while the game is closed.";
-  away.price = price(22);
+  away.buyCoin = price(22);
   AddBuffRow(config, away);
 
   // Worth a candle in the production recalculation, which names it by id.
   BuffRow candle = TickerRow(t, 23);
   candle.desc = kCandleDesc;
-  candle.price = price(23);
+  candle.buyCoin = price(23);
   AddBuffRow(config, candle);
 
   BuffRow kills = TickerRow(t, 24);
   kills.effects[0] = {EffectType::MonsterProduce, "0", "0.01"};
   kills.desc = kKillDesc;
-  kills.price = price(24);
+  kills.buyCoin = price(24);
   AddBuffRow(config, kills);
 }
 
@@ -147,7 +149,7 @@ void BonusRows(BuffsConfig& config, const Ticker& t) {
     BuffRow row = TickerRow(t, 25 + b);
     row.name = t.bonusNames[static_cast<std::size_t>(b)];
     row.desc = descs[b];
-    row.price = "1";
+    row.buyCoin = "1";
     AddBuffRow(config, row);
   }
 }

@@ -17,6 +17,3 @@ struct BuffBlock {
 std::vector<BuffBlock> FestivalSeasonBlocks();
 // The 47 festival inherit chains, in their table order.
 std::vector<BuffBlock> FestivalChainBlocks();
-
-// Rows from 70950 on carry a fourth, Japanese form.
-constexpr int kFirstJapaneseBuff = 70950;

@@ -168,13 +168,12 @@ void RegisterHeroResources() {
 // The twenty mines' icons.
 void RegisterBuildingSprites() { NumberedSprites("Art/Buildings/", 1001, 1020); }
 
-// The buff icons, by id block. The chains of 5133 to 5220 are added with their
-// rows.
+// The buff icons, by id block.
 void RegisterBuffSprites() {
   const std::pair<int, int> blocks[] = {{3001, 3280}, {3501, 3535}, {7001, 7280}, {4001, 4018}, {4201, 4254},
                                         {4401, 4427}, {4501, 4514}, {4601, 4614}, {6001, 6003}, {5001, 5132},
-                                        {5221, 5256}, {6201, 6252}, {6301, 6310}, {6312, 6318}, {6402, 6423},
-                                        {6501, 6520}, {6701, 6707}, {6801, 6807}, {6901, 6907},
+                                        {5133, 5220}, {5221, 5256}, {6201, 6252}, {6301, 6310}, {6312, 6318},
+                                        {6402, 6423}, {6501, 6520}, {6701, 6707}, {6801, 6807}, {6901, 6907},
                                         {70001, 70007}, {70101, 70118}, {70201, 70219}, {70301, 70314},
                                         {70401, 70414}, {70501, 71026}};
   for (const auto& [first, last] : blocks) NumberedSprites("Art/Buffs/", first, last);

@@ -1,0 +1,59 @@
+#include "buffs/BuffTexts.h"
+
+#include <algorithm>
+
+namespace buffs {
+
+namespace {
+
+constexpr int kLineColumns = 30;
+
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+bool ClosesPhrase(std::string_view rest) {
+  for (std::string_view mark : {"，", "。", "、", "；", "：", "！", "？", "）"})
+    if (rest.starts_with(mark)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string JoinForms(std::initializer_list<std::string_view> forms) {
+  std::string text;
+  bool first = true;
+  for (std::string_view form : forms) {
+    if (!first) text.push_back('`');
+    text.append(form);
+    first = false;
+  }
+  return text;
+}
+
+std::string BreakChineseLine(std::string_view text) {
+  int columns = 0;
+  std::size_t breakAt = 0;
+  bool previousAscii = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!StartsCharacter(text[at])) continue;
+    const bool ascii = static_cast<unsigned char>(text[at]) < 0x80;
+    // A line may start with a Chinese character or a run of digits and letters,
+    // never inside such a run or with closing punctuation.
+    if (ascii ? !previousAscii : !ClosesPhrase(text.substr(at))) breakAt = at;
+    columns += ascii ? 1 : 2;
+    if (columns > kLineColumns && breakAt > 0)
+      return std::string(text.substr(0, breakAt)) + "\n" + std::string(text.substr(breakAt));
+    previousAscii = ascii;
+  }
+  return std::string(text);
+}
+
+bool HasJapaneseForm(std::string_view text) { return std::count(text.begin(), text.end(), '`') >= 3; }
+
+std::string MinesMoreEfficient(int percent, bool japanese) {
+  const std::string n = std::to_string(percent);
+  std::string text = "矿山产出收益加成" + n + "%`礦山產出收益加成" + n + "%`Mines are " + n + "% more efficient.";
+  if (japanese) text += "`鉱山産出＋" + n + "%";
+  return text;
+}
+
+}  // namespace buffs

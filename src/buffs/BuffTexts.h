@@ -1,0 +1,27 @@
+#pragma once
+// Text pieces that several buff row families share.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace buffs {
+
+// Language forms joined into one text ("煤炭`煤炭`Coal").
+std::string JoinForms(std::initializer_list<std::string_view> forms);
+
+// A Chinese description as the buff panel shows it: a line holds 30 columns (a
+// Chinese character or full-width sign takes two, a digit or Latin letter one),
+// and a text that does not fit breaks once, at the last place where the first
+// line still fits. A line never starts with closing punctuation, and a run of
+// digits and letters ("10%") stays whole.
+std::string BreakChineseLine(std::string_view text);
+
+// Whether a text carries a fourth, Japanese form.
+bool HasJapaneseForm(std::string_view text);
+
+// "Mines are N% more efficient." in every form; with `japanese` also the
+// Japanese form.
+std::string MinesMoreEfficient(int percent, bool japanese);
+
+}  // namespace buffs
