@@ -108,9 +108,10 @@ void EconomyRows(BuffsConfig& config, const Ticker& t) {
   cheaper.effects = {{{EffectType::BuildingTotalPricePro, "0", "0.99"},
                       {EffectType::BuffTotalPricePro, "0", "0.99"},
                       {EffectType::BuildingTotalProducePro, "0", "1.01"}}};
-  cheaper.desc =
-      "升级和矿山价格降低1%，矿山产出收益加成1%。`升級和礦山價格降低1%，礦山產出收益加成1%。`"
-      "Upgrades and mines cost -1%. Mines are 1% more efficient.";
+  // Two sentences, broken like the mine rows' descriptions.
+  cheaper.desc = buffs::JoinForms({buffs::BreakChineseLine("升级和矿山价格降低1%，矿山产出收益加成1%。"),
+                                   buffs::BreakChineseLine("升級和礦山價格降低1%，礦山產出收益加成1%。"),
+                                   "Upgrades and mines cost -1%. Mines are 1% more efficient."});
   cheaper.buyCoin = price(20);
   AddBuffRow(config, cheaper);
 

@@ -32,9 +32,10 @@ TEST_F(WholeCatalogue, CountsKindsAndKeys) {
   EXPECT_EQ(config->GetBuffsByIdx(1551), nullptr);
 
   std::map<BuffType, int> kinds;
-  int japanese = 0, tiers = 0, tiersWithMine = 0;
+  int japanese = 0, tiers = 0, tiersWithMine = 0, brokenDescs = 0;
   for (const BuffInfo* row : Rows()) {
     ++kinds[row->Type];
+    brokenDescs += row->Desc[0].find('\n') != std::string::npos;
     japanese += row->Name.size() == 4 && row->Desc.size() == 4;
     tiers += row->stratum != 0;
     tiersWithMine += row->stratum != 0 && row->group != 0;
@@ -45,6 +46,7 @@ TEST_F(WholeCatalogue, CountsKindsAndKeys) {
                                             {BuffType::Special, 49},
                                             {BuffType::Candle, 14}}));
   EXPECT_EQ(japanese, 89);
+  EXPECT_EQ(brokenDescs, 117);
   EXPECT_EQ(tiers, 394);
   EXPECT_EQ(tiersWithMine, 380);
 
