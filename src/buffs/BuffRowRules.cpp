@@ -28,6 +28,16 @@ int EachOrPerRow(const std::vector<int>& values, std::size_t rows, std::size_t i
   return values.at(i);
 }
 
+BuffEffectSlot AllMinesGain(int percent) {
+  return {EffectType::BuildingTotalProducePro, "0", buffs::PercentFactor(percent)};
+}
+
+std::string LowerFirst(std::string_view text) {
+  std::string lower(text);
+  if (!lower.empty() && lower[0] >= 'A' && lower[0] <= 'Z') lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+  return lower;
+}
+
 std::string FestivalMinesDesc(int id, int percent) {
   std::string desc = buffs::MinesMoreEfficient(percent, false);
   if (id >= kFirstJapaneseBuff) desc += "`鉱山産出+" + std::to_string(percent) + "%";

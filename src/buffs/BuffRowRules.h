@@ -23,6 +23,12 @@ std::string WholeNumberStep(long long first, long long ratio, int k);
 // a list of another length throws.
 int EachOrPerRow(const std::vector<int>& values, std::size_t rows, std::size_t i);
 
+// Effect: all mines' output raised by `percent`.
+BuffEffectSlot AllMinesGain(int percent);
+
+// The text with its first letter in lower case ("Coal" -> "coal").
+std::string LowerFirst(std::string_view text);
+
 // "Mines are N% more efficient." in every form of a festival row; rows from
 // 70950 on add the Japanese form "鉱山産出+N%".
 std::string FestivalMinesDesc(int id, int percent);

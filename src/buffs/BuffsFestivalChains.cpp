@@ -222,7 +222,7 @@ void BuildChain(BuffsConfig& config, const Chain& chain) {
     row.id = id;
     row.type = BuffType::Biscuit;
     row.name = chain.names[i];
-    row.effects[0] = {EffectType::BuildingTotalProducePro, "0", buffs::PercentFactor(percent)};
+    row.effects[0] = AllMinesGain(percent);
     row.conditions[0] = {UnlockType::BuildingTotalGetCoin, "0", threshold};
     row.conditions[1] = i == 0 ? BuffConditionSlot{UnlockType::BuyInheritID, std::to_string(chain.node), "1"}
                                : BuffConditionSlot{UnlockType::BuyBuffID, std::to_string(id - 1), "1"};

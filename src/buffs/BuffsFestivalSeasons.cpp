@@ -216,7 +216,7 @@ void BuildSeasonList(BuffsConfig& config, const SeasonList& list) {
     row.id = id;
     row.type = list.type;
     row.name = list.names[i];
-    row.effects[0] = {EffectType::BuildingTotalProducePro, "0", buffs::PercentFactor(percent)};
+    row.effects[0] = AllMinesGain(percent);
     row.conditions[0] = OwnedByFeature();
     row.desc = FestivalMinesDesc(id, percent);
     row.buyCoin = ListPrice(list, i);
@@ -291,8 +291,7 @@ void LuckyCatFirstList(BuffsConfig& config) {
                          "招财猫`招財貓`Lucky cat", "金招财猫`金招財貓`Golden lucky cat"};
   for (int k = 1; k <= 4; ++k) {
     const BuffMineWords& w = MineWordsOf(1000 + k);
-    std::string english(w.plural);
-    english[0] = static_cast<char>(english[0] - 'A' + 'a');
+    const std::string english = LowerFirst(w.plural);
     const std::string zh = "您将立刻获得5个" + std::string(w.simplified) + "。购买价格为" + std::to_string(10 * k) +
                            "分钟矿山产出。";
     AddBuffRow(config, FirstListRow(70653 + k, names[k - 1],

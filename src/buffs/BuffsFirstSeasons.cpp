@@ -25,7 +25,6 @@ BuffRow SeasonRow(int id, BuffType type, std::string name, BuffEffectSlot effect
   return row;
 }
 
-BuffEffectSlot AllMines(int percent) { return {EffectType::BuildingTotalProducePro, "0", buffs::PercentFactor(percent)}; }
 BuffEffectSlot Doubled(int mine) { return {EffectType::BuildingProduce, std::to_string(mine), "2"}; }
 
 std::string TwiceAsEfficient(int mine) {
@@ -46,9 +45,9 @@ void SpringFestival(BuffsConfig& config) {
     std::string desc;
   };
   const Dish dishes[] = {
-      {"灌汤包`灌湯包`Soup dumplings", AllMines(1), buffs::MinesMoreEfficient(1, false)},
-      {"烧卖`燒賣`Shaomai", AllMines(1), buffs::MinesMoreEfficient(1, false)},
-      {"蒸饺`蒸餃`Steamed Dumplings", AllMines(3), buffs::MinesMoreEfficient(3, false)},
+      {"灌汤包`灌湯包`Soup dumplings", AllMinesGain(1), buffs::MinesMoreEfficient(1, false)},
+      {"烧卖`燒賣`Shaomai", AllMinesGain(1), buffs::MinesMoreEfficient(1, false)},
+      {"蒸饺`蒸餃`Steamed Dumplings", AllMinesGain(3), buffs::MinesMoreEfficient(3, false)},
       // Raises the candle rate; the production recalculation names it by id.
       {"红豆灯笼`紅豆燈籠`Red Bean Lantern", {},
        "蜡烛的加成比率从0.04提升至0.042。`蠟燭的加成比率從0.04提升至0.042。`Candles' rate rises from 0.04 to 0.042."},
@@ -64,8 +63,8 @@ void SpringFestival(BuffsConfig& config) {
       {"鸿运当头`鴻運當頭`Lucky Strike", {EffectType::BuffTotalPricePro, "0", "0.95"},
        "升级价格降低5%。`升級價格降低5%。`Upgrades cost -5%."},
       {"富贵花开`富貴花開`Rich flowers", {EffectType::MonsterTotalProducePro, "0", "1.1"}, kMonstersTenPercent},
-      {"金玉满堂`金玉滿堂`True ciopper door", AllMines(15), buffs::MinesMoreEfficient(15, false)},
-      {"五福鱼`五福魚`Five-flavored fish", AllMines(15), buffs::MinesMoreEfficient(15, false)},
+      {"金玉满堂`金玉滿堂`True ciopper door", AllMinesGain(15), buffs::MinesMoreEfficient(15, false)},
+      {"五福鱼`五福魚`Five-flavored fish", AllMinesGain(15), buffs::MinesMoreEfficient(15, false)},
   };
   int id = 6402;
   for (const Dish& dish : dishes) {
@@ -75,7 +74,7 @@ void SpringFestival(BuffsConfig& config) {
     AddBuffRow(config, row);
     ++id;
   }
-  BuffRow fortunes = SeasonRow(6416, BuffType::Special, "财源广进`財源廣進`Amass fortunes", AllMines(20),
+  BuffRow fortunes = SeasonRow(6416, BuffType::Special, "财源广进`財源廣進`Amass fortunes", AllMinesGain(20),
                                "矿山产出收益加成20%，矿山价格降低1%，升级价格降低2%。`礦山產出收益加成20%，礦山價格降低1%，"
                                "升級價格降低2%。`Mines are 20% more efficient. Mines cost -1%. Upgrades cost -2%.",
                                "2525252525252520");
@@ -90,7 +89,7 @@ void SpringFestival(BuffsConfig& config) {
                             "雷元素`雷元素`Thunder element"};
   id = 6417;
   for (const char* name : elements)
-    AddBuffRow(config, SeasonRow(id++, BuffType::Ordinary, name, AllMines(2), buffs::MinesMoreEfficient(2, false),
+    AddBuffRow(config, SeasonRow(id++, BuffType::Ordinary, name, AllMinesGain(2), buffs::MinesMoreEfficient(2, false),
                                  "252525252525"));
 }
 
@@ -110,7 +109,7 @@ void MidAutumn(BuffsConfig& config) {
                              "绿茶蛋黄月饼`綠茶蛋黃月餅`Green tea egg yolk moon cake"};
   int k = 1;
   for (const char* name : mooncakes) {
-    AddBuffRow(config, SeasonRow(6500 + k, BuffType::Ordinary, name, AllMines(1), buffs::MinesMoreEfficient(1, false),
+    AddBuffRow(config, SeasonRow(6500 + k, BuffType::Ordinary, name, AllMinesGain(1), buffs::MinesMoreEfficient(1, false),
                                  WholeNumberStep(999, 2, k)));
     ++k;
   }
@@ -130,8 +129,8 @@ void MidAutumn(BuffsConfig& config) {
       {{}, {}, "其他月饼出现的频率提升10%。`其他月餅出現的頻率提升10%。`Other mooncakes appear 10% more frequently."},
       {{}, {},
        "您将立刻获得当前金币的5%。`您將立刻獲得當前金幣的5%。`You will immediately get 5% of the current gold coins."},
-      {AllMines(5), {}, buffs::MinesMoreEfficient(5, false)},
-      {AllMines(9), {}, buffs::MinesMoreEfficient(9, false)},
+      {AllMinesGain(5), {}, buffs::MinesMoreEfficient(5, false)},
+      {AllMinesGain(9), {}, buffs::MinesMoreEfficient(9, false)},
   };
   k = 1;
   for (const Hare& hare : hares) {
@@ -175,7 +174,7 @@ void TwoPercentSeason(BuffsConfig& config, const TwoPercentList& list) {
   int k = 1;
   for (const char* name : list.names) {
     const std::string price = list.exponentStep == 0 ? list.firstPrice : PowerOfTenStep(list.firstPrice, list.exponentStep, k);
-    AddBuffRow(config, SeasonRow(list.firstId + k - 1, BuffType::Ordinary, name, AllMines(2),
+    AddBuffRow(config, SeasonRow(list.firstId + k - 1, BuffType::Ordinary, name, AllMinesGain(2),
                                  buffs::MinesMoreEfficient(2, false), price));
     ++k;
   }

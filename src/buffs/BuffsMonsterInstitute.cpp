@@ -23,7 +23,6 @@ BuffRow Step(int id, std::string name, std::string desc, std::string price) {
   return row;
 }
 
-BuffEffectSlot AllMines(int percent) { return {EffectType::BuildingTotalProducePro, "0", buffs::PercentFactor(percent)}; }
 
 // A step the institute unlocks itself; the price doubles step by step from 1E+15.
 BuffRow ResearchStep(int id, std::string name, std::string desc) {
@@ -43,8 +42,7 @@ void Experiment(BuffsConfig& config, int id, const char* name, int node, int min
                 const char* price) {
   const BuffMineWords& word = MineWordsOf(mine);
   const std::string miners = std::to_string(minerGain);
-  std::string lower(word.english);
-  lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+  const std::string lower = LowerFirst(word.english);
   const std::string zh = "矿工产出提升" + miners + "%，" + std::string(word.simplified) + "产出提升5%。";
   BuffRow row = Step(id, name, "", price);  // the description follows from the effects
   row.effects[0] = {EffectType::BuildingProduce, "1001", buffs::PercentFactor(minerGain)};
@@ -70,18 +68,18 @@ void BuffsConfig::InitMonsterInstituteBuffs() {
   institute.conditions[1] = {UnlockType::BuildingLevelUp, "1001", "7"};
   AddBuffRow(*this, institute);
 
-  Potion(*this, 6302, "魔法药水`魔法藥水`Magic potion", AllMines(1), buffs::MinesMoreEfficient(1, false));
-  Potion(*this, 6303, "热情药水`熱情藥水`Enthusiastic potion", AllMines(2), buffs::MinesMoreEfficient(2, false));
+  Potion(*this, 6302, "魔法药水`魔法藥水`Magic potion", AllMinesGain(1), buffs::MinesMoreEfficient(1, false));
+  Potion(*this, 6303, "热情药水`熱情藥水`Enthusiastic potion", AllMinesGain(2), buffs::MinesMoreEfficient(2, false));
   Potion(*this, 6304, "好奇药水`好奇藥水`Curious potion", {EffectType::BuildingProduce, "1001", "2"},
          "矿工生产力翻倍`礦工生產力翻倍`Miners are twice as efficient.");
-  Potion(*this, 6305, "趣味药水`趣味藥水`Fun potion", AllMines(3),
+  Potion(*this, 6305, "趣味药水`趣味藥水`Fun potion", AllMinesGain(3),
          "矿山产出收益加成3%，宝箱怪开始出现。`礦山產出收益加成3%，寶箱怪開始出現。`"
          "Mines are 3% more efficient. Mimics start to appear.");
   // 6306, 6308 and 6310 act through the production recalculation and the mimics, which name them by id.
   Potion(*this, 6306, "宝箱怪制作`寶箱怪製作`Mimic making", {}, kMimicSteps);
-  Potion(*this, 6307, "宝箱怪准备`寶箱怪準備`Mimic preparation", AllMines(4), buffs::MinesMoreEfficient(4, false));
+  Potion(*this, 6307, "宝箱怪准备`寶箱怪準備`Mimic preparation", AllMinesGain(4), buffs::MinesMoreEfficient(4, false));
   Potion(*this, 6308, "宝箱怪视神经`寶箱怪視神經`Mimic optic nerve", {}, kMimicSteps);
-  Potion(*this, 6309, "宝箱怪口腔黏膜`寶箱怪口腔黏膜`Mimic oral mucosa", AllMines(5), buffs::MinesMoreEfficient(5, false));
+  Potion(*this, 6309, "宝箱怪口腔黏膜`寶箱怪口腔黏膜`Mimic oral mucosa", AllMinesGain(5), buffs::MinesMoreEfficient(5, false));
   BuffRow chewing = ResearchStep(6310, "宝箱怪咀嚼系统`寶箱怪咀嚼系統`Mimic chewing system",
                                  "矿工和水晶的基础产出增加0.05。宝箱怪\n以1.25倍的速度出现。`礦工和水晶的基礎產出增加0.05。"
                                  "寶箱怪\n以1.25倍的速度出現。`Each miner and crystal gains +0.05 base coins. Mimics "

@@ -116,7 +116,7 @@ void EconomyRows(BuffsConfig& config, const Ticker& t) {
   AddBuffRow(config, cheaper);
 
   BuffRow mines = TickerRow(t, 21);
-  mines.effects[0] = {EffectType::BuildingTotalProducePro, "0", buffs::PercentFactor(t.economyGainPercent)};
+  mines.effects[0] = AllMinesGain(t.economyGainPercent);
   mines.desc = buffs::MinesMoreEfficient(t.economyGainPercent, false);
   mines.buyCoin = price(21);
   AddBuffRow(config, mines);
