@@ -19,10 +19,11 @@ class Multi {
     return multi;
   }
 
-  void Add(CURL* easy, HttpTransfer* transfer) {
-    if (curl_multi_add_handle(handle_, easy) != CURLM_OK) throw std::runtime_error("the network layer refused a transfer");
+  bool Add(CURL* easy, HttpTransfer* transfer) {
+    if (curl_multi_add_handle(handle_, easy) != CURLM_OK) return false;
     active_[easy] = transfer;
     ServiceRunner::Ensure("WebRequests", [] { Get().Poll(); }, [] { Get().AbortAll(); });
+    return true;
   }
 
   void Remove(CURL* easy) {
@@ -131,7 +132,11 @@ void HttpTransfer::Start() {
     return;
   }
   Configure();
-  Multi::Get().Add(Easy(easy_), this);
+  try {
+    if (!Multi::Get().Add(Easy(easy_), this)) Abort("the network layer refused the request");
+  } catch (const std::exception& e) {  // libcurl could not start
+    Abort(e.what());
+  }
 }
 
 void HttpTransfer::Abort(const std::string& why) {
