@@ -77,6 +77,7 @@ constexpr Season kSeasons[] = {
     {10013, "万圣节", "萬聖節", "Halloween", "", Kept::Upgrades},
     {10014, "复活节", "復活節", "Easter", "", Kept::Upgrades},
     {10015, "圣诞节", "聖誕節", "Christmas", "", Kept::Upgrades},
+    // The diamond event's node names it alike in both Chinese forms.
     {10016, "随机钻石事件", "随机钻石事件", "Random Diamond Event", "", Kept::Upgrades},
     {10017, "随机流星事件", "隨機流星事件", "Random Meteor Event", "", Kept::Upgrades},
     {10018, "随机天使事件", "隨機天使事件", "Random Angel Event", "", Kept::Upgrades},
