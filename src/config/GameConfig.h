@@ -14,6 +14,7 @@
 #include "config/BuildingsConfig.h"
 #include "config/EffectType.h"
 #include "config/IconConfig.h"
+#include "config/InheritsConfig.h"
 #include "config/MonstersBattleConfig.h"
 #include "config/MonstersConfig.h"
 #include "config/NewsConfig.h"
@@ -74,6 +75,7 @@ class GameConfig : public engine::Component {
   std::unique_ptr<MonstersConfig> m_MonstersConfig;
   std::unique_ptr<MonstersBattleConfig> m_MonstersBattleConfig;
   std::unique_ptr<BuffsConfig> m_BuffsConfig;
+  std::unique_ptr<InheritsConfig> m_InheritsConfig;
   std::unique_ptr<AchievementsConfig> m_AchievementsConfig;
   std::unique_ptr<NewsConfig> m_NewsConfig;
   std::unique_ptr<TextConfig> m_TextConfig;

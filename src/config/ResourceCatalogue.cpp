@@ -190,6 +190,14 @@ void RegisterAchievementSprites() {
   for (const auto& [first, last] : blocks) NumberedSprites("Art/Achievements/", first, last);
 }
 
+// The magic book's node icons, by id block of the nodes.
+void RegisterInheritSprites() {
+  const std::pair<int, int> blocks[] = {{7001, 7002}, {7004, 7004}, {7008, 7008}, {7010, 7038},
+                                        {7041, 7074}, {7085, 7087}, {7091, 7110}, {7112, 7126},
+                                        {7128, 7136}, {7138, 7386}};
+  for (const auto& [first, last] : blocks) NumberedSprites("Art/Inherits/", first, last);
+}
+
 }  // namespace
 
 void RegisterGameResources() {
@@ -200,4 +208,5 @@ void RegisterGameResources() {
   RegisterBuildingSprites();
   RegisterBuffSprites();
   RegisterAchievementSprites();
+  RegisterInheritSprites();
 }
