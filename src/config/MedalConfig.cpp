@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "config/MedalAttType.h"
 #include "toolkit/ToolsManager.h"
 
 std::string MedalInfo::GetName() const { return ToolsManager::GetTextLanguage(name); }

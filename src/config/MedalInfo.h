@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/MedalAttType.h"
 #include "config/TableDump.h"
 #include "platform/engine/Resources.h"
 
