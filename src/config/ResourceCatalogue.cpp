@@ -198,6 +198,35 @@ void RegisterInheritSprites() {
   for (const auto& [first, last] : blocks) NumberedSprites("Art/Inherits/", first, last);
 }
 
+// Each equipment template's icon: level, "_" and the slot name.
+void RegisterEquipmentSprites() {
+  for (int level = 1; level <= 11; ++level)
+    for (const char* slot : {"Weapons", "Shield", "Helmet", "Armor", "Belt", "Boots"})
+      engine::Resources::RegisterSprite("Art/Equipments/" + std::to_string(level) + "_" + slot);
+}
+
+// The magic-bottle store's item icons.
+void RegisterStoreSprites() { NumberedSprites("Art/Stores/", 1, 5); }
+
+// The small-game registry's icons, by small-game id.
+void RegisterSmallGameSprites() {
+  NumberedSprites("Art/Games/", 9003, 9008);
+  NumberedSprites("Art/Games/", 9011, 9014);
+  NumberedSprites("Art/Games/", 9016, 9018);
+  NumberedSprites("Art/Games/", 9501, 9501);
+  NumberedSprites("Art/Games/", 10001, 10001);
+  NumberedSprites("Art/Games/", 10003, 10041);
+}
+
+// The novice tasks' icons.
+void RegisterTaskSprites() { NumberedSprites("Art/Tasks/", 1, 16); }
+
+// The medal icons: series 1 has three levels, the other seven four.
+void RegisterMedalSprites() {
+  NumberedSprites("Art/Medals/", 50001, 50003);
+  for (int series = 50010; series <= 50070; series += 10) NumberedSprites("Art/Medals/", series + 1, series + 4);
+}
+
 }  // namespace
 
 void RegisterGameResources() {
@@ -209,4 +238,9 @@ void RegisterGameResources() {
   RegisterBuffSprites();
   RegisterAchievementSprites();
   RegisterInheritSprites();
+  RegisterEquipmentSprites();
+  RegisterStoreSprites();
+  RegisterSmallGameSprites();
+  RegisterTaskSprites();
+  RegisterMedalSprites();
 }
