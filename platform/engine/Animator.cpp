@@ -68,6 +68,7 @@ void Animator::Update() {
     LayerPlay& play = layers_[i];
     if (play.state >= layer.states.size()) continue;
     const std::string& current = layer.states[play.state].name;
+    bool moved = false;
     for (const AnimatorTransition& t : layer.transitions) {
       bool leaves = t.from.empty() ? t.to != current : t.from == current;
       if (!leaves || !std::all_of(t.conditions.begin(), t.conditions.end(),
@@ -76,8 +77,10 @@ void Animator::Update() {
       for (const AnimatorCondition& c : t.conditions)
         if (c.kind == AnimatorCondition::Kind::Trigger) triggers_.erase(c.parameter);
       Enter(layer, play, t.to);
+      moved = true;
       break;
     }
+    if (moved) continue;  // a state entered now starts playing from the next frame
     const AnimatorState& state = layer.states[play.state];
     play.time += Time::deltaTime();
     if (!state.loop && play.time >= state.length) Enter(layer, play, state.next);

@@ -27,6 +27,11 @@ struct AnimatorCondition {
   std::string parameter;
   bool flag = true;      // for BoolIs
   float threshold = 0;   // for FloatAbove and FloatBelow
+
+  static AnimatorCondition Trigger(std::string name) { return {Kind::Trigger, std::move(name), true, 0}; }
+  static AnimatorCondition Bool(std::string name, bool value) { return {Kind::BoolIs, std::move(name), value, 0}; }
+  static AnimatorCondition Above(std::string name, float t) { return {Kind::FloatAbove, std::move(name), true, t}; }
+  static AnimatorCondition Below(std::string name, float t) { return {Kind::FloatBelow, std::move(name), true, t}; }
 };
 
 struct AnimatorState {
@@ -34,6 +39,12 @@ struct AnimatorState {
   double length = 1;   // seconds of one play
   bool loop = true;
   std::string next;    // where a state that does not loop goes; "" = the layer's first state
+
+  static AnimatorState Looping(std::string name) { return {std::move(name), 1, true, {}}; }
+  // Plays once for length seconds, then goes to next.
+  static AnimatorState Once(std::string name, double length, std::string next = {}) {
+    return {std::move(name), length, false, std::move(next)};
+  }
 };
 
 struct AnimatorTransition {

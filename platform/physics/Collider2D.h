@@ -8,7 +8,8 @@
 // and enabled ITriggerHandler2D on each collider's object (and on its body's object
 // when that is another one) hears OnTriggerEnter2D with the other collider, once per
 // contact, in the fixed step after the overlap began; OnTriggerExit2D follows when the
-// overlap ends or one of the two is disabled or deactivated. A contact counts whether
+// overlap ends or one of the two is disabled or deactivated. The side whose collider
+// was first enabled hears first. A contact counts whether
 // the colliders got there by velocity or by setting their positions; at least one of
 // the two must have a dynamic body. A destroyed collider takes its contacts with it
 // without exit calls.

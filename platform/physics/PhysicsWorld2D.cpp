@@ -292,8 +292,9 @@ void PhysicsWorld2D::Dispatch() {
       pairs_.erase(it);
     }
     if (!trigger) continue;
-    Tell(e.a, e.b, e.begin);
-    Tell(e.b, e.a, e.begin);
+    bool aFirst = e.idA < e.idB;  // the collider enabled first hears first
+    Tell(aFirst ? e.a : e.b, aFirst ? e.b : e.a, e.begin);
+    Tell(aFirst ? e.b : e.a, aFirst ? e.a : e.b, e.begin);
   }
 }
 
