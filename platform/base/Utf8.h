@@ -44,6 +44,17 @@ inline Utf8Char DecodeUtf8(std::string_view text, std::size_t pos) {
   return {code, length};
 }
 
+// True when every byte belongs to a well-formed character (a U+FFFD written out
+// takes three bytes; only a broken byte reads as one of one byte).
+inline bool IsWellFormedUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, pos);
+    if (c.code == kReplacementCharacter && c.length == 1) return false;
+    pos += c.length;
+  }
+  return true;
+}
+
 // Appends the UTF-8 form of code; a surrogate or a value beyond U+10FFFF is
 // written as U+FFFD.
 inline void AppendUtf8(std::string& out, char32_t code) {

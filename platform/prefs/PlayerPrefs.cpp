@@ -13,6 +13,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/JsonInt.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Utf8.h"
 #include "platform/engine/Application.h"
 
 namespace engine {
@@ -202,22 +203,13 @@ Store& Loaded() {
   return s;
 }
 
-bool IsUtf8(const std::string& text) {
-  try {
-    (void)json(text).dump();
-    return true;
-  } catch (const json::type_error&) {
-    return false;
-  }
-}
-
 void Record(Change change) {
   try {
-    if (!IsUtf8(change.key)) {
+    if (!IsWellFormedUtf8(change.key)) {
       Debug::LogError("a stored setting is not stored: its key is not UTF-8");
       return;
     }
-    if (change.value.is_string() && !IsUtf8(change.value.get_ref<const std::string&>())) {
+    if (change.value.is_string() && !IsWellFormedUtf8(change.value.get_ref<const std::string&>())) {
       Debug::LogError("the stored setting '" + change.key + "' is not stored: its text is not UTF-8");
       return;
     }

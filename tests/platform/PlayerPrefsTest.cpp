@@ -216,14 +216,17 @@ TEST_F(PlayerPrefsTest, DeeplyNestedFileIsKeptAsideLikeAnUnreadableOne) {
 }
 
 TEST_F(PlayerPrefsTest, TextThatIsNotUtf8IsRefusedAndTheStoreStaysWritable) {
-  EXPECT_NO_THROW(PlayerPrefs::SetString("Name", "caf\xe9"));
+  // A lone Latin-1 byte, a surrogate, an overlong slash.
+  for (const char* broken : {"caf\xe9", "\xed\xa0\x80", "\xc0\xaf"}) {
+    EXPECT_NO_THROW(PlayerPrefs::SetString("Name", broken));
+    EXPECT_FALSE(PlayerPrefs::HasKey("Name"));
+  }
   EXPECT_NO_THROW(PlayerPrefs::SetInt("bad\xff key", 1));
-  EXPECT_FALSE(PlayerPrefs::HasKey("Name"));
   EXPECT_FALSE(PlayerPrefs::HasKey("bad\xff key"));
-  PlayerPrefs::SetString("Name", "caf\xc3\xa9");
+  PlayerPrefs::SetString("Name", "caf\xc3\xa9 \xef\xbf\xbd");
   PlayerPrefs::SetInt("B", 2);
   PlayerPrefs::Reload();
-  EXPECT_EQ(PlayerPrefs::GetString("Name"), "caf\xc3\xa9");
+  EXPECT_EQ(PlayerPrefs::GetString("Name"), "caf\xc3\xa9 \xef\xbf\xbd");
   EXPECT_EQ(PlayerPrefs::GetInt("B"), 2);
 }
 
