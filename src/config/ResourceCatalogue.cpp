@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "ui/ViewTemplates.h"
 
 namespace {
 
@@ -199,4 +200,5 @@ void RegisterGameResources() {
   RegisterBuildingSprites();
   RegisterBuffSprites();
   RegisterAchievementSprites();
+  ui::RegisterViewTemplates();
 }

@@ -1,13 +1,17 @@
 #include "toolkit/ToolsUI.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "buffs/BuffsConfig.h"
 #include "config/GameConfig.h"
 #include "core/state/UserControl.h"
+#include "platform/engine/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "toolkit/CTUtils.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/Widgets.h"
 
@@ -82,6 +86,13 @@ GameObject* UpgradeRow(GameObject* list, int id, bool& created) {
   created = true;
   return row;
 }
+
+// The main field's anchor in the UI canvas, which the field's scene control
+// computes; a scene without the main field has none.
+std::optional<engine::Vector2> MainFieldAnchor() { return std::nullopt; }
+
+// Room the tab bar keeps below a lower panel.
+constexpr float kTabBarMargin = 160;
 
 }  // namespace
 
@@ -213,4 +224,20 @@ void ToolsUI::SetUpgradeView(const engine::OrderedMap<int, UpgradeType>& dic, Ga
   toolkit::SetChildText(Upgrade, "View/Num/Text",
                         toolkit::Texts().GetText(NumTextType, bought, static_cast<int>(dic.size())));
   if (created && first) first->SetIsOn(true);
+}
+
+void ToolsUI::SetPost(GameObject* tr) {
+  if (const std::optional<engine::Vector2> anchor = MainFieldAnchor()) SetPost(tr, *anchor);
+}
+
+void ToolsUI::SetPost(GameObject* tr, engine::Vector2 pintPos) {
+  engine::ui::RectTransform* panel = engine::ui::GetRectTransform(tr);
+  GameObject* bar = GameObject::Find("UIControl/ButtonBarView");
+  GameObject* root = GameObject::Find("UIControl");
+  if (!panel || !bar || !root) return;
+  const float barY = CTUtils::World2UI(true, bar->transform().position(), engine::ui::GetRectTransform(root),
+                                       engine::Camera::main())
+                         .y;
+  panel->SetAnchoredPosition({panel->anchoredPosition().x, pintPos.y});
+  panel->SetSizeDelta({0, pintPos.y + std::fabs(barY) - kTabBarMargin});
 }

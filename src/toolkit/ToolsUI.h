@@ -11,6 +11,7 @@
 #include "platform/base/EnumNames.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Resources.h"
 #include "smallgames/core/UpgradeType.h"
 
@@ -64,4 +65,14 @@ class ToolsUI {
   // had to be made, the first entry's row is switched on.
   static void SetUpgradeView(const engine::OrderedMap<int, UpgradeType>& dic, engine::GameObject* Upgrade,
                              TextType TitleTextType, const std::string& TitleDesc, TextType NumTextType);
+
+  // Places a lower panel against the main field's anchor (see below); a scene
+  // without the field leaves the panel where it stands.
+  static void SetPost(engine::GameObject* tr);
+  // Puts the panel's vertical anchored position at the anchor pintPos (a canvas
+  // point) and stretches it from there down to the tab bar "UIControl/ButtonBarView":
+  // width 0 beyond its anchors, height pintPos.y + |bar y| - 160, the bar's y taken
+  // in the canvas "UIControl" through the main camera. Without the tab bar the panel
+  // stays where it stands.
+  static void SetPost(engine::GameObject* tr, engine::Vector2 pintPos);
 };

@@ -34,6 +34,8 @@ constexpr ViewType kLowerPanels[] = {
 void UIControl::Awake() {
   Instance = this;
   m_Canvas = engine::MakeHandle(gameObject().GetComponent<engine::ui::Canvas>());
+  engine::GameObject* camera = engine::GameObject::Find(engine::Camera::kMainCameraName);
+  m_Camera = engine::MakeHandle(camera ? camera->GetComponent<engine::Camera>() : nullptr);
   for (ViewType slot : kChildSlots) Init(slot, engine::EnumToName(slot));
 }
 

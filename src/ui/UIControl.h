@@ -1,14 +1,15 @@
 #pragma once
 // The UI root of a scene that has one ("Main" and "NoviceGuide"): a component on
 // the object that carries the scene's canvas, whose direct children are the
-// views. When created it publishes itself, keeps the canvas and registers the
-// child of each view slot; the rest of the game reaches a view only through it.
-// It also switches the lower panels (one shown at a time) and the HUD between the
+// views. When created it publishes itself, keeps the canvas and the main camera,
+// and registers the child of each view slot; the rest of the game reaches a view
+// only through it. It also switches the lower panels (one shown at a time) and the HUD between the
 // normal screen and the challenge. Scenes without a UI root have no Instance.
 
 #include <string_view>
 
 #include "platform/base/OrderedMap.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -75,6 +76,7 @@ class UIControl : public engine::Component {
   FullView* GetFullView() const;
   NoviceGuideView* GetNoviceGuideView() const;
   engine::ui::Canvas* GetCanvas() const { return m_Canvas.get(); }
+  engine::Camera* GetCamera() const { return m_Camera.get(); }
 
   // The toast and dialog layer of the live UI root; null in scenes without one,
   // where callers skip their toast.
@@ -94,6 +96,8 @@ class UIControl : public engine::Component {
   void Init(ViewType type, std::string_view name);
 
   engine::Handle<engine::ui::Canvas> m_Canvas;
+  // The camera of the scene object "Main Camera".
+  engine::Handle<engine::Camera> m_Camera;
   // Filled once when the root is created, never changed afterwards.
   engine::OrderedMap<ViewType, engine::Handle<engine::GameObject>> m_ViewDic;
 };
