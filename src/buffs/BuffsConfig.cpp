@@ -8,11 +8,15 @@
 
 void BuffsConfig::Init() {
   InitTierLabels();
-  InitMineLevelBuffs();        // positions 1 to 435
-  InitCrossMineBuffs();        // 436 to 507
-  InitMilestoneBuffs();        // 508 to 562
-  InitTotalProductionBuffs();  // 563 to 818
-  InitMonsterEyeBuffs();       // 819 to 821
+  InitMineLevelBuffs();         // positions 1 to 435
+  InitCrossMineBuffs();         // 436 to 507
+  InitMilestoneBuffs();         // 508 to 562
+  InitTotalProductionBuffs();   // 563 to 818
+  InitMonsterEyeBuffs();        // 819 to 821
+  InitNewsTickerBuffs();        // 822 to 873
+  InitMonsterInstituteBuffs();  // 874 to 890
+  InitFirstSeasonBuffs();       // 891 to 953
+  InitFestivalBuffs();          // 954 to 1551
 }
 
 void BuffsConfig::InitHierarchyLabelInfos(int stratum, std::string_view name, std::string_view desc,

@@ -75,4 +75,8 @@ class BuffsConfig : public ConfigTable {
   void InitMilestoneBuffs();
   void InitTotalProductionBuffs();
   void InitMonsterEyeBuffs();
+  void InitNewsTickerBuffs();
+  void InitMonsterInstituteBuffs();
+  void InitFirstSeasonBuffs();
+  void InitFestivalBuffs();
 };

@@ -302,10 +302,16 @@ double ComparedPrice(const std::string& price) {
 }
 
 void SortIntoTableOrder(std::vector<FoodRow>& rows) {
-  std::sort(rows.begin(), rows.end(), [](const FoodRow& a, const FoodRow& b) {
-    return std::make_tuple(ComparedPrice(a.price), !a.ladder, a.id) <
-           std::make_tuple(ComparedPrice(b.price), !b.ladder, b.id);
-  });
+  // Each price is parsed and rounded once, not at every comparison.
+  std::vector<std::tuple<double, bool, int, std::size_t>> keys;
+  keys.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    keys.emplace_back(ComparedPrice(rows[i].price), !rows[i].ladder, rows[i].id, i);
+  std::sort(keys.begin(), keys.end());
+  std::vector<FoodRow> sorted;
+  sorted.reserve(rows.size());
+  for (const auto& key : keys) sorted.push_back(std::move(rows[std::get<3>(key)]));
+  rows = std::move(sorted);
 }
 
 constexpr const char* kTwiceAsEfficient = "矿山产出收益翻倍`礦山產出收益翻倍`Mines are twice as efficient.";

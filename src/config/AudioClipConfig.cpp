@@ -79,7 +79,7 @@ const engine::AudioClip* AudioClipConfig::GetAudioClipByType(AudioClipType type)
 
 std::string AudioClipConfig::GetAudioClipName(AudioClipType type) const {
   const auto* info = m_AudioClipInfos.Get(type);
-  return info ? ToolsManager::GetTextLanguage(info->Name) : std::string();
+  return info ? info->GetName() : std::string();
 }
 
 void AudioClipConfig::DumpRows(const dump::RowSink& sink) const {

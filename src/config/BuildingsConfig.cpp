@@ -64,11 +64,13 @@ double BuildingsConfig::GetBuyCoin(int id, int currentLevel, int count) const {
 int BuildingsConfig::GetTargetLevel(int id) const {
   const BuildingInfo* info = m_BuildingInfos.Get(id);
   UserControl* user = UserControl::Instance;
-  const BuildingData* data = user ? user->GetBuildingInfoDataByID(id) : nullptr;
-  if (!info || !data) return 1;
+  if (!info || !user) return 1;
+  // A mine without a record has bought no levels yet, like a new one.
+  const BuildingData* data = user->GetBuildingInfoDataByID(id);
+  const int level = data ? data->L : 0;
   const double gold = user->GetCoins(CoinType::GoldenCoin);
   const double levels =
-      std::log(gold * kPriceGrowthMinusOne / info->BuyCoin / std::pow(kPriceGrowth, data->L) + 1) / kLnPriceGrowth;
+      std::log(gold * kPriceGrowthMinusOne / info->BuyCoin / std::pow(kPriceGrowth, level) + 1) / kLnPriceGrowth;
   // No gold (or no balance at all) gives NaN or less than one level.
   if (!(levels >= 1)) return 1;
   if (levels >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();

@@ -12,6 +12,7 @@ GameConfig::GameConfig()
       m_MonstersConfig(std::make_unique<MonstersConfig>()),
       m_MonstersBattleConfig(std::make_unique<MonstersBattleConfig>()),
       m_BuffsConfig(std::make_unique<BuffsConfig>()),
+      m_InheritsConfig(std::make_unique<InheritsConfig>()),
       m_AchievementsConfig(std::make_unique<AchievementsConfig>()),
       m_NewsConfig(std::make_unique<NewsConfig>()),
       m_TextConfig(std::make_unique<TextConfig>()),
@@ -41,10 +42,13 @@ void GameConfig::OnDestroy() {
 
 std::vector<ConfigTable*> GameConfig::InitOrder() const {
   return {m_RolesConfig.get(),        m_BuildingsConfig.get(),    m_MonstersConfig.get(),
-          m_MonstersBattleConfig.get(), m_BuffsConfig.get(),        m_AchievementsConfig.get(),
-          m_NewsConfig.get(),           m_TextConfig.get(),         m_AudioClipConfig.get(),
-          m_IconConfig.get(),           m_PlayerLevelConfig.get(),  m_NumberSystemConfig.get(),
-          m_OthersConfig.get()};
+          m_MonstersBattleConfig.get(), m_BuffsConfig.get(),        m_InheritsConfig.get(),
+          m_AchievementsConfig.get(),
+          m_EquipmentConfig.get(),      m_DailyRewardsConfig.get(), m_CurrencyConfig.get(),
+          m_NewsConfig.get(),           m_TextConfig.get(),         m_TaskConfig.get(),
+          m_AudioClipConfig.get(),      m_IconConfig.get(),         m_DevilsEyeConfig.get(),
+          m_ChestConfig.get(),          m_PlayerLevelConfig.get(),  m_NumberSystemConfig.get(),
+          m_SmallGameConfig.get(),      m_MedalConfig.get(),        m_OthersConfig.get()};
 }
 
 void GameConfig::Init() {

@@ -12,8 +12,15 @@
 #include "config/AudioClipConfig.h"
 #include "config/BattleTypes.h"
 #include "config/BuildingsConfig.h"
+#include "config/ChestConfig.h"
+#include "config/CurrencyConfig.h"
+#include "config/DailyRewardsConfig.h"
+#include "config/DevilsEyeConfig.h"
 #include "config/EffectType.h"
+#include "config/EquipmentConfig.h"
 #include "config/IconConfig.h"
+#include "config/InheritsConfig.h"
+#include "config/MedalConfig.h"
 #include "config/MonstersBattleConfig.h"
 #include "config/MonstersConfig.h"
 #include "config/NewsConfig.h"
@@ -21,7 +28,9 @@
 #include "config/OthersConfig.h"
 #include "config/PlayerLevelConfig.h"
 #include "config/RolesConfig.h"
+#include "config/SmallGameConfig.h"
 #include "config/TableDump.h"
+#include "config/TaskConfig.h"
 #include "config/TextConfig.h"
 #include "config/UnlockType.h"
 #include "platform/engine/Component.h"
@@ -74,13 +83,22 @@ class GameConfig : public engine::Component {
   std::unique_ptr<MonstersConfig> m_MonstersConfig;
   std::unique_ptr<MonstersBattleConfig> m_MonstersBattleConfig;
   std::unique_ptr<BuffsConfig> m_BuffsConfig;
+  std::unique_ptr<InheritsConfig> m_InheritsConfig;
   std::unique_ptr<AchievementsConfig> m_AchievementsConfig;
+  std::unique_ptr<EquipmentConfig> m_EquipmentConfig = std::make_unique<EquipmentConfig>();
+  std::unique_ptr<DailyRewardsConfig> m_DailyRewardsConfig = std::make_unique<DailyRewardsConfig>();
+  std::unique_ptr<CurrencyConfig> m_CurrencyConfig = std::make_unique<CurrencyConfig>();
   std::unique_ptr<NewsConfig> m_NewsConfig;
   std::unique_ptr<TextConfig> m_TextConfig;
+  std::unique_ptr<TaskConfig> m_TaskConfig = std::make_unique<TaskConfig>();
   std::unique_ptr<AudioClipConfig> m_AudioClipConfig;
   std::unique_ptr<IconConfig> m_IconConfig;
+  std::unique_ptr<ChestConfig> m_ChestConfig = std::make_unique<ChestConfig>();
+  std::unique_ptr<DevilsEyeConfig> m_DevilsEyeConfig = std::make_unique<DevilsEyeConfig>();
   std::unique_ptr<PlayerLevelConfig> m_PlayerLevelConfig;
   std::unique_ptr<NumberSystemConfig> m_NumberSystemConfig;
+  std::unique_ptr<SmallGameConfig> m_SmallGameConfig = std::make_unique<SmallGameConfig>();
+  std::unique_ptr<MedalConfig> m_MedalConfig = std::make_unique<MedalConfig>();
   std::unique_ptr<OthersConfig> m_OthersConfig;
 
   bool IsDebug = false;

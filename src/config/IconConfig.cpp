@@ -1,5 +1,6 @@
 #include "config/IconConfig.h"
 
+#include <charconv>
 #include <initializer_list>
 
 #include "core/state/UserControl.h"
@@ -8,6 +9,27 @@ namespace {
 
 int CurrentLanguage() {
   return UserControl::Instance ? UserControl::Instance->GetSettingsByType(SettingType::Language) : -1;
+}
+
+// An opaque colour from six hex digits RRGGBB; transparent black for any other text.
+engine::Color ColorFromHex(std::string_view hex) {
+  unsigned rgb = 0;
+  const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), rgb, 16);
+  if (hex.size() != 6 || error != std::errc() || end != hex.data() + hex.size()) return {0, 0, 0, 0};
+  auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xFFu) / 255.0f; };
+  return {channel(16), channel(8), channel(0), 1};
+}
+
+const char* QualityColorHex(EquipmentQualityType type) {
+  switch (type) {
+    case EquipmentQualityType::White: return "B0B0B0";
+    case EquipmentQualityType::Green: return "188240";
+    case EquipmentQualityType::Blue: return "2C7BA3";
+    case EquipmentQualityType::Purple: return "4f266e";
+    case EquipmentQualityType::Gold: return "9b813a";
+    case EquipmentQualityType::Red: return "880101";
+    default: return "";
+  }
 }
 
 }  // namespace
@@ -74,6 +96,8 @@ const engine::Sprite* IconConfig::GetIconsByKey(std::string_view key) const {
   const auto* variant = m_Icons.Get(std::to_string(CurrentLanguage()) + "_" + std::string(key));
   return variant ? *variant : nullptr;
 }
+
+engine::Color IconConfig::GetQualityColor(EquipmentQualityType type) { return ColorFromHex(QualityColorHex(type)); }
 
 void IconConfig::DumpRows(const dump::RowSink& sink) const {
   for (const auto& [name, sprite] : m_Icons) {

@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "config/EquipmentQualityType.h"
 #include "config/TableDump.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Resources.h"
 
 class IconConfig : public ConfigTable {
@@ -23,6 +25,11 @@ class IconConfig : public ConfigTable {
   // The sprite of key, else of the current language's variant "<Language>_key";
   // null when neither exists.
   const engine::Sprite* GetIconsByKey(std::string_view key) const;
+
+  // The frame colour of an equipment quality, White to Red, from its hex text
+  // RRGGBB; transparent black for any other value. The views take their quality
+  // colours from the toolkit instead.
+  static engine::Color GetQualityColor(EquipmentQualityType type);
 
   engine::OrderedMap<std::string, const engine::Sprite*> m_Icons;
 };

@@ -7,6 +7,12 @@
 
 std::string MonsterFormInfo::GetName() const { return ToolsManager::GetTextLanguage(Name); }
 
+void MonsterFormInfo::InitName(std::string_view str) { Name = ToolsManager::SetTextLanguage(str); }
+
+void MonsterFormInfo::InitNameExpCard(std::string_view str) { NameExpCard = ToolsManager::SetTextLanguage(str); }
+
+void MonsterFormInfo::InitNameCoinCard(std::string_view str) { NameCoinCard = ToolsManager::SetTextLanguage(str); }
+
 std::string MonsterFormInfo::GetNameCard(int flag) const {
   return ToolsManager::GetTextLanguage(IsExpCardFlag(flag) ? NameExpCard : NameCoinCard);
 }

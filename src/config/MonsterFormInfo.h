@@ -28,6 +28,9 @@ class MonsterFormInfo {
   std::string goPath;
 
   std::string GetName() const;
+  void InitName(std::string_view str);
+  void InitNameExpCard(std::string_view str);
+  void InitNameCoinCard(std::string_view str);
   // The experience card for the experience-card flag, the gold card for any other flag.
   std::string GetNameCard(int flag) const;
   const engine::Sprite* GetIconCard(int flag) const;

@@ -9,6 +9,14 @@ std::string MonsterInfo::GetDesc() const { return ToolsManager::GetTextLanguage(
 
 std::string MonsterInfo::GetAccessDesc() const { return ToolsManager::GetTextLanguage(AccessDesc); }
 
+void MonsterInfo::InitName(std::string_view str) { Name = ToolsManager::SetTextLanguage(str); }
+
+void MonsterInfo::InitDesc(std::string_view str) { Desc = ToolsManager::SetTextLanguage(str); }
+
+void MonsterInfo::InitAccessDesc(std::string_view str) { AccessDesc = ToolsManager::SetTextLanguage(str); }
+
+void MonsterInfo::InitAttributeDesc(std::string_view str) { AttributeDesc = ToolsManager::SetTextLanguage(str); }
+
 std::string MonsterInfo::GetAttributeDesc(int idx) const {
   const std::string text = ToolsManager::GetTextLanguage(AttributeDesc);
   const MonsterFormInfo* form = GetMonsterFormInfo(idx);
@@ -29,6 +37,29 @@ void MonsterInfo::Clear() {
   LevelProCount.clear();
   BuyProCount.clear();
 }
+
+namespace {
+
+void MultiplyFactor(double& factor, engine::OrderedMap<int, double>& sources, int id, double data) {
+  factor *= data;
+  if (!sources.contains(id)) sources.Add(id, data);
+}
+
+std::string SourcesText(const engine::OrderedMap<int, double>& sources) {
+  std::string text;
+  for (const auto& [id, data] : sources) text += "id:" + std::to_string(id) + "," + textformat::GeneralNumber(data) + ".";
+  return text;
+}
+
+}  // namespace
+
+void MonsterInfo::SetLevelPro(int id, double data) { MultiplyFactor(LevelPro, LevelProCount, id, data); }
+
+void MonsterInfo::SetBuyPro(int id, double data) { MultiplyFactor(BuyPro, BuyProCount, id, data); }
+
+std::string MonsterInfo::DebugLevelProCount() const { return SourcesText(LevelProCount); }
+
+std::string MonsterInfo::DebugBuyProCount() const { return SourcesText(BuyProCount); }
 
 void MonsterInfo::Describe(dump::FieldWriter& w) const {
   w("ID", ID)("Name", Name)("Desc", Desc)("AccessDesc", AccessDesc)("AttributeDesc", AttributeDesc);

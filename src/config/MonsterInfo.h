@@ -3,6 +3,7 @@
 // position in Forms is the form index).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/MonsterFormInfo.h"
@@ -35,6 +36,10 @@ class MonsterInfo {
   std::string GetName() const;
   std::string GetDesc() const;
   std::string GetAccessDesc() const;
+  void InitName(std::string_view str);
+  void InitDesc(std::string_view str);
+  void InitAccessDesc(std::string_view str);
+  void InitAttributeDesc(std::string_view str);
   // The attribute text of form idx in the current language: {0} the form's Exp,
   // {1} its earning ability in percent. Forms without placeholders come back as they are.
   std::string GetAttributeDesc(int idx) const;
@@ -44,6 +49,18 @@ class MonsterInfo {
   void InitMonsterFormInfo(MonsterFormInfo info) { Forms.push_back(std::move(info)); }
   // Both factors back to 1, their sources forgotten.
   void Clear();
+
+  // Multiply the factor by data; the first factor of each source id is recorded.
+  void SetLevelPro(int id, double data);
+  void SetBuyPro(int id, double data);
+  double GetLevelPro() const { return LevelPro; }
+  double GetBuyPro() const { return BuyPro; }
+  // The number of recorded sources.
+  int GetLevelProCount() const { return static_cast<int>(LevelProCount.size()); }
+  int GetBuyProCount() const { return static_cast<int>(BuyProCount.size()); }
+  // "id:<id>,<factor>." per recorded source, in record order.
+  std::string DebugLevelProCount() const;
+  std::string DebugBuyProCount() const;
 
   void Describe(dump::FieldWriter& w) const;
 };

@@ -29,10 +29,10 @@ void MonstersConfig::InitMonsters(int id, std::string_view name, std::string_vie
                                   std::string_view coinCardName) {
   MonsterInfo info;
   info.ID = id;
-  info.Name = ToolsManager::SetTextLanguage(name);
-  info.Desc = ToolsManager::SetTextLanguage(desc);
-  info.AccessDesc = ToolsManager::SetTextLanguage(accessDesc);
-  info.AttributeDesc = ToolsManager::SetTextLanguage(attributeDesc);
+  info.InitName(name);
+  info.InitDesc(desc);
+  info.InitAccessDesc(accessDesc);
+  info.InitAttributeDesc(attributeDesc);
   info.produceCoin = ParseTableNumber(produceCoin);
   info.buyCoin = ParseTableNumber(buyCoin);
   info.height = height;
@@ -53,11 +53,11 @@ void MonstersConfig::InitMonsters(int id, std::string_view name, std::string_vie
     f.Icon = engine::Resources::LoadSprite("Art/Monsters/" + form);
     f.IconExpCard = engine::Resources::LoadSprite("Art/UnlockCard/" + form + "_" + std::to_string(m_CardFlag1));
     f.IconCoinCard = engine::Resources::LoadSprite("Art/UnlockCard/" + form + "_" + std::to_string(m_CardFlag2));
-    f.NameExpCard = ToolsManager::SetTextLanguage(expCardNames.at(i));
-    f.NameCoinCard = ToolsManager::SetTextLanguage(coinCardNames.at(i));
+    f.InitNameExpCard(expCardNames.at(i));
+    f.InitNameCoinCard(coinCardNames.at(i));
     f.ProducePro = ParseTableNumber(producePros.at(i));
     f.Exp = ParseTableNumber(exps.at(i));
-    f.Name = ToolsManager::SetTextLanguage(formNames.at(i));
+    f.InitName(formNames.at(i));
     info.InitMonsterFormInfo(std::move(f));
   }
   m_MonsterInfos.Add(id, std::move(info));

@@ -169,13 +169,14 @@ void RegisterHeroResources() {
 // The twenty mines' icons.
 void RegisterBuildingSprites() { NumberedSprites("Art/Buildings/", 1001, 1020); }
 
-// The buff icons, by id block. The season rows from 70001 on are added with
-// their rows.
+// The buff icons, by id block.
 void RegisterBuffSprites() {
   const std::pair<int, int> blocks[] = {{3001, 3280}, {3501, 3535}, {7001, 7280}, {4001, 4018}, {4201, 4254},
                                         {4401, 4427}, {4501, 4514}, {4601, 4614}, {6001, 6003}, {5001, 5132},
                                         {5133, 5220}, {5221, 5256}, {6201, 6252}, {6301, 6310}, {6312, 6318},
-                                        {6402, 6423}, {6501, 6520}, {6701, 6707}, {6801, 6807}, {6901, 6907}};
+                                        {6402, 6423}, {6501, 6520}, {6701, 6707}, {6801, 6807}, {6901, 6907},
+                                        {70001, 70007}, {70101, 70118}, {70201, 70219}, {70301, 70314},
+                                        {70401, 70414}, {70501, 71026}};
   for (const auto& [first, last] : blocks) NumberedSprites("Art/Buffs/", first, last);
 }
 
@@ -190,6 +191,43 @@ void RegisterAchievementSprites() {
   for (const auto& [first, last] : blocks) NumberedSprites("Art/Achievements/", first, last);
 }
 
+// The magic book's node icons, by id block of the nodes.
+void RegisterInheritSprites() {
+  const std::pair<int, int> blocks[] = {{7001, 7002}, {7004, 7004}, {7008, 7008}, {7010, 7038},
+                                        {7041, 7074}, {7085, 7087}, {7091, 7110}, {7112, 7126},
+                                        {7128, 7136}, {7138, 7386}};
+  for (const auto& [first, last] : blocks) NumberedSprites("Art/Inherits/", first, last);
+}
+
+// Each equipment template's icon: level, "_" and the slot name.
+void RegisterEquipmentSprites() {
+  for (int level = 1; level <= 11; ++level)
+    for (const char* slot : {"Weapons", "Shield", "Helmet", "Armor", "Belt", "Boots"})
+      engine::Resources::RegisterSprite("Art/Equipments/" + std::to_string(level) + "_" + slot);
+}
+
+// The magic-bottle store's item icons.
+void RegisterStoreSprites() { NumberedSprites("Art/Stores/", 1, 5); }
+
+// The small-game registry's icons, by small-game id.
+void RegisterSmallGameSprites() {
+  NumberedSprites("Art/Games/", 9003, 9008);
+  NumberedSprites("Art/Games/", 9011, 9014);
+  NumberedSprites("Art/Games/", 9016, 9018);
+  NumberedSprites("Art/Games/", 9501, 9501);
+  NumberedSprites("Art/Games/", 10001, 10001);
+  NumberedSprites("Art/Games/", 10003, 10041);
+}
+
+// The novice tasks' icons.
+void RegisterTaskSprites() { NumberedSprites("Art/Tasks/", 1, 16); }
+
+// The medal icons: series 1 has three levels, the other seven four.
+void RegisterMedalSprites() {
+  NumberedSprites("Art/Medals/", 50001, 50003);
+  for (int series = 50010; series <= 50070; series += 10) NumberedSprites("Art/Medals/", series + 1, series + 4);
+}
+
 }  // namespace
 
 void RegisterGameResources() {
@@ -200,5 +238,11 @@ void RegisterGameResources() {
   RegisterBuildingSprites();
   RegisterBuffSprites();
   RegisterAchievementSprites();
+  RegisterInheritSprites();
+  RegisterEquipmentSprites();
+  RegisterStoreSprites();
+  RegisterSmallGameSprites();
+  RegisterTaskSprites();
+  RegisterMedalSprites();
   ui::RegisterViewTemplates();
 }

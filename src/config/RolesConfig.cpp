@@ -45,8 +45,8 @@ void RolesConfig::InitRoles(int id, std::string_view name, TalentType type, doub
                             std::string_view channelDesc, std::string_view url) {
   RolesInfo info;
   info.ID = id;
-  info.name = ToolsManager::SetTextLanguage(name);
-  info.channelDesc = ToolsManager::SetTextLanguage(channelDesc);
+  info.InitName(name);
+  info.InitChannelDesc(channelDesc);
   info.type = type;
   info.typePro = talentTypePro;
   info.Icon = engine::Resources::LoadSprite("Art/Roles/" + std::to_string(id));
@@ -130,6 +130,16 @@ int RolesConfig::GetLvUpQualityNum(int id) const {
 
 void RolesConfig::AddLvUpQualityNum(int id, int tmp) const {
   if (RolesData* record = Record(id)) record->FT += tmp;
+}
+
+void RolesConfig::AddLvUpNum(int flag, double tmp) const {
+  SavedData* save = Save();
+  if (!save) return;
+  (flag == 1 ? save->BluePotion2 : save->GreenPotion2) += std::floor(tmp);
+}
+
+void RolesConfig::AddLvUpAttributeNum(double tmp) const {
+  if (SavedData* save = Save()) save->Ham += std::floor(tmp);
 }
 
 bool RolesConfig::LvUpQuality(int id) const {

@@ -44,6 +44,10 @@ class RolesConfig : public ConfigTable {
   // Fragments for the next quality level.
   int GetLvUpQualityNum(int id) const;
   void AddLvUpQualityNum(int id, int tmp) const;
+  // Adds the whole part of tmp to the blue potions for flag 1, else to the green ones.
+  void AddLvUpNum(int flag, double tmp) const;
+  // Adds the whole part of tmp to the ham.
+  void AddLvUpAttributeNum(double tmp) const;
   bool LvUpQuality(int id) const;
   // Ham for the next attribute level.
   double GetLvUpAttributeNum(int id) const;

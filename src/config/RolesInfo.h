@@ -2,6 +2,7 @@
 // One hero of the hero table.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/TableDump.h"
@@ -27,6 +28,8 @@ struct RolesInfo {
 
   std::string GetName() const { return ToolsManager::GetTextLanguage(name); }
   std::string GetChannelDesc() const { return ToolsManager::GetTextLanguage(channelDesc); }
+  void InitName(std::string_view str) { name = ToolsManager::SetTextLanguage(str); }
+  void InitChannelDesc(std::string_view str) { channelDesc = ToolsManager::SetTextLanguage(str); }
 
   void Describe(dump::FieldWriter& w) const {
     w("ID", ID)("name", name)("channelDesc", channelDesc)("type", type)("typePro", typePro)("Icon", Icon);

@@ -109,6 +109,32 @@ Value ToValue(const T& v) {
 // Receives one row: its id (or key) and its fields.
 using RowSink = std::function<void(const Value& id, const Object& fields)>;
 
+// Lists the rows of a map under their keys: rows that describe themselves field
+// by field, other values as the one field valueField.
+template <class Map>
+void DumpRowsOf(const RowSink& sink, const Map& rows, std::string_view valueField = "Value") {
+  for (const auto& [key, row] : rows) {
+    FieldWriter w;
+    if constexpr (Describable<std::remove_cvref_t<decltype(row)>>)
+      row.Describe(w);
+    else
+      w(valueField, row);
+    sink(ToValue(key), w.fields);
+  }
+}
+
+// The same for one of a table's several lists: each row first names its list.
+template <class Map>
+void DumpList(const RowSink& sink, std::string_view list, const Map& rows, std::string_view valueField = "Value") {
+  DumpRowsOf(
+      [&](const Value& key, const Object& fields) {
+        Object tagged{{"List", Value{std::string(list)}}};
+        tagged.insert(tagged.end(), fields.begin(), fields.end());
+        sink(key, tagged);
+      },
+      rows, valueField);
+}
+
 }  // namespace dump
 
 // Every table of the hub: filled once by Init, then listed row by row for tools.

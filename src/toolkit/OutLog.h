@@ -1,5 +1,7 @@
 #pragma once
 // Log lines of the game, forwarded to the engine's log at the level of their name.
+// Once logging is switched off (the table hub does so at start) every one of them
+// is silent, errors included.
 
 #include <string>
 

@@ -49,6 +49,9 @@ class ToolsManager {
   static std::string NumFormat(double number, bool flag = false);
   // The same before a ".00" is dropped.
   static std::string NumFormat2(double number);
+  // A number with the given decimals and ',' between groups of three whole digits,
+  // whatever its size: NumberText(1234.5, 2) is "1,234.50", NumberText(25, 0) "25".
+  static std::string NumberText(double number, int decimals);
   // Duration text of a number of seconds: "59", "01:01", "01:01:00", "1:01:01:01".
   static std::string SecondToHour2(double seconds);
   // Comparable number of a version text "a.b.c": a * 100000 + b * 1000 + c * 10.

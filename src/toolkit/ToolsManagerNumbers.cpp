@@ -28,16 +28,23 @@ std::string FixedText(double magnitude, int decimals) {
   return std::string(buffer, result.ptr);
 }
 
-// Two decimals with ',' between groups of three whole digits: 123,456.79.
-std::string GroupedTwoDecimals(double magnitude) {
-  const std::string text = FixedText(magnitude, 2);
-  const std::size_t point = text.find('.');
+// The given decimals with ',' between groups of three whole digits: 123,456.79.
+std::string GroupedDecimals(double magnitude, int decimals) {
+  const std::string text = FixedText(magnitude, decimals);
+  const std::size_t point = std::min(text.find('.'), text.size());
   std::string out;
   for (std::size_t i = 0; i < point; ++i) {
     if (i > 0 && (point - i) % 3 == 0) out += ',';
     out += text[i];
   }
   return out + text.substr(point);
+}
+
+// The sign goes in front of a magnitude's text, and only before a value that
+// does not show as zero.
+std::string SignedText(double number, const std::string& magnitudeText) {
+  const bool showsNonZero = magnitudeText.find_first_of("123456789") != std::string::npos;
+  return number < 0 && showsNonZero ? "-" + magnitudeText : magnitudeText;
 }
 
 // Two significant digits in exponent form, a trailing zero dropped: 1.2E+06, 1E+06.
@@ -61,7 +68,7 @@ std::string UnitText(const std::string& digits, std::size_t groupSize, const std
 
 std::string MagnitudeText(double magnitude) {
   const std::string digits = FixedText(magnitude, 0);
-  if (digits.size() <= kMaxPlainDigits) return GroupedTwoDecimals(magnitude);
+  if (digits.size() <= kMaxPlainDigits) return GroupedDecimals(magnitude, 2);
 
   const UserControl* user = UserControl::Instance;
   if (!user || user->GetSettingsByType(SettingType::NumericalUnits) == 1) return TwoSignificantExponent(magnitude);
@@ -72,11 +79,14 @@ std::string MagnitudeText(double magnitude) {
   return UnitText(digits, units->GetUnitGroupSize(), unit);
 }
 
-// Zero for a piece that is not a whole number.
+// Zero for a piece that is not a whole number; a whole number beyond the int
+// range saturates at its end of the range, so it still ranks where its digits say.
 long long WholeNumberOrZero(const std::string& piece) {
   int value = 0;
   auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-  return error == std::errc() && end == piece.data() + piece.size() ? value : 0;
+  if (end != piece.data() + piece.size()) return 0;
+  if (error == std::errc::result_out_of_range) return piece.starts_with('-') ? INT_MIN : INT_MAX;
+  return error == std::errc() ? value : 0;
 }
 
 std::string Padded(long long value) { return value >= 0 && value <= 9 ? "0" + std::to_string(value) : std::to_string(value); }
@@ -85,11 +95,13 @@ std::string Padded(long long value) { return value >= 0 && value <= 9 ? "0" + st
 
 std::string ToolsManager::NumFormat2(double number) {
   if (!std::isfinite(number)) return NonFiniteText(number);
-  // The digits are grouped and cut on the magnitude; the sign goes in front, and
-  // only before a value that does not show as zero.
-  const std::string text = MagnitudeText(std::fabs(number));
-  const bool showsNonZero = text.find_first_of("123456789") != std::string::npos;
-  return number < 0 && showsNonZero ? "-" + text : text;
+  // The digits are grouped and cut on the magnitude.
+  return SignedText(number, MagnitudeText(std::fabs(number)));
+}
+
+std::string ToolsManager::NumberText(double number, int decimals) {
+  if (!std::isfinite(number)) return NonFiniteText(number);
+  return SignedText(number, GroupedDecimals(std::fabs(number), std::max(decimals, 0)));
 }
 
 std::string ToolsManager::NumFormat(double number, bool /*flag*/) {

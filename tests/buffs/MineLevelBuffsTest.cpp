@@ -4,26 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "buffs/BuffsConfig.h"
+#include "buffs/BuiltCatalogue.h"
 
 namespace {
 
-class MineLevelBuffs : public testing::Test {
+class MineLevelBuffs : public BuiltCatalogue {
  protected:
-  static void SetUpTestSuite() {
-    config = new BuffsConfig;
-    config->Init();
-  }
-  static void TearDownTestSuite() { delete config; }
-  static const BuffInfo& Row(int id) {
-    const BuffInfo* row = config->GetBuffInfosByID(id);
-    EXPECT_NE(row, nullptr) << id;
-    return *row;
-  }
   static std::string Key(int mine) { return "BuildingLevelUp" + std::to_string(mine); }
-  static BuffsConfig* config;
 };
-BuffsConfig* MineLevelBuffs::config = nullptr;
 
 TEST_F(MineLevelBuffs, TwentyGroupsInMineOrder) {
   const auto& groups = config->GetBuffInfos();

@@ -60,6 +60,11 @@ TEST_F(AudioClipConfigTest, NamesInTheCurrentLanguage) {
   EXPECT_EQ(sounds.GetAudioClipName(AudioClipType::Purchasefailed), "购买失败");  // a single form
   UserControl::Instance->SetSettingsByType(SettingType::Language, 1);
   EXPECT_EQ(sounds.GetAudioClipName(AudioClipType::BG2), "森林深處的探索");
+
+  AudioClipInfo row;
+  row.InitName("街机`街機`Arcade");
+  EXPECT_EQ(row.GetName(), "街機");
+  EXPECT_EQ(row.Name.size(), 3u);
 }
 
 TEST(AudioClipConfigWithoutResources, AMissingClipIsLookedUpOnceAndSharedAsNone) {

@@ -122,7 +122,11 @@ TEST_F(BuildingsConfigTest, AffordableLevels) {
   EXPECT_EQ(mines->GetTargetLevel(1001), 1);
   SetGold(1e9);
   EXPECT_EQ(mines->GetTargetLevel(999), 1) << "no row";
-  EXPECT_EQ(mines->GetTargetLevel(1002), 1) << "no record";
+  // A mine with a row but no record reads as a new mine at level 0.
+  const int withoutRecord = mines->GetTargetLevel(1002);
+  EXPECT_GT(withoutRecord, 1);
+  user->SData->BuildingDatas.Add(1002, BuildingData{});
+  EXPECT_EQ(withoutRecord, mines->GetTargetLevel(1002));
 }
 
 TEST_F(BuildingsConfigTest, MultipliersStackAndClearProKeepsTheTierFactor) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "config/GameConfig.h"
 #include "core/startup/GameScenes.h"
 #include "platform/engine/Application.h"
@@ -56,6 +60,21 @@ TEST_F(GameConfigTest, SurvivesSceneLoadsAsTheOneHub) {
   runner.Step();
   EXPECT_EQ(GameConfig::Instance, hub);
   EXPECT_EQ(hub->GetBattleTypes(), BattleTypes::GameControlBattle) << "kept across loads of other scenes";
+}
+
+TEST_F(GameConfigTest, TablesFillInTheHubsOrder) {
+  auto* hub = engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
+  std::vector<std::string_view> order;
+  for (const ConfigTable* table : hub->Tables()) order.push_back(table->TableName());
+  auto position = [&](std::string_view name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+  // The tables in the order their Init runs; the golden-coin rewards come before the chests.
+  const std::string_view expected[] = {"AchievementsConfig", "EquipmentConfig", "DailyRewardsConfig", "CurrencyConfig",
+                                       "NewsConfig",         "TextConfig",      "TaskConfig",         "AudioClipConfig",
+                                       "IconConfig",         "DevilsEyeConfig", "ChestConfig",        "PlayerLevelConfig",
+                                       "NumberSystemConfig", "SmallGameConfig", "MedalConfig",        "OthersConfig"};
+  for (std::size_t i = 1; i < std::size(expected); ++i)
+    EXPECT_LT(position(expected[i - 1]), position(expected[i])) << expected[i - 1] << " before " << expected[i];
+  EXPECT_EQ(order.back(), "OthersConfig");
 }
 
 TEST_F(GameConfigTest, ConstantsBattleTypeAndResetChangeNothing) {

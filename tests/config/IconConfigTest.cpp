@@ -66,6 +66,24 @@ TEST_F(IconConfigTest, BareNameFirstThenTheLanguageVariant) {
   }
 }
 
+TEST(IconConfigQualityColors, OpaqueFromTheHexTextOfEachQuality) {
+  struct Case {
+    EquipmentQualityType quality;
+    engine::Color color;
+  };
+  const Case cases[] = {
+      {EquipmentQualityType::White, {0xB0 / 255.0f, 0xB0 / 255.0f, 0xB0 / 255.0f, 1}},
+      {EquipmentQualityType::Green, {0x18 / 255.0f, 0x82 / 255.0f, 0x40 / 255.0f, 1}},
+      {EquipmentQualityType::Purple, {0x4f / 255.0f, 0x26 / 255.0f, 0x6e / 255.0f, 1}},
+      {EquipmentQualityType::Red, {0x88 / 255.0f, 0x01 / 255.0f, 0x01 / 255.0f, 1}},
+      // Any other value has no colour text: transparent black.
+      {EquipmentQualityType::Empty, {0, 0, 0, 0}},
+      {EquipmentQualityType::End, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IconConfig::GetQualityColor(c.quality), c.color) << engine::EnumToName(c.quality);
+}
+
 TEST(IconConfigWithoutResources, MissingSpritesAreKeptAsNone) {
   IconConfig icons;
   icons.Init();

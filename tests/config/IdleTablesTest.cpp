@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
+#include "config/BGInfo.h"
+#include "config/DungeonConfig.h"
+#include "config/GrassConfig.h"
 #include "config/OthersConfig.h"
 #include "config/PlayerLevelConfig.h"
+#include "config/PropsConfig.h"
+#include "platform/engine/Resources.h"
 
 namespace {
 
@@ -80,6 +87,48 @@ TEST(OthersConfig, NextMilestoneAndCandleValues) {
   const std::pair<int, double> values[] = {{4501, 0.1}, {4504, 0.175}, {4507, 0.2}, {4513, 0.115}, {4514, 0.11},
                                            {6223, 0.11}};
   for (auto [id, value] : values) EXPECT_EQ(candles.at(id), value) << id;
+}
+
+// Tables the hub does not hold.
+TEST(DungeonConfig, ThreeDungeonsWithTheirPlaces) {
+  DungeonConfig dungeons;
+  dungeons.Init();
+  ASSERT_EQ(dungeons.GetDungeonInfos().size(), 3u);
+  const DungeonInfo& third = *dungeons.GetDungeonInfosByID(3);
+  EXPECT_EQ(third.GetName(), "地下城3");
+  EXPECT_EQ(third.X, 40.26f);
+  EXPECT_EQ(third.Y, -26.6f);
+  EXPECT_EQ(third.Left_x, -6.169998f);
+  EXPECT_EQ(third.Right_x, 4.84f);
+  EXPECT_EQ(dungeons.GetDungeonInfosByID(1)->Y, -41.31f);
+  EXPECT_EQ(dungeons.GetDungeonInfosByID(4), nullptr);
+
+  BGInfo background;
+  background.InitName("森林`森林`Forest");
+  EXPECT_EQ(background.GetName(), "森林") << "no player state: the first form";
+}
+
+TEST(TemplateTables, PickATemplateAtRandomOrNoneWhileEmpty) {
+  GrassConfig grass;
+  PropsConfig props;
+  grass.Init();
+  props.Init();
+  EXPECT_EQ(grass.GetGrass(), nullptr);
+  EXPECT_EQ(props.GetProps(), nullptr);
+
+  for (const char* name : {"Grass A", "Grass B"})
+    engine::Resources::RegisterTemplate(std::string(GrassConfig::kFolder) + name,
+                                        [](engine::GameObject* parent) { return engine::GameObject::Create("Grass", parent); });
+  grass.m_Grass.Load(GrassConfig::kFolder, "Grass A");
+  grass.m_Grass.Load(GrassConfig::kFolder, "Grass B");
+  grass.m_Grass.Load(GrassConfig::kFolder, "Missing");
+  std::set<const engine::ObjectBuilder*> picked;
+  for (int draw = 0; draw < 100; ++draw) picked.insert(grass.GetGrass());
+  EXPECT_EQ(picked.size(), 3u) << "each of the three, the missing one as none";
+  EXPECT_TRUE(picked.count(nullptr));
+  std::size_t rows = 0;
+  grass.DumpRows([&](const auto&, const auto&) { ++rows; });
+  EXPECT_EQ(rows, 3u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "config/MonsterBattleInfo.h"
 #include "core/PlayerStateFixture.h"
 #include "platform/engine/Random.h"
 
@@ -160,6 +161,54 @@ TEST_F(MonstersConfigTest, ClearProResetsTheRunTimeFactors) {
   EXPECT_EQ(slime.BuyPro, 1);
   EXPECT_TRUE(slime.LevelProCount.empty());
   EXPECT_TRUE(slime.BuyProCount.empty());
+}
+
+// The species operations nothing calls yet, on a monster row and on the second
+// species-row type, which behaves the same.
+template <class Row>
+void ExpectFactorsRecordTheirFirstSourceAndClear() {
+  Row row;
+  row.SetLevelPro(3001, 2);
+  row.SetLevelPro(3001, 2);
+  row.SetLevelPro(3002, 0.5);
+  EXPECT_EQ(row.GetLevelPro(), 2);
+  EXPECT_EQ(row.GetLevelProCount(), 2) << "a repeated source multiplies again without a second record";
+  EXPECT_EQ(row.DebugLevelProCount(), "id:3001,2.id:3002,0.5.");
+  row.SetBuyPro(7001, 0.9);
+  EXPECT_DOUBLE_EQ(row.GetBuyPro(), 0.9);
+  EXPECT_EQ(row.GetBuyProCount(), 1);
+  EXPECT_EQ(row.DebugBuyProCount(), "id:7001,0.9.");
+  row.Clear();
+  EXPECT_EQ(row.GetLevelPro(), 1);
+  EXPECT_EQ(row.GetLevelProCount(), 0);
+  EXPECT_EQ(row.DebugLevelProCount(), "");
+  EXPECT_EQ(row.GetBuyPro(), 1);
+
+  row.InitName("粘液怪`粘液怪`Slime");
+  row.InitDesc("描述`描述`Desc");
+  row.InitAccessDesc("获得`獲得`Access");
+  row.InitAttributeDesc("EXP ：{0} {1}`EXP : {0}`EXP: 1");
+  MonsterFormInfo form;
+  form.InitName("初级粘液怪`初級粘液怪`Junior Slime");
+  form.InitNameExpCard("粘液融合");
+  form.InitNameCoinCard("粘液祝福");
+  form.Exp = 1.1;
+  form.ProducePro = 0.3;
+  row.InitMonsterFormInfo(form);
+  EXPECT_EQ(row.GetName(), "Slime");
+  EXPECT_EQ(row.GetDesc(), "Desc");
+  EXPECT_EQ(row.GetAccessDesc(), "Access");
+  EXPECT_EQ(row.GetAttributeDesc(0), "EXP: 1");
+  EXPECT_EQ(row.GetMonsterFormInfo(0)->GetName(), "Junior Slime");
+  EXPECT_EQ(row.GetMonsterFormInfo(0)->GetNameCard(GameConfig::Instance->m_MonstersConfig->m_CardFlag1), "粘液融合");
+  EXPECT_EQ(row.GetMonsterFormInfo(0)->GetNameCard(0), "粘液祝福");
+  EXPECT_EQ(row.GetMonsterFormInfo(1), nullptr);
+}
+
+TEST_F(MonstersConfigTest, SpeciesFactorsAndTextSettersOfBothRowTypes) {
+  SetLanguage(2);
+  ExpectFactorsRecordTheirFirstSourceAndClear<MonsterInfo>();
+  ExpectFactorsRecordTheirFirstSourceAndClear<MonsterBattleInfo>();
 }
 
 }  // namespace

@@ -179,6 +179,23 @@ TEST_F(RolesConfigTest, QualityCostsAndTheCapAt35) {
   EXPECT_EQ(Hero(102).FT, 7);
 }
 
+TEST_F(RolesConfigTest, PotionAndHamGrantsAddTheirWholePart) {
+  Roles().AddLvUpNum(1, 10.9);
+  Roles().AddLvUpNum(2, 3.5);
+  Roles().AddLvUpNum(0, 1);
+  Roles().AddLvUpAttributeNum(7.99);
+  EXPECT_EQ(Save().BluePotion2, 10);
+  EXPECT_EQ(Save().GreenPotion2, 4) << "every flag but 1 grants green potions";
+  EXPECT_EQ(Save().Ham, 7);
+
+  RolesInfo hero;
+  hero.InitName("女战士`女戰士`Female warrior");
+  hero.InitChannelDesc("描述");
+  SetLanguage(2);
+  EXPECT_EQ(hero.GetName(), "Female warrior");
+  EXPECT_EQ(hero.GetChannelDesc(), "描述");
+}
+
 TEST_F(RolesConfigTest, AttributeLevelCostsHamUpTo150) {
   for (const auto& [level, ham] : std::vector<std::pair<int, double>>{{0, 66}, {1, 100}, {2, 150}, {10, 3844}}) {
     Hero(101).AL = level;

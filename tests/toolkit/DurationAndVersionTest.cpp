@@ -69,7 +69,9 @@ TEST(GetStringToNum, VersionNumbers) {
       {"1.x.3", 100030},
       {"v1.2", 2000},
       {"1..3", 100030},
-      {"99999999999.1", 1000},
+      // A whole piece beyond the int range saturates, as the whole number does.
+      {"99999999999.1", std::numeric_limits<int>::max()},
+      {"-99999999999.1", std::numeric_limits<int>::min()},
   };
   for (const auto& c : cases) EXPECT_EQ(ToolsManager::GetStringToNum(c.version), c.number) << c.version;
 }
@@ -77,6 +79,8 @@ TEST(GetStringToNum, VersionNumbers) {
 TEST(GetStringToNum, NewerVersionsCompareHigher) {
   EXPECT_GT(ToolsManager::GetStringToNum("1.10.0"), ToolsManager::GetStringToNum("1.9.9"));
   EXPECT_GT(ToolsManager::GetStringToNum("2.0.0"), ToolsManager::GetStringToNum("1.99.99"));
+  EXPECT_GT(ToolsManager::GetStringToNum("99999999999.0.0"), ToolsManager::GetStringToNum("1.0.0"));
+  EXPECT_GT(ToolsManager::GetStringToNum("1.99999999999.0"), ToolsManager::GetStringToNum("1.2.0"));
 }
 
 }  // namespace

@@ -101,6 +101,26 @@ TEST_F(NumFormatTest, OnlyTheDisplayTextDropsZeroDecimals) {
   EXPECT_EQ(ToolsManager::NumFormat2(1000000), "100.00万");
 }
 
+TEST(NumberText, GroupsOfThreeWithTheGivenDecimalsWhateverTheSize) {
+  struct Case {
+    double number;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {7.12, 2, "7.12"},
+      {1234.5678, 2, "1,234.57"},
+      {1234567.891, 2, "1,234,567.89"},
+      {25, 0, "25"},
+      {1234567, 0, "1,234,567"},
+      {0.004, 2, "0.00"},
+      {-1234.5, 2, "-1,234.50"},
+      {-0.001, 2, "0.00"},
+      {std::numeric_limits<double>::infinity(), 2, "∞"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToolsManager::NumberText(c.number, c.decimals), c.text) << c.number;
+}
+
 TEST(NumFormatWithoutPlayerState, PlainOrExponentForm) {
   CreateGameConfig();
   EXPECT_EQ(ToolsManager::NumFormat(999999), "999,999");

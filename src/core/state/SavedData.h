@@ -10,10 +10,15 @@
 #include "config/BattleData.h"
 #include "config/BuildingData.h"
 #include "config/BuildingStatisticsData.h"
+#include "config/ChestData.h"
+#include "config/EquipmentData.h"
+#include "config/EquipmentType.h"
 #include "config/InheritData.h"
+#include "config/MedalData.h"
 #include "config/MonsterData.h"
 #include "config/MonsterStatisticsData.h"
 #include "config/RolesData.h"
+#include "config/TaskData.h"
 #include "config/UnlockType.h"
 #include "core/state/CoinType.h"
 #include "core/state/SettingType.h"
@@ -24,6 +29,8 @@ class SavedData {
  public:
   // A name the player chose; empty in a new save.
   std::string PlayerName;
+  // The player level; picks the level bracket of equipment drawn from chests.
+  int PlayerLevel = 0;
   // Ascensions made so far.
   int MagicArrayNum = 0;
   // Best single result and total of all results of each arcade game.
@@ -46,11 +53,20 @@ class SavedData {
   engine::OrderedMap<SettingType, int> Settings;
   BattleData BattleDatas;
   engine::OrderedMap<StatisticType, int> Statistics;
+  // The set key of the complete equipment set, or empty when no set is complete.
+  std::string EquipmentSuitLevel;
+  // The worn item of each slot, Weapons to Boots; an empty ID is an empty slot.
+  engine::OrderedMap<EquipmentType, EquipmentData> EquipmentDatas;
   engine::OrderedMap<int, RolesData> RoleDatas;
   engine::OrderedMap<int, BuildingStatisticsData> BuildingStatisticsDatas;
   engine::OrderedMap<int, MonsterStatisticsData> MonsterStatisticsDatas;
+  // Equipment chests held, by chest kind.
+  engine::OrderedMap<int, ChestData> ChestDatas;
   // Equipment chests opened.
   int ChestsOpenNum = 0;
+  // The novice tasks given so far, in the order given; the last is the current one.
+  engine::OrderedMap<int, TaskData> TaskDatas;
+  engine::OrderedMap<int, MedalData> MedalDatas;
   // Gold per second of all mines together.
   double BuildingsProduceSum = 0;
   engine::OrderedMap<int, BuildingData> BuildingDatas;
@@ -61,5 +77,14 @@ class SavedData {
   int GetStatistics(StatisticType type) const {
     const int* value = Statistics.Get(type);
     return value ? *value : -999;
+  }
+
+  // Null for a task or medal without a record.
+  TaskData* GetTaskDatasByID(int id) { return TaskDatas.Get(id); }
+  MedalData* GetMedalDataByID(int id) { return MedalDatas.Get(id); }
+  // The record of the most recently given task; null before the first.
+  TaskData* CheckTaskEnd() {
+    auto* last = TaskDatas.AtIndex(static_cast<std::ptrdiff_t>(TaskDatas.size()) - 1);
+    return last ? &last->second : nullptr;
   }
 };

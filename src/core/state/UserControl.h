@@ -82,6 +82,8 @@ class UserControl : public engine::Component {
   // Records in any state but N (reached or claimed), over all kinds.
   int GetAchievementDatasCount() const;
 
+  // The node records by node id, in table order; null while no save is loaded.
+  engine::OrderedMap<int, InheritData>* GetInheritDatas();
   InheritData* GetInheritDatasByID(int id);
   // Whether the node has a record in state B; every feature behind a node asks this.
   bool CheckInheritBuy(int inheritID) const;

@@ -105,6 +105,8 @@ int UserControl::GetAchievementDatasCount() const {
   return count;
 }
 
+engine::OrderedMap<int, InheritData>* UserControl::GetInheritDatas() { return SData ? &SData->InheritDatas : nullptr; }
+
 InheritData* UserControl::GetInheritDatasByID(int id) { return SData ? SData->InheritDatas.Get(id) : nullptr; }
 
 bool UserControl::CheckInheritBuy(int inheritID) const {

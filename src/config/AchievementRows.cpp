@@ -1,0 +1,137 @@
+#include "config/AchievementRows.h"
+
+#include <array>
+#include <utility>
+
+#include "config/TextConfigFormat.h"
+#include "toolkit/ToolsManager.h"
+
+namespace achievementrows {
+
+namespace {
+
+constexpr std::array<Reward, 7> kRewardCycle{G60, G60, C5, G60, G60, C5, M2};
+constexpr std::array<Reward, 4> kFourSteps{G60, G60, C5, M2};
+
+// Names were given to these rows; every other row's name follows its group.
+constexpr std::pair<int, const char*> kQuotedNames[] = {
+    {18010, "萌新玩家`萌新玩家`New players"},
+    {20001, "第一桶金`第一桶金`The first pot of gold"},
+    {20201, "矿工先锋`礦工先鋒`Miner Pioneer"},
+    {20480, "锋芒的钻石`鋒芒的鑽石`Sharp diamond"},
+    {22038, "创世之潮`創世之潮`Genesis Tide`創世の潮"},
+    {20503, "突破的矿产"},
+    {21507, "宝箱神话`寶箱神話`Treasure Box Myth"},
+};
+
+// The rows that carry a platform code: id ranges, some of them even ids only.
+struct CodeRange {
+  int first;
+  int last;
+  bool evenOnly;
+};
+constexpr CodeRange kCodeRows[] = {
+    {18010, 18015, false}, {20002, 20046, true}, {20048, 20092, true}, {20094, 20106, true},
+    {20147, 20166, false}, {20481, 20487, false}, {20808, 20808, false}, {20836, 20836, false},
+};
+
+// The codes count up from 170, leaving out a few numbers, and are written as
+// n / 32, "_", n % 32.
+constexpr int kFirstCodeNumber = 170;
+constexpr int kCodeBase = 32;
+constexpr std::pair<int, int> kSkippedCodeNumbers[] = {{210, 210}, {216, 221}, {224, 235}};
+
+bool CarriesPlatformCode(int id) {
+  for (const CodeRange& range : kCodeRows)
+    if (id >= range.first && id <= range.last && (!range.evenOnly || id % 2 == 0)) return true;
+  return false;
+}
+
+bool IsSkippedCodeNumber(int n) {
+  for (const auto& [first, last] : kSkippedCodeNumbers)
+    if (n >= first && n <= last) return true;
+  return false;
+}
+
+const char* QuotedName(int id) {
+  for (const auto& [rowID, name] : kQuotedNames)
+    if (rowID == id) return name;
+  return nullptr;
+}
+
+bool HasJapaneseForm(std::string_view text) {
+  const auto forms = ToolsManager::SetTextLanguage(text);
+  return forms.size() > 3 && !forms[3].empty();
+}
+
+std::string NameForm(const char* pattern, const Threshold& threshold, const char* material) {
+  return textformat::Fill(pattern, {threshold.shown, material ? material : ""});
+}
+
+std::string DerivedName(const NameForms& forms, const Threshold& threshold, const MineText* mine, bool japanese) {
+  std::string name = NameForm(forms.hans, threshold, mine ? mine->hans : nullptr);
+  const std::pair<const char*, const char*> others[] = {{forms.hant, mine ? mine->hant : nullptr},
+                                                        {forms.en, mine ? mine->en : nullptr},
+                                                        {japanese ? forms.ja : nullptr, mine ? mine->ja : nullptr}};
+  for (const auto& [pattern, material] : others)
+    if (pattern) name += "`" + NameForm(pattern, threshold, material);
+  return name;
+}
+
+}  // namespace
+
+Reward CycleReward(int firstStep, int k) { return kRewardCycle[static_cast<std::size_t>(firstStep - 1 + k) % 7]; }
+
+Reward FourStepReward(int k) { return kFourSteps[static_cast<std::size_t>(k) % 4]; }
+
+Threshold Count(long long n) { return {std::to_string(n), std::to_string(n)}; }
+
+Threshold PowerOfTen(int exponent) {
+  constexpr int kLastPlainExponent = 20;
+  constexpr int kFirstShortenedExponent = 6;
+  const std::string digits = "1" + std::string(static_cast<std::size_t>(exponent), '0');
+  return {exponent <= kLastPlainExponent ? digits : "1E+" + std::to_string(exponent),
+          exponent < kFirstShortenedExponent ? digits : "10^" + std::to_string(exponent)};
+}
+
+std::vector<long long> Range(long long first, long long last, long long step) {
+  std::vector<long long> values;
+  for (long long v = first; v <= last; v += step) values.push_back(v);
+  return values;
+}
+
+std::vector<long long> Join(std::initializer_list<std::vector<long long>> parts) {
+  std::vector<long long> values;
+  for (const auto& part : parts) values.insert(values.end(), part.begin(), part.end());
+  return values;
+}
+
+AchievementRows::AchievementRows(AchievementsConfig& table) : table_(table), nextCodeNumber_(kFirstCodeNumber) {}
+
+std::string AchievementRows::NextPlatformCode() {
+  while (IsSkippedCodeNumber(nextCodeNumber_)) ++nextCodeNumber_;
+  const int n = nextCodeNumber_++;
+  return std::to_string(n / kCodeBase) + "_" + std::to_string(n % kCodeBase);
+}
+
+void AchievementRows::Add(int id, const NameForms& name, UnlockType type, std::string_view primary1,
+                          const Threshold& threshold, std::string_view desc, Reward reward, const MineText* mine) {
+  const char* quoted = QuotedName(id);
+  const std::string rowName = quoted ? quoted : DerivedName(name, threshold, mine, HasJapaneseForm(desc));
+  const std::string code = CarriesPlatformCode(id) ? NextPlatformCode() : "";
+  table_.InitAchievements(id, rowName, type, primary1, threshold.number, desc, reward.type, reward.value, code);
+}
+
+void AchievementRows::CycleRun(int firstId, const NameForms& name, UnlockType type, std::string_view desc,
+                               const std::vector<long long>& thresholds, int firstStep) {
+  for (std::size_t k = 0; k < thresholds.size(); ++k)
+    Add(firstId + static_cast<int>(k), name, type, "0", Count(thresholds[k]), desc,
+        CycleReward(firstStep, static_cast<int>(k)));
+}
+
+void AchievementRows::Rows(const NameForms& name, UnlockType type, std::string_view desc,
+                           std::initializer_list<Row> rows) {
+  for (const Row& row : rows) Add(row.id, name, type, "0", Count(row.threshold), desc, row.reward);
+}
+
+}  // namespace achievementrows

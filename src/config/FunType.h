@@ -1,0 +1,112 @@
+#pragma once
+#include "platform/base/EnumNames.h"
+
+// The feature ids: one per main-screen button (the members prefixed with their
+// bar's name) and one per page of the small-game window (the unprefixed members
+// from GameDevilsEye to GameOffLineView; a page's template is
+// "UIPrefabs/SmallGameView/" + the member name). Rewards1 and Rewards3 mark the
+// novice tasks that pay 2 and 5 magic bottles; Empty, EmptyEnd and End are markers.
+#define FUN_TYPES(X)                        \
+  X(Empty, 0)                               \
+  X(TopButtonBarView_ButtonCurrency, 1)     \
+  X(TopButtonBarView_ButtonDoubleSpeed, 2)  \
+  X(TopButtonBarView_ButtonDailyRewards, 3) \
+  X(TopButtonBarView_ButtonCarnival, 4)     \
+  X(TopButtonBarView_ButtonOffline, 5)      \
+  X(TopButtonBarView_ButtonChest, 6)        \
+  X(TopButtonBarView_ButtonAnger, 7)        \
+  X(ButtonBarView_ButtonAchievements, 8)    \
+  X(ButtonBarView_BuildingsView, 9)         \
+  X(ButtonBarView_BuffsView, 10)            \
+  X(ButtonBarView_RolesView, 11)            \
+  X(ButtonBarView_ButtonActivity, 12)       \
+  X(ButtonBarView_ButtonPhilanthropist, 13) \
+  X(ButtonBarView_ButtonMatchOff, 14)       \
+  X(BaseBarView_News, 15)                   \
+  X(BaseBarView_MagicBook, 16)              \
+  X(EmptyEnd, 17)                           \
+  X(GameDevilsEye, 18)                      \
+  X(GameResearch, 19)                       \
+  X(GameNews, 20)                           \
+  X(ButtonBarView_SettingsView, 21)         \
+  X(TopButtonBarView_ButtonAutoBattle, 22)  \
+  X(TopButtonBarView_ButtonGoldSwitch, 23)  \
+  X(TopButtonBarView_ButtonShiningVeil, 24) \
+  X(BaseBarView_Container, 25)              \
+  X(GameCandyBar, 26)                       \
+  X(GameGoldSwitch, 27)                     \
+  X(GameShiningVeil, 28)                    \
+  X(GameBG, 29)                             \
+  X(GameMusic, 30)                          \
+  X(GameGoldMusic, 31)                      \
+  X(GameDragon, 32)                         \
+  X(GameOrnament, 33)                       \
+  X(GameChestMonster, 34)                   \
+  X(GamePlayWith, 35)                       \
+  X(GameEaster, 36)                         \
+  X(GameChristmas, 37)                      \
+  X(GameHalloween, 38)                      \
+  X(GameValentinesDay, 39)                  \
+  X(GameBusinessFestival, 40)               \
+  X(GameLaborDay, 41)                       \
+  X(GameChildrenDay, 42)                    \
+  X(GameDuanFestival, 43)                   \
+  X(GameElectronicFestival, 44)             \
+  X(GameFestival10013, 45)                  \
+  X(GameFestival10014, 46)                  \
+  X(GameFestival10015, 47)                  \
+  X(GameFestival10016, 48)                  \
+  X(GameFestival10017, 49)                  \
+  X(GameFestival10018, 50)                  \
+  X(GameFestival10019, 51)                  \
+  X(GameFestival10020, 52)                  \
+  X(GameFestival10021, 53)                  \
+  X(GameFestival10022, 54)                  \
+  X(GameFestival10023, 55)                  \
+  X(GameFestival10024, 56)                  \
+  X(GameFestival10025, 57)                  \
+  X(GameFestival10026, 58)                  \
+  X(GameFestival10027, 59)                  \
+  X(GameFestival10028, 60)                  \
+  X(GameFestival10029, 61)                  \
+  X(GameFestival10030, 62)                  \
+  X(GameFestival10031, 63)                  \
+  X(GameFestival10032, 64)                  \
+  X(GameFestival10033, 65)                  \
+  X(GameFestival10034, 66)                  \
+  X(GameFestival10035, 67)                  \
+  X(GameFestival10036, 68)                  \
+  X(GameFestival10037, 69)                  \
+  X(GameFestival10038, 70)                  \
+  X(GameFestival10039, 71)                  \
+  X(GameFestival10040, 72)                  \
+  X(GameFestival10041, 73)                  \
+  X(GameWorldHealthDay, 74)                 \
+  X(GameNationalDay, 75)                    \
+  X(GameNews2, 76)                          \
+  X(GameChest, 77)                          \
+  X(GameAnger, 78)                          \
+  X(GameDoubleSpeed, 79)                    \
+  X(GameCurrency, 80)                       \
+  X(GameDailyRewards, 81)                   \
+  X(GamePaper, 82)                          \
+  X(GameMatch, 83)                          \
+  X(GameGames, 84)                          \
+  X(GameMedal, 85)                          \
+  X(GamePositiveEnergy, 86)                 \
+  X(GameCarnival, 87)                       \
+  X(GameAutoBattle, 88)                     \
+  X(GameWoodLog, 89)                        \
+  X(GameMagicCoin, 90)                      \
+  X(GameOffLineView, 91)                    \
+  X(Rewards1, 92)                           \
+  X(Rewards3, 93)                           \
+  X(ButtonBarLeftView_ButtonClose, 94)      \
+  X(TopButtonBarView_ButtonPaper, 95)       \
+  X(ButtonBarLeftView_Start, 96)            \
+  X(ButtonBarLeftView_ButtonTown, 97)       \
+  X(ButtonBarLeftView_ButtonDungeons, 98)   \
+  X(ButtonBarLeftView_ButtonMain, 99)       \
+  X(ButtonBarLeftView_End, 100)             \
+  X(End, 101)
+ENGINE_ENUM(FunType, FUN_TYPES)

@@ -1,0 +1,93 @@
+#include "config/InheritsConfig.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "config/GameConfig.h"
+#include "config/TableNumber.h"
+#include "core/state/UserControl.h"
+#include "toolkit/ToolsManager.h"
+
+namespace {
+
+// One node id of a prerequisite list; anything but a whole number in the int
+// range stops the build.
+int ParseNodeId(std::string_view text) {
+  const double value = ParseTableNumber(text);
+  const int id = TableRecordId(value);
+  if (value != std::trunc(value) || id != value)
+    throw std::invalid_argument("not a node id: \"" + std::string(text) + "\"");
+  return id;
+}
+
+std::vector<int> ParseNodeIds(std::string_view text) {
+  std::vector<int> ids;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = text.find(',', start);
+    ids.push_back(ParseNodeId(text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
+    if (comma == std::string_view::npos) return ids;
+    start = comma + 1;
+  }
+}
+
+// Whether every prerequisite of the node is bought; the entry 0 stands for none.
+bool PrerequisitesBought(const UserControl& user, const InheritInfo& info) {
+  for (int need : info.NeedID)
+    if (need != 0 && !user.CheckInheritBuy(need)) return false;
+  return true;
+}
+
+}  // namespace
+
+void InheritInfo::InitName(std::string_view text) { Name = ToolsManager::SetTextLanguage(text); }
+
+void InheritInfo::InitDesc(std::string_view text) { Desc = ToolsManager::SetTextLanguage(text); }
+
+std::string InheritInfo::GetName() const { return ToolsManager::GetTextLanguage(Name); }
+
+std::string InheritInfo::GetDesc() const { return ToolsManager::GetTextLanguage(Desc); }
+
+void InheritsConfig::InitInherits(int id, std::string_view name, EffectType effectType, std::string_view dataValue,
+                                  std::string_view desc, std::string_view needID, std::string_view buyCoin) {
+  if (m_InheritInfos.contains(id)) throw std::logic_error("inherit node " + std::to_string(id) + " given twice");
+  InheritInfo info;
+  info.ID = id;
+  info.InitName(name);
+  info.BuyCoin = ParseTableNumber(buyCoin);
+  info.Icon = engine::Resources::LoadSprite("Art/Inherits/" + std::to_string(id));
+  info.InitDesc(desc);
+  info.NeedID = ParseNodeIds(needID);
+  info.EffectType = effectType;
+  info.DataValue = ParseTableNumber(dataValue);
+  m_InheritInfos.Add(id, std::move(info));
+}
+
+int InheritsConfig::CalcInheritEffect() const {
+  UserControl* user = UserControl::Instance;
+  GameConfig* hub = GameConfig::Instance;
+  auto* records = user ? user->GetInheritDatas() : nullptr;
+  if (!records || !hub) return 0;
+  int applied = 0;
+  for (const auto& [id, data] : *records) {
+    const InheritInfo* info = data.S == InfoState::B ? GetInheritInfosByID(id) : nullptr;
+    if (!info) continue;
+    hub->SwitchEffectType(id, info->EffectType, 0, info->DataValue);
+    ++applied;
+  }
+  return applied;
+}
+
+void InheritsConfig::CheckInheritUlocked() const {
+  UserControl* user = UserControl::Instance;
+  auto* records = user ? user->GetInheritDatas() : nullptr;
+  if (!records) return;
+  for (auto& [id, data] : *records) {
+    const InheritInfo* info = GetInheritInfosByID(id);
+    if (info && data.S == InfoState::N && PrerequisitesBought(*user, *info)) data.S = InfoState::U;
+  }
+}
+
+void InheritsConfig::DumpRows(const dump::RowSink& sink) const {
+  for (const auto& [id, info] : m_InheritInfos) sink(dump::ToValue(id), dump::Fields(info));
+}

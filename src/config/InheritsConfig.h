@@ -1,0 +1,41 @@
+#pragma once
+// The magic book: the inherit nodes in table order, and the rules over the
+// player's node records: the unlock pass and the application of the bought
+// nodes' effects. The table order is also the order of a new game's records and
+// so the order in which effects are applied.
+
+#include <string_view>
+
+#include "config/EffectType.h"
+#include "config/InheritInfo.h"
+#include "config/TableDump.h"
+#include "platform/base/OrderedMap.h"
+
+class InheritsConfig : public ConfigTable {
+ public:
+  // The root, "Book of Ascending": unlocked in a new game, needed to ascend.
+  static constexpr int kRootID = 7001;
+
+  void Init() override;
+  std::string_view TableName() const override { return "InheritsConfig"; }
+  void DumpRows(const dump::RowSink& sink) const override;
+
+  // Builds one row: numbers as table texts, needID a comma list of node ids
+  // ("7004,7093"; "0" for none). A malformed text or an id already in the table
+  // is a content error and throws before the row is filed.
+  void InitInherits(int id, std::string_view name, EffectType effectType, std::string_view dataValue,
+                    std::string_view desc, std::string_view needID, std::string_view buyCoin);
+
+  const engine::OrderedMap<int, InheritInfo>& GetInheritInfos() const { return m_InheritInfos; }
+  // The row, or null.
+  const InheritInfo* GetInheritInfosByID(int id) const { return m_InheritInfos.Get(id); }
+
+  // Applies the effect of every bought node, in the order of the player's
+  // records, through the shared effect rule. Returns how many nodes it applied.
+  int CalcInheritEffect() const;
+  // Unlocks every locked node whose prerequisites are all bought. One pass
+  // suffices: it reads only bought states, which it never sets.
+  void CheckInheritUlocked() const;
+
+  engine::OrderedMap<int, InheritInfo> m_InheritInfos;
+};
