@@ -244,5 +244,5 @@ void RegisterGameResources() {
   RegisterSmallGameSprites();
   RegisterTaskSprites();
   RegisterMedalSprites();
-  ui::RegisterViewTemplates();
+  views::RegisterViewTemplates();
 }

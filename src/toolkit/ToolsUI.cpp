@@ -5,6 +5,7 @@
 #include <string>
 
 #include "buffs/BuffsConfig.h"
+#include "config/InheritsConfig.h"
 #include "config/GameConfig.h"
 #include "core/state/UserControl.h"
 #include "platform/engine/Camera.h"
@@ -66,12 +67,20 @@ struct UpgradeEntry {
   bool bought = false;
 };
 
-std::optional<UpgradeEntry> ReadUpgradeEntry(int id, UpgradeType kind) {
-  if (kind != UpgradeType::Buff || !UserControl::Instance) return std::nullopt;
-  const BuffInfo* info = GameConfig::Instance->m_BuffsConfig->GetBuffInfosByID(id);
-  const BuffData* data = UserControl::Instance->GetBuffDatasByID(id);
+// The row and the save record of the entry; none when either is missing. A buff
+// entry reads the buff catalogue, any other kind the magic book.
+template <class Info, class Data>
+std::optional<UpgradeEntry> EntryOf(const Info* info, const Data* data) {
   if (!info || !data) return std::nullopt;
   return UpgradeEntry{info->GetDesc(), info->Icon, data->S == InfoState::B};
+}
+
+std::optional<UpgradeEntry> ReadUpgradeEntry(int id, UpgradeType kind) {
+  UserControl* user = UserControl::Instance;
+  if (!user) return std::nullopt;
+  if (kind == UpgradeType::Buff)
+    return EntryOf(GameConfig::Instance->m_BuffsConfig->GetBuffInfosByID(id), user->GetBuffDatasByID(id));
+  return EntryOf(GameConfig::Instance->m_InheritsConfig->GetInheritInfosByID(id), user->GetInheritDatasByID(id));
 }
 
 // The row of the entry under list, made from the list's "Item" when it has none.
@@ -240,4 +249,24 @@ void ToolsUI::SetPost(GameObject* tr, engine::Vector2 pintPos) {
                          .y;
   panel->SetAnchoredPosition({panel->anchoredPosition().x, pintPos.y});
   panel->SetSizeDelta({0, pintPos.y + std::fabs(barY) - kTabBarMargin});
+}
+
+engine::Color ToolsUI::GetQualityColor2(EquipmentQualityType type) {
+  auto rgb = [](float r, float g, float b) { return engine::Color{r / 255, g / 255, b / 255, 1}; };
+  switch (type) {
+    case EquipmentQualityType::White:
+      return rgb(176, 176, 176);
+    case EquipmentQualityType::Green:
+      return rgb(24, 130, 64);
+    case EquipmentQualityType::Blue:
+      return rgb(45, 123, 164);
+    case EquipmentQualityType::Purple:
+      return rgb(79, 38, 110);
+    case EquipmentQualityType::Gold:
+      return rgb(74, 64, 50);
+    case EquipmentQualityType::Red:
+      return rgb(136, 1, 1);
+    default:
+      return {0, 0, 0, 1};
+  }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/EquipmentQualityType.h"
 #include "config/TextType.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/OrderedMap.h"
@@ -75,4 +76,7 @@ class ToolsUI {
   // in the canvas "UIControl" through the main camera. Without the tab bar the panel
   // stays where it stands.
   static void SetPost(engine::GameObject* tr, engine::Vector2 pintPos);
+
+  // The colour of an equipment quality; opaque black for Empty and End.
+  static engine::Color GetQualityColor2(EquipmentQualityType type);
 };

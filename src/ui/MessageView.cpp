@@ -11,7 +11,7 @@ void MessageView::Awake() {
   if (m_Info) m_Info->SetActive(false);
 }
 
-void MessageView::Update() { UpdateMessages(ui::CurrentGameSecond()); }
+void MessageView::Update() { UpdateMessages(views::CurrentGameSecond()); }
 
 void MessageView::AddMessage(int id, const std::string& name, const std::string& text, MessageViewType type,
                              const engine::Sprite* icon) {

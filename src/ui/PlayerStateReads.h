@@ -6,7 +6,7 @@
 
 #include "core/state/UserControl.h"
 
-namespace ui {
+namespace views {
 
 namespace detail {
 
@@ -63,4 +63,4 @@ inline double MagicCoinHistory() { return detail::MagicCoinHistoryOf(detail::Sav
 inline int ShowADCount() { return detail::ShowADCountOf(detail::Save()); }
 inline int ReceiveADCount() { return detail::ReceiveADCountOf(detail::Save()); }
 
-}  // namespace ui
+}  // namespace views

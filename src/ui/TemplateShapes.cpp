@@ -8,7 +8,7 @@
 #include "platform/ui/Toggle.h"
 #include "toolkit/Widgets.h"
 
-namespace ui {
+namespace views {
 
 namespace {
 
@@ -67,4 +67,4 @@ void Stretch(engine::GameObject* object) {
   }
 }
 
-}  // namespace ui
+}  // namespace views

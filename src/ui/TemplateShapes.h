@@ -8,7 +8,7 @@
 
 #include "platform/engine/GameObject.h"
 
-namespace ui {
+namespace views {
 
 enum class Widget { None, Label, Picture, Button, Toggle, Slider };
 
@@ -25,4 +25,4 @@ engine::GameObject* MakePath(engine::GameObject* root, std::string_view path);
 // Spreads the object's rectangle over its parent's.
 void Stretch(engine::GameObject* object);
 
-}  // namespace ui
+}  // namespace views

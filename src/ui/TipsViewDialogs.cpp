@@ -122,7 +122,7 @@ void TipsView::ShowSeeDesc(CallbackFun1 call) {
   // The round's magic coins against those held and ever granted, and the mine
   // multiplier before and after the ascension.
   const double round = UserControl::Instance ? UserControl::Instance->GetCoins(CoinType::MagicCoinRound) : 0;
-  const double held = ui::MagicCoinCurrent(), history = ui::MagicCoinHistory();
+  const double held = views::MagicCoinCurrent(), history = views::MagicCoinHistory();
   const double pro = GameConfig::Instance->MagicCoinHistoryPro;
   toolkit::SetChildText(dialog, "Coin/Reward/Text", ToolsManager::NumFormat(round + held));
   toolkit::SetChildText(dialog, "Num/Text1", texts.GetText(TextType::Config72, ToolsManager::NumFormat(history * pro + 1)));
@@ -150,7 +150,7 @@ void TipsView::ShowConfirmInformation(const std::string& title, const std::strin
 
 void TipsView::ShowADInfomation2(bool flag) {
   GameObject* panel = flag ? ShowTemplate(TipsType::ADInfomation) : GetTipsDic(TipsType::ADInfomation);
-  const int watched = ui::ShowADCount(), goal = ui::ReceiveADCount() + 5;
+  const int watched = views::ShowADCount(), goal = views::ReceiveADCount() + 5;
   toolkit::SetChildText(panel, "Text", toolkit::Texts().GetText(TextType::WPText6, watched, goal));
   GameObject* bar = toolkit::ChildAt(panel, "Bar");
   if (auto* slider = bar ? bar->GetComponent<engine::ui::Slider>() : nullptr)

@@ -10,7 +10,7 @@
 #include "ui/TemplateShapes.h"
 #include "ui/TipsView.h"
 
-namespace ui {
+namespace views {
 
 namespace {
 
@@ -61,6 +61,12 @@ const std::vector<std::pair<TipsType, std::vector<Piece>>>& DialogShapes() {
   return shapes;
 }
 
+// A backdrop over the whole layer, hidden until a view opens over it.
+void HiddenBackdrop(engine::GameObject* backdrop) {
+  Stretch(backdrop);
+  backdrop->SetActive(false);
+}
+
 engine::GameObject* BuildTipsView(engine::GameObject* parent) {
   engine::GameObject* layer = BuildShape(parent, "TipsView", {});
   Stretch(layer);
@@ -78,7 +84,7 @@ engine::GameObject* BuildTipsView(engine::GameObject* parent) {
 engine::GameObject* BuildFullView(engine::GameObject* parent) {
   engine::GameObject* layer = BuildShape(parent, "FullView", {{"WindowBg", W::Button}, {"WindowBg/Name", W::Label}});
   Stretch(layer);
-  Stretch(layer->FindChild("WindowBg"));
+  HiddenBackdrop(layer->FindChild("WindowBg"));
   layer->AddComponent<FullView>();
   return layer;
 }
@@ -86,7 +92,7 @@ engine::GameObject* BuildFullView(engine::GameObject* parent) {
 engine::GameObject* BuildSmallGameView(engine::GameObject* parent) {
   engine::GameObject* window = BuildShape(parent, "SmallGameView", {{"ButtonBG", W::Button}});
   Stretch(window);
-  Stretch(window->FindChild("ButtonBG"));
+  HiddenBackdrop(window->FindChild("ButtonBG"));
   window->AddComponent<SmallGameView>();
   return window;
 }
@@ -117,4 +123,4 @@ void RegisterViewTemplates() {
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::TipsView), BuildTipsView);
 }
 
-}  // namespace ui
+}  // namespace views

@@ -8,10 +8,10 @@
 
 #include "ui/ViewType.h"
 
-namespace ui {
+namespace views {
 
 std::string ViewTemplatePath(ViewType slot);
 // Registers the templates of the views the game has; part of the resource catalogue.
 void RegisterViewTemplates();
 
-}  // namespace ui
+}  // namespace views

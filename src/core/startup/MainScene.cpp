@@ -32,7 +32,7 @@ void BuildMainScene() {
   canvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
   canvas->SetWorldCamera(cameraObject);
   for (ViewType slot : kMainViews)
-    if (const engine::ObjectBuilder* view = engine::Resources::LoadTemplate(ui::ViewTemplatePath(slot)))
+    if (const engine::ObjectBuilder* view = engine::Resources::LoadTemplate(views::ViewTemplatePath(slot)))
       engine::Instantiate(*view, root);
   root->AddComponent<UIControl>();
 }
