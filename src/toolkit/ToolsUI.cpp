@@ -30,6 +30,16 @@ void SetButtonSprite(GameObject* button, const engine::Sprite* sprite) {
   if (auto* image = widget ? widget->image() : nullptr) image->sprite = sprite;
 }
 
+// Hides the label for an empty text, else writes the text and leaves the label's
+// visibility alone (a label hidden once stays hidden).
+void SetOptionalText(GameObject* label, const std::string& text) {
+  if (!label) return;
+  if (text.empty())
+    label->SetActive(false);
+  else
+    toolkit::SetText(label, text);
+}
+
 // An amount the balance cannot pay, in red.
 std::string Unaffordable(const std::string& amount) { return toolkit::Texts().GetText(TextType::NumHong, amount); }
 
@@ -176,12 +186,7 @@ void ToolsUI::SetFunctionTextView(GameObject* functionText, TextType Title, cons
                                   std::string_view imageName, FunctionTextState stateType) {
   if (!functionText) return;
   toolkit::SetChildText(functionText, "Title/Text", toolkit::GetText(Title));
-  if (GameObject* desc = functionText->FindChild("Desc")) {
-    if (Desc.empty())
-      desc->SetActive(false);
-    else
-      toolkit::SetText(desc, Desc);
-  }
+  SetOptionalText(functionText->FindChild("Desc"), Desc);
   toolkit::SetChildSprite(functionText, "Title/Icon", toolkit::GetIcon(imageName));
   if (stateType == FunctionTextState::StateStart || stateType == FunctionTextState::StateNot ||
       stateType == FunctionTextState::Empty) {
@@ -200,12 +205,7 @@ void ToolsUI::SetUpgradeView(const engine::OrderedMap<int, UpgradeType>& dic, Ga
                              TextType TitleTextType, const std::string& TitleDesc, TextType NumTextType) {
   if (!Upgrade) return;
   toolkit::SetChildText(Upgrade, "Title/Text", toolkit::GetText(TitleTextType));
-  if (GameObject* titleDesc = Upgrade->FindChild("Title/Desc")) {
-    if (TitleDesc.empty())
-      titleDesc->SetActive(false);
-    else
-      toolkit::SetText(titleDesc, TitleDesc);
-  }
+  SetOptionalText(Upgrade->FindChild("Title/Desc"), TitleDesc);
   GameObject* list = Upgrade->FindChild("View/List");
   if (!list) return;
   engine::Handle<GameObject> descText = engine::MakeHandle(Upgrade->FindChild("View/Text"));
