@@ -57,6 +57,8 @@ class UIControlTest : public MainSceneTest {
 };
 
 TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
+  startup::RegisterGameScenes();
+  EXPECT_TRUE(engine::SceneManager::IsRegistered("Main"));
   UIControl* root = LoadMain();
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->GetCanvas(), root->gameObject().GetComponent<engine::ui::Canvas>());
