@@ -16,6 +16,7 @@ Canvas* CanvasAbove(const GameObject& object) {
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen,
                                                               const Camera* camera, Vector3& world) {
+  world = {};
   float planeZ = rect.position().z;
   if (camera) {
     if (!camera->CanProject()) return false;
@@ -31,6 +32,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
                                                               const Camera* camera, Vector2& local) {
+  local = {};
   Vector3 scale = rect.lossyScale();
   Vector3 world;
   if (scale.x == 0 || scale.y == 0 || !ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;

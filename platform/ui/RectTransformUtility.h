@@ -4,7 +4,7 @@
 // through the rectangle's own root canvas when none is (as for an overlay canvas).
 // A point cannot be projected without a camera that can project, without a canvas
 // when no camera is given, or onto a rectangle scaled to nothing; the calls then
-// answer false and leave the result as it was.
+// answer false with the point (0, 0).
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Math.h"

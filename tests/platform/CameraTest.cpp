@@ -130,16 +130,17 @@ TEST_F(CameraCanvas, PointsThatCannotBeProjectedAreRefused) {
   auto& rect = *GetRectTransform(sign);
   Vector2 local{7, 7};
   EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {540, 960}, nullptr, local));
+  EXPECT_EQ(local, (Vector2{0, 0}));
   ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {540, 960}, camera, local));
   EXPECT_NEAR(local.x, -2, 1e-3);
   EXPECT_NEAR(local.y, 2, 1e-3);
-  local = {7, 7};
   sign->transform().localScale = {0, 1, 1};
   EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {540, 960}, camera, local));
+  EXPECT_EQ(local, (Vector2{0, 0}));
   sign->transform().localScale = {1, 1, 1};
   camera->screenSize = {0, 0};
   EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {540, 960}, camera, local));
-  EXPECT_EQ(local, (Vector2{7, 7}));  // left as it was
+  EXPECT_EQ(local, (Vector2{0, 0}));
 }
 
 }  // namespace
