@@ -13,6 +13,6 @@ ensure_packages() {
 }
 
 # What building the game needs.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libbox2d-dev)
 # What the tests and benchmarks need on top: the other compiler with its sanitizer runtime.
 TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev)

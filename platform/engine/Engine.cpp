@@ -4,11 +4,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/engine/AppPause.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/DeviceInput.h"
 #include "platform/engine/EngineState.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/Physics2D.h"
 
 namespace engine {
 
@@ -358,6 +361,7 @@ void Engine::Step(double frameTime) {
   while (fixedDeltaTime > 0 && fixedAccumulator + kTimeEpsilon >= fixedDeltaTime) {
     fixedAccumulator -= fixedDeltaTime;
     ForEachLive([](Component* c) { c->FixedUpdate(); });
+    Physics2D::Simulate(fixedDeltaTime);
   }
 
   RunStarts();
@@ -401,6 +405,9 @@ void Engine::Reset() {
   Application::State() = {};
   Resources::Clear();
   AudioLog::Clear();
+  Physics2D::Reset();
+  DeviceInput::Clear();
+  AppLifecycle::Clear();
 }
 
 // ---- public faces ----------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's frame loop. One frame, in order:
 //   time advances by the frame time (scaled by the time scale)
-//   fixed steps run for the scaled time gathered (FixedUpdate)
+//   fixed steps run for the scaled time gathered (FixedUpdate, then the 2D physics step)
 //   Start of every component created since the last frame
 //   Update, then routines and scheduled calls that are due, then LateUpdate
 //   routines waiting for the end of the frame, in the order they were started

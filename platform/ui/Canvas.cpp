@@ -19,6 +19,25 @@ float Divide(float a, float b) { return b == 0 ? 0.0f : a / b; }
 
 void Canvas::SetWorldCamera(GameObject* cameraObject) {
   worldCamera_ = cameraObject ? cameraObject->handle() : Handle<GameObject>{};
+  FollowCamera();
+}
+
+Camera* Canvas::camera() const {
+  GameObject* object = worldCamera_.get();
+  return object ? object->GetComponent<Camera>() : nullptr;
+}
+
+void Canvas::FollowCamera() {
+  Camera* cam = camera();
+  if (renderMode != RenderMode::ScreenSpaceCamera || !cam || !cam->CanProject() || !isRootCanvas()) return;
+  auto* rt = GetRectTransform(&gameObject());
+  if (!rt) return;
+  float upp = cam->UnitsPerPixel();
+  rt->SetSizeDelta(cam->screenSize);
+  rt->localScale = {upp, upp, upp};
+  Rect r = rt->rect();  // keep the rectangle's centre on the camera's axis, whatever the pivot
+  Vector3 eye = cam->transform().position();
+  rt->SetPosition({eye.x - (r.x + r.width / 2) * upp, eye.y - (r.y + r.height / 2) * upp, eye.z + planeDistance});
 }
 
 Canvas* Canvas::rootCanvas() {
@@ -30,6 +49,7 @@ Canvas* Canvas::rootCanvas() {
 
 Vector3 Canvas::ScreenToWorld(Vector2 screen) {
   Canvas* root = rootCanvas();
+  root->FollowCamera();
   auto* rt = GetRectTransform(&root->gameObject());
   if (!rt) return {screen.x, screen.y, 0};
   Vector3 origin = rt->GetWorldCorners()[0];
@@ -38,6 +58,7 @@ Vector3 Canvas::ScreenToWorld(Vector2 screen) {
 
 Vector2 Canvas::WorldToScreen(Vector3 world) {
   Canvas* root = rootCanvas();
+  root->FollowCamera();
   auto* rt = GetRectTransform(&root->gameObject());
   if (!rt) return {world.x, world.y};
   Vector3 d = world - rt->GetWorldCorners()[0], scale = rt->lossyScale();

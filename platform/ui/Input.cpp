@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/DeviceInput.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -196,6 +197,8 @@ std::vector<GameObject*> Input::RaycastAll(Vector2 screenPoint) {
   }
   return all;
 }
+
+std::vector<GameObject*> Input::RaycastAtPointer() { return RaycastAll(DeviceInput::mousePosition()); }
 
 bool Input::ClickAt(Vector2 screenPoint) {
   auto hits = RaycastAll(screenPoint);

@@ -43,6 +43,9 @@ struct Input {
   // on top first: higher canvas sorting order, then later siblings and children.
   static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
   static bool IsPointerOverUI(Vector2 screenPoint) { return !RaycastAll(screenPoint).empty(); }
+  // The same at the device pointer's position (DeviceInput::mousePosition).
+  static std::vector<GameObject*> RaycastAtPointer();
+  static bool IsPointerOverUI() { return !RaycastAtPointer().empty(); }
   // A tap on the topmost object under the point.
   static bool ClickAt(Vector2 screenPoint);
 };

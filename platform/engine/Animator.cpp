@@ -1,0 +1,90 @@
+#include "platform/engine/Animator.h"
+
+#include <algorithm>
+
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  controller_ = std::move(controller);
+  Restart();
+}
+
+float Animator::GetFloat(std::string_view name) const {
+  auto it = floats_.find(name);
+  return it == floats_.end() ? 0.0f : it->second;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  auto it = bools_.find(name);
+  return it != bools_.end() && it->second;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+  triggers_.insert(name);
+  triggerLog_.push_back(name);
+}
+
+int Animator::GetLayerIndex(std::string_view layer) const {
+  if (!controller_) return -1;
+  const auto& layers = controller_->layers;
+  auto it = std::find_if(layers.begin(), layers.end(), [&](const AnimatorLayer& l) { return l.name == layer; });
+  return it == layers.end() ? -1 : static_cast<int>(it - layers.begin());
+}
+
+std::string Animator::GetCurrentStateName(int layer) const {
+  if (!controller_ || layer < 0 || layer >= static_cast<int>(layers_.size())) return {};
+  const auto& states = controller_->layers[layer].states;
+  std::size_t state = layers_[layer].state;
+  return state < states.size() ? states[state].name : std::string{};
+}
+
+void Animator::Restart() {
+  layers_.assign(controller_ ? controller_->layers.size() : 0, LayerPlay{});
+}
+
+bool Animator::Holds(const AnimatorCondition& condition) const {
+  switch (condition.kind) {
+    case AnimatorCondition::Kind::Trigger: return IsTriggerSet(condition.parameter);
+    case AnimatorCondition::Kind::BoolIs: return GetBool(condition.parameter) == condition.flag;
+    case AnimatorCondition::Kind::FloatAbove: return GetFloat(condition.parameter) > condition.threshold;
+    case AnimatorCondition::Kind::FloatBelow: return GetFloat(condition.parameter) < condition.threshold;
+  }
+  return false;
+}
+
+void Animator::Enter(const AnimatorLayer& layer, LayerPlay& play, std::string_view state) {
+  auto it = std::find_if(layer.states.begin(), layer.states.end(),
+                         [&](const AnimatorState& s) { return s.name == state; });
+  play.state = it == layer.states.end() ? 0 : static_cast<std::size_t>(it - layer.states.begin());
+  play.time = 0;
+}
+
+void Animator::Update() {
+  if (!controller_) return;
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    const AnimatorLayer& layer = controller_->layers[i];
+    LayerPlay& play = layers_[i];
+    if (play.state >= layer.states.size()) continue;
+    const std::string& current = layer.states[play.state].name;
+    bool moved = false;
+    for (const AnimatorTransition& t : layer.transitions) {
+      bool leaves = t.from.empty() ? t.to != current : t.from == current;
+      if (!leaves || !std::all_of(t.conditions.begin(), t.conditions.end(),
+                                  [&](const AnimatorCondition& c) { return Holds(c); }))
+        continue;
+      for (const AnimatorCondition& c : t.conditions)
+        if (c.kind == AnimatorCondition::Kind::Trigger) triggers_.erase(c.parameter);
+      Enter(layer, play, t.to);
+      moved = true;
+      break;
+    }
+    if (moved) continue;  // a state entered now starts playing from the next frame
+    const AnimatorState& state = layer.states[play.state];
+    play.time += Time::deltaTime();
+    if (!state.loop && play.time >= state.length) Enter(layer, play, state.next);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+// Animators: named float, bool and trigger parameters drive the states of a
+// controller's layers. Every frame (after the game's updates) each layer takes the
+// first of its transitions, in order, that leaves its current state (or any state)
+// and whose conditions all hold, consuming the triggers it tested; a state that does
+// not loop moves on to its next state once it has played its length. A trigger stays
+// set until a transition consumes it or it is reset.
+//
+// Without a controller the parameters are only kept. Parameters are kept while the
+// object is inactive; re-enabling the animator starts every layer in its first state.
+// Every trigger set is recorded in order, for tests.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+
+struct AnimatorCondition {
+  enum class Kind { Trigger, BoolIs, FloatAbove, FloatBelow };
+  Kind kind;
+  std::string parameter;
+  bool flag = true;      // for BoolIs
+  float threshold = 0;   // for FloatAbove and FloatBelow
+
+  static AnimatorCondition Trigger(std::string name) { return {Kind::Trigger, std::move(name), true, 0}; }
+  static AnimatorCondition Bool(std::string name, bool value) { return {Kind::BoolIs, std::move(name), value, 0}; }
+  static AnimatorCondition Above(std::string name, float t) { return {Kind::FloatAbove, std::move(name), true, t}; }
+  static AnimatorCondition Below(std::string name, float t) { return {Kind::FloatBelow, std::move(name), true, t}; }
+};
+
+struct AnimatorState {
+  std::string name;
+  double length = 1;   // seconds of one play
+  bool loop = true;
+  std::string next;    // where a state that does not loop goes; "" = the layer's first state
+
+  static AnimatorState Looping(std::string name) { return {std::move(name), 1, true, {}}; }
+  // Plays once for length seconds, then goes to next.
+  static AnimatorState Once(std::string name, double length, std::string next = {}) {
+    return {std::move(name), length, false, std::move(next)};
+  }
+};
+
+struct AnimatorTransition {
+  std::string from;  // "" = from any state (except the target itself)
+  std::string to;
+  std::vector<AnimatorCondition> conditions;
+};
+
+struct AnimatorLayer {
+  std::string name;
+  std::vector<AnimatorState> states;  // the first is where the layer starts
+  std::vector<AnimatorTransition> transitions;
+};
+
+struct AnimatorController {
+  std::vector<AnimatorLayer> layers;
+};
+
+class Animator : public Component {
+ public:
+  // After the game's updates, before layout.
+  static constexpr int kExecutionOrder = 20000;
+  int ExecutionOrder() const override { return kExecutionOrder; }
+
+  void SetController(std::shared_ptr<const AnimatorController> controller);
+  const AnimatorController* controller() const { return controller_.get(); }
+
+  void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+  float GetFloat(std::string_view name) const;
+  void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+  bool GetBool(std::string_view name) const;
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name) { triggers_.erase(name); }
+  bool IsTriggerSet(std::string_view name) const { return triggers_.find(name) != triggers_.end(); }
+  // Every trigger set since the animator was made, in order.
+  const std::vector<std::string>& triggerLog() const { return triggerLog_; }
+
+  // The layer's position in the controller, or -1.
+  int GetLayerIndex(std::string_view layer) const;
+  // The state the layer plays now ("" for no such layer).
+  std::string GetCurrentStateName(int layer) const;
+  bool IsInState(int layer, std::string_view state) const { return layer >= 0 && GetCurrentStateName(layer) == state; }
+
+  void OnEnable() override { Restart(); }
+  void Update() override;
+
+ private:
+  struct LayerPlay {
+    std::size_t state = 0;
+    double time = 0;
+  };
+  void Restart();
+  bool Holds(const AnimatorCondition& condition) const;
+  void Enter(const AnimatorLayer& layer, LayerPlay& play, std::string_view state);
+
+  std::shared_ptr<const AnimatorController> controller_;
+  std::map<std::string, float, std::less<>> floats_;
+  std::map<std::string, bool, std::less<>> bools_;
+  std::set<std::string, std::less<>> triggers_;
+  std::vector<std::string> triggerLog_;
+  std::vector<LayerPlay> layers_;
+};
+
+}  // namespace engine

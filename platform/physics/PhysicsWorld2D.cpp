@@ -1,0 +1,301 @@
+#include "platform/physics/PhysicsWorld2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Parts thinner than this make no fixture (Box2D needs an area).
+constexpr float kSmallestPart = 1e-4f;
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+Vector2 XY(Vector3 v) { return {v.x, v.y}; }
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+Rigidbody2D* RigidbodyOf(b2Body* body) {
+  return body ? reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer) : nullptr;
+}
+
+b2BodyType ToB2(RigidbodyType2D type) {
+  switch (type) {
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
+  }
+}
+
+// Every active and enabled trigger handler on the collider's object and its body's.
+std::vector<std::pair<Handle<Component>, ITriggerHandler2D*>> HandlersOf(Collider2D& collider) {
+  std::vector<GameObject*> objects{&collider.gameObject()};
+  if (Rigidbody2D* rb = collider.attachedRigidbody(); rb && &rb->gameObject() != objects[0])
+    objects.push_back(&rb->gameObject());
+  std::vector<std::pair<Handle<Component>, ITriggerHandler2D*>> out;
+  for (GameObject* o : objects)
+    for (const auto& c : o->components())
+      if (auto* h = dynamic_cast<ITriggerHandler2D*>(c.get()); h && c->isActiveAndEnabled())
+        out.emplace_back(Handle<Component>(c), h);
+  return out;
+}
+
+void Tell(const Handle<Collider2D>& self, const Handle<Collider2D>& other, bool enter) {
+  if (!self || !other) return;
+  for (auto& [alive, handler] : HandlersOf(*self)) {
+    if (!alive || !other) continue;  // an earlier handler may have destroyed either
+    if (enter)
+      handler->OnTriggerEnter2D(*other);
+    else
+      handler->OnTriggerExit2D(*other);
+  }
+}
+
+}  // namespace
+
+PhysicsWorld2D& PhysicsWorld2D::Get() {
+  static PhysicsWorld2D world;
+  return world;
+}
+
+PhysicsWorld2D::PhysicsWorld2D() { Reset(); }
+
+void PhysicsWorld2D::Reset() {
+  for (Rigidbody2D* rb : bodies_) rb->body_ = nullptr;
+  for (Collider2D* c : colliders_) {
+    c->fixtures_.clear();
+    c->ownBody_ = nullptr;
+    c->built_ = {};
+    c->attached_ = false;
+  }
+  bodies_.clear();
+  colliders_.clear();
+  events_.clear();
+  pairs_.clear();
+  gravity_ = {0, -9.81f};
+  world_ = std::make_unique<b2World>(ToB2(gravity_));
+  world_->SetContactListener(this);
+}
+
+void PhysicsWorld2D::SetGravity(Vector2 gravity) {
+  gravity_ = gravity;
+  world_->SetGravity(ToB2(gravity));
+}
+
+// ---- bodies ----------------------------------------------------------------
+
+void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
+  if (rb.body_) return;
+  b2BodyDef def;
+  def.type = ToB2(rb.bodyType);
+  rb.pose_ = rb.transform().position();
+  def.position = ToB2(XY(rb.pose_));
+  def.linearVelocity = ToB2(rb.velocity_);
+  def.gravityScale = rb.gravityScale;
+  def.fixedRotation = true;
+  def.allowSleep = false;  // a sleeping body would miss contacts with objects moved onto it
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+  rb.body_ = world_->CreateBody(&def);
+  rb.appliedMass_ = -1;
+  bodies_.push_back(&rb);
+  ReattachUnder(rb);
+}
+
+void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
+  if (!rb.body_) return;
+  rb.velocity_ = {rb.body_->GetLinearVelocity().x, rb.body_->GetLinearVelocity().y};
+  std::vector<Collider2D*> moved;
+  for (Collider2D* c : colliders_)
+    if (c->built_.body == rb.body_) {
+      c->fixtures_.clear();  // the body takes its fixtures with it
+      c->built_ = {};
+      moved.push_back(c);
+    }
+  world_->DestroyBody(rb.body_);
+  rb.body_ = nullptr;
+  std::erase(bodies_, &rb);
+  for (Collider2D* c : moved)
+    if (c->isActiveAndEnabled()) SyncCollider(*c);
+}
+
+void PhysicsWorld2D::ReattachUnder(Rigidbody2D& rb) {
+  for (Collider2D* c : colliders_)
+    for (GameObject* o = &c->gameObject(); o; o = o->parent())
+      if (o == &rb.gameObject()) {
+        SyncCollider(*c);
+        break;
+      }
+}
+
+void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
+  b2Body* body = rb.body_;
+  Vector3 now = rb.transform().position();
+  if (now.x != rb.pose_.x || now.y != rb.pose_.y) {  // moved by setting its position
+    body->SetTransform(ToB2(XY(now)), 0);
+    body->SetAwake(true);
+  }
+  rb.pose_ = now;
+  if (body->GetType() != ToB2(rb.bodyType)) body->SetType(ToB2(rb.bodyType));
+  if (body->GetGravityScale() != rb.gravityScale) body->SetGravityScale(rb.gravityScale);
+  if (rb.appliedMass_ != rb.mass && body->GetType() == b2_dynamicBody) {
+    b2MassData mass;
+    body->GetMassData(&mass);
+    mass.mass = std::max(rb.mass, kSmallestPart);
+    body->SetMassData(&mass);
+    rb.appliedMass_ = rb.mass;
+  }
+}
+
+// ---- colliders -------------------------------------------------------------
+
+void PhysicsWorld2D::Attach(Collider2D& collider) {
+  if (collider.attached_) return;
+  if (collider.id_ == 0) collider.id_ = nextColliderId_++;
+  collider.attached_ = true;
+  auto at = std::find_if(colliders_.begin(), colliders_.end(), [&](Collider2D* c) { return c->id_ > collider.id_; });
+  colliders_.insert(at, &collider);
+  SyncCollider(collider);
+}
+
+void PhysicsWorld2D::Detach(Collider2D& collider) {
+  if (!collider.attached_) return;
+  collider.attached_ = false;
+  DestroyFixtures(collider);
+  if (collider.ownBody_) world_->DestroyBody(collider.ownBody_);
+  collider.ownBody_ = nullptr;
+  std::erase(colliders_, &collider);
+}
+
+b2Body* PhysicsWorld2D::HomeOf(Collider2D& collider) {
+  for (GameObject* o = &collider.gameObject(); o; o = o->parent())
+    if (auto* rb = o->GetComponent<Rigidbody2D>(); rb && rb->body_) {
+      if (collider.ownBody_) {
+        DestroyFixtures(collider);
+        world_->DestroyBody(collider.ownBody_);
+        collider.ownBody_ = nullptr;
+      }
+      return rb->body_;
+    }
+  Vector3 at = collider.transform().position();
+  if (!collider.ownBody_) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = ToB2(XY(at));
+    collider.ownBody_ = world_->CreateBody(&def);
+  } else if (b2Vec2 p = collider.ownBody_->GetPosition(); p.x != at.x || p.y != at.y) {
+    collider.ownBody_->SetTransform(ToB2(XY(at)), 0);
+  }
+  return collider.ownBody_;
+}
+
+void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
+  b2Body* home = HomeOf(collider);
+  Rigidbody2D* rb = RigidbodyOf(home);
+  Collider2D::Built spec;
+  spec.body = home;
+  Vector2 at = XY(collider.transform().position());
+  spec.origin = rb ? at - XY(rb->transform().position()) : Vector2{};
+  spec.scale = collider.transform().lossyScale();
+  spec.offset = collider.offset;
+  spec.isTrigger = collider.isTrigger;
+  for (const ColliderPart& part : collider.Parts())
+    spec.shape.insert(spec.shape.end(), {static_cast<float>(part.kind), part.center.x, part.center.y, part.size.x,
+                                         part.size.y});
+  if (spec == collider.built_) return;
+  DestroyFixtures(collider);
+  BuildFixtures(collider, spec);
+  if (rb) rb->appliedMass_ = -1;  // new fixtures reset the body's mass
+}
+
+void PhysicsWorld2D::BuildFixtures(Collider2D& collider, const Collider2D::Built& spec) {
+  collider.built_ = spec;
+  float sx = std::fabs(spec.scale.x), sy = std::fabs(spec.scale.y);
+  for (const ColliderPart& part : collider.Parts()) {
+    Vector2 center = spec.origin + Vector2{(spec.offset.x + part.center.x) * spec.scale.x,
+                                           (spec.offset.y + part.center.y) * spec.scale.y};
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2FixtureDef def;
+    if (part.kind == ColliderPart::Kind::Box) {
+      float hx = std::fabs(part.size.x) * sx / 2, hy = std::fabs(part.size.y) * sy / 2;
+      if (hx < kSmallestPart || hy < kSmallestPart) continue;
+      box.SetAsBox(hx, hy, ToB2(center), 0);
+      def.shape = &box;
+    } else {
+      circle.m_radius = std::fabs(part.size.x) * std::max(sx, sy) / 2;
+      if (circle.m_radius < kSmallestPart) continue;
+      circle.m_p = ToB2(center);
+      def.shape = &circle;
+    }
+    def.isSensor = spec.isTrigger;
+    def.density = 1;
+    def.friction = 0;  // bodies are moved by their velocity, not dragged along by friction
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    collider.fixtures_.push_back(spec.body->CreateFixture(&def));
+  }
+}
+
+void PhysicsWorld2D::DestroyFixtures(Collider2D& collider) {
+  for (b2Fixture* f : collider.fixtures_) f->GetBody()->DestroyFixture(f);
+  collider.fixtures_.clear();
+  collider.built_ = {};
+}
+
+// ---- step ------------------------------------------------------------------
+
+void PhysicsWorld2D::Sync() {
+  for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
+  for (Collider2D* c : colliders_) SyncCollider(*c);
+}
+
+void PhysicsWorld2D::Step(double seconds) {
+  if (empty() && events_.empty()) return;
+  Sync();
+  world_->Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);
+  for (Rigidbody2D* rb : bodies_) {
+    if (rb->body_->GetType() == b2_staticBody) continue;
+    b2Vec2 p = rb->body_->GetPosition();
+    Vector3 now = rb->transform().position();
+    if (p.x != now.x || p.y != now.y) rb->transform().SetPosition({p.x, p.y, now.z});
+    rb->pose_ = rb->transform().position();
+  }
+  Dispatch();
+}
+
+void PhysicsWorld2D::Queue(b2Contact* contact, bool begin) {
+  Collider2D* a = ColliderOf(contact->GetFixtureA());
+  Collider2D* b = ColliderOf(contact->GetFixtureB());
+  bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+  events_.push_back({MakeHandle(a), MakeHandle(b), a->id_, b->id_, begin, trigger});
+}
+
+// Fixture contacts become collider contacts: a capsule's parts may touch a box at
+// once, and the pair counts as one contact from the first touch to the last.
+void PhysicsWorld2D::Dispatch() {
+  for (const ContactEvent& e : std::exchange(events_, {})) {
+    auto key = std::minmax(e.idA, e.idB);
+    bool trigger;
+    if (e.begin) {
+      PairState& pair = pairs_[key];
+      if (pair.touching++ > 0) continue;
+      trigger = pair.trigger = e.trigger;
+    } else {
+      auto it = pairs_.find(key);
+      if (it == pairs_.end() || --it->second.touching > 0) continue;
+      trigger = it->second.trigger;
+      pairs_.erase(it);
+    }
+    if (!trigger) continue;
+    bool aFirst = e.idA < e.idB;  // the collider enabled first hears first
+    Tell(aFirst ? e.a : e.b, aFirst ? e.b : e.a, e.begin);
+    Tell(aFirst ? e.b : e.a, aFirst ? e.a : e.b, e.begin);
+  }
+}
+
+}  // namespace engine

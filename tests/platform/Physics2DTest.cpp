@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> contacts;
+
+// Notes the trigger calls its object hears: "Hero enter Slime/Monster".
+class ContactNotes : public Component, public ITriggerHandler2D {
+ public:
+  void OnTriggerEnter2D(Collider2D& other) override { Note("enter", other); }
+  void OnTriggerExit2D(Collider2D& other) override { Note("exit", other); }
+
+ private:
+  void Note(const char* what, Collider2D& other) {
+    contacts.push_back(gameObject().name() + " " + what + " " + other.gameObject().name() + "/" +
+                       other.gameObject().tag());
+  }
+};
+
+using Notes = std::vector<std::string>;
+
+GameObject* Body(const std::string& name, Vector3 at, float gravityScale = 0) {
+  GameObject* object = GameObject::Create(name);
+  object->transform().localPosition = at;
+  object->AddComponent<Rigidbody2D>()->gravityScale = gravityScale;
+  object->AddComponent<ContactNotes>();
+  return object;
+}
+
+BoxCollider2D* Box(GameObject* object, Vector2 size, bool trigger = false) {
+  auto* box = object->AddComponent<BoxCollider2D>();
+  box->size = size;
+  box->isTrigger = trigger;
+  return box;
+}
+
+// The field's hero: a tall trigger capsule reaching ahead of it, standing at x 0, and a
+// slime walking at it from the right.
+class Field : public testing::Test {
+ protected:
+  void SetUp() override {
+    contacts.clear();
+    hero = Body("Hero", {0, 0, 0});
+    auto* capsule = hero->AddComponent<CapsuleCollider2D>();
+    capsule->size = {1, 3};
+    capsule->offset = {2.8f, 1};
+    capsule->isTrigger = true;
+    slime = Body("Slime", {8, 0, -3.1f});
+    slime->SetTag("Monster");
+    slimeBox = Box(slime, {1, 1});
+  }
+
+  Runner runner{0.02};
+  GameObject *hero = nullptr, *slime = nullptr;
+  BoxCollider2D* slimeBox = nullptr;
+};
+
+TEST_F(Field, ATriggerContactIsReportedOnceToBothSidesWhenItStartsAndWhenItEnds) {
+  slime->GetComponent<Rigidbody2D>()->SetVelocity({-2, 0});
+  runner.RunFor(1.0);  // the slime reaches x 6: not yet touching the capsule (x 2.3 to 3.3)
+  EXPECT_TRUE(contacts.empty());
+  runner.RunFor(1.5);  // x 3: inside the capsule, touching its three parts
+  EXPECT_EQ(contacts, (Notes{"Hero enter Slime/Monster", "Slime enter Hero/Untagged"}));
+  EXPECT_NEAR(slime->transform().position().x, 3, 0.05);
+  EXPECT_EQ(slime->transform().position().z, -3.1f);  // depth is the object's own
+  runner.RunFor(1.5);  // x 0: through and out, the trigger did not stop it
+  EXPECT_EQ(contacts, (Notes{"Hero enter Slime/Monster", "Slime enter Hero/Untagged", "Hero exit Slime/Monster",
+                             "Slime exit Hero/Untagged"}));
+}
+
+TEST_F(Field, CollidersMovedBySettingTheirPositionMakeContactsToo) {
+  GameObject* trap = GameObject::Create("Trap");  // no body: it stands where it is put
+  trap->transform().localPosition = {20, 0, 0};
+  Box(trap, {1, 2}, true);
+  trap->AddComponent<ContactNotes>();
+  slime->transform().localPosition = {20, 0.5f, 0};
+  runner.Step();
+  EXPECT_EQ(contacts, (Notes{"Slime enter Trap/Untagged", "Trap enter Slime/Monster"}));
+  contacts.clear();
+  trap->transform().localPosition = {-20, 0, 0};  // moving the standing collider away
+  runner.Step();
+  EXPECT_EQ(contacts, (Notes{"Slime exit Trap/Untagged", "Trap exit Slime/Monster"}));
+}
+
+TEST_F(Field, SwitchingAColliderOffEndsItsContactsAndOnAgainStartsANewOne) {
+  slime->transform().localPosition = {3, 0, 0};
+  runner.Step();
+  contacts.clear();
+  slimeBox->SetEnabled(false);  // a dead body's collider
+  runner.Step();
+  EXPECT_EQ(contacts, (Notes{"Hero exit Slime/Monster", "Slime exit Hero/Untagged"}));
+  contacts.clear();
+  slimeBox->SetEnabled(true);
+  runner.Step();
+  EXPECT_EQ(contacts, (Notes{"Hero enter Slime/Monster", "Slime enter Hero/Untagged"}));
+  contacts.clear();
+  slime->SetActive(false);  // parked: only the hero hears it go
+  runner.Step();
+  EXPECT_EQ(contacts, (Notes{"Hero exit Slime/Monster"}));
+  slime->SetActive(true);
+  runner.Step();
+  contacts.clear();
+  DestroyImmediate(slime);  // a destroyed collider takes its contact along silently
+  runner.Step();
+  EXPECT_TRUE(contacts.empty());
+}
+
+TEST(Physics2DBodies, BodiesFallWithTheGravityTheirScaleAndRestOnSolidColliders) {
+  Runner runner(0.02);
+  GameObject* falling = Body("Falling", {0, 100, 0}, 1);
+  Box(falling, {1, 1});
+  GameObject* floating = Body("Floating", {5, 100, 0}, 0);
+  Box(floating, {1, 1});
+  runner.RunFor(1.0);
+  EXPECT_NEAR(falling->GetComponent<Rigidbody2D>()->velocity().y, -9.81, 0.05);
+  EXPECT_NEAR(falling->transform().position().y, 100 - 9.81 / 2, 0.2);
+  EXPECT_EQ(floating->transform().position().y, 100);
+
+  Physics2D::SetGravity({0, -20});
+  GameObject* ground = GameObject::Create("Ground");
+  Box(ground, {100, 1});  // its top at y 0.5
+  GameObject* walker = Body("Walker", {0, 3, 0}, 1);
+  Box(walker, {1, 1});
+  runner.RunFor(2.0);
+  EXPECT_NEAR(walker->transform().position().y, 1, 0.03);
+  walker->GetComponent<Rigidbody2D>()->SetVelocity({2, 0});
+  runner.RunFor(1.0);
+  EXPECT_NEAR(walker->transform().position().x, 2, 0.05);  // no friction drags it back
+  EXPECT_NEAR(walker->transform().position().y, 1, 0.03);
+}
+
+TEST(Physics2DQueries, BoxesAndPointsFindTheCollidersThereWhereverTheyWereMoved) {
+  GameObject* back = GameObject::Create("Back");
+  back->transform().localPosition = {0, 0, -3};
+  Box(back, {2, 2});
+  GameObject* front = GameObject::Create("Front");
+  front->transform().localPosition = {0.5f, 0, -6};
+  front->SetTag("Mimic");
+  Box(front, {2, 2}, true);
+  GameObject* off = GameObject::Create("Off");
+  Box(off, {2, 2})->SetEnabled(false);
+  GameObject* far = GameObject::Create("Far");
+  far->transform().localPosition = {30, 0, 0};
+  Box(far, {2, 2});
+
+  using Found = std::vector<Collider2D*>;
+  EXPECT_EQ(Physics2D::OverlapBoxAll({0, 0}, {0.1f, 0.1f}),
+            (Found{back->GetComponent<Collider2D>(), front->GetComponent<Collider2D>()}));
+  EXPECT_EQ(Physics2D::OverlapBox({1.4f, 0}, {0.1f, 0.1f}), front->GetComponent<Collider2D>());
+  EXPECT_EQ(Physics2D::OverlapBox({3, 3}, {0.5f, 0.5f}), nullptr);
+
+  // A ray of no direction: what lies at the point, nearest the viewer first.
+  RaycastHit2D hit = Physics2D::Raycast({0.2f, 0.2f}, {0, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->gameObject().tag(), "Mimic");
+  front->transform().localPosition = {10, 0, -6};  // moved by code, no step in between
+  EXPECT_EQ(Physics2D::Raycast({0.2f, 0.2f}, {0, 0}).collider, back->GetComponent<Collider2D>());
+  EXPECT_EQ(Physics2D::Raycast({10, 0}, {0, 0}).collider, front->GetComponent<Collider2D>());
+  EXPECT_FALSE(Physics2D::Raycast({5, 5}, {0, 0}));
+
+  // A ray along a direction: the nearest collider it meets.
+  hit = Physics2D::Raycast({4, 0}, {1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider, front->GetComponent<Collider2D>());
+  EXPECT_NEAR(hit.distance, 5, 0.02);
+  EXPECT_FALSE(Physics2D::Raycast({4, 0}, {1, 0}, 4.5f));
+}
+
+}  // namespace
