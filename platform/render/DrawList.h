@@ -19,7 +19,8 @@ enum class DrawKind {
   Fill,      // a filled rectangle in its colour (alpha blended)
   Outline,   // a rectangle's edges (the field's bodies)
   Text,      // a marked-up text wrapped in its rectangle
-  Label,     // a small one-line name in a rectangle's upper-left corner, clipped to it
+  Label,     // a small one-line name in a rectangle's left corner (upper or lower, by the
+             // alignment), clipped to it
   Marker,    // a small mark centred in its rectangle (particles, effects)
   PushClip,  // what follows, up to the matching PopClip, is seen only inside the rectangle
   PopClip,
@@ -34,8 +35,9 @@ struct DrawCommand {
   ui::TextAnchor alignment = ui::TextAnchor::UpperLeft;
 
   static DrawCommand Shape(DrawKind kind, Rect rect, Color color) { return {kind, rect, color, {}, 0, {}}; }
-  static DrawCommand Label(Rect rect, Color fill, std::string_view name) {
-    return {DrawKind::Label, rect, fill, name, 0, {}};
+  static DrawCommand Label(Rect rect, Color fill, std::string_view name,
+                           ui::TextAnchor corner = ui::TextAnchor::UpperLeft) {
+    return {DrawKind::Label, rect, fill, name, 0, corner};
   }
   static DrawCommand Text(Rect rect, Color color, std::string_view text, float size, ui::TextAnchor alignment) {
     return {DrawKind::Text, rect, color, text, size, alignment};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 namespace engine::render {
 
@@ -25,12 +24,14 @@ bool FontLibrary::Load(const std::string& path, std::string& error) {
     if (face) TTF_CloseFont(face);
   faces_.clear();
   widths_.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::streamsize size = in ? static_cast<std::streamsize>(in.tellg()) : -1;
+  bytes_.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+  if (size <= 0 || !in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes_.data()), size)) {
     error = "the font file " + path + " cannot be read";
+    bytes_.clear();
     return false;
   }
-  bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (!Face(TextStyle{Color{}, 16, false, false})) {
     error = "the font file " + path + " holds no usable font: " + TTF_GetError();
     bytes_.clear();
@@ -83,6 +84,22 @@ float FontLibrary::Ascent(const TextStyle& style) {
 float FontLibrary::LineHeight(const TextStyle& style) {
   TTF_Font* face = Face(style);
   return face ? static_cast<float>(TTF_FontLineSkip(face)) : 0.0f;
+}
+
+std::unique_ptr<FontSession> FontSession::Open(const std::string& fontFile, std::string& error) {
+  if (TTF_Init() != 0) {
+    error = std::string("the font library does not start: ") + TTF_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<FontSession> session(new FontSession);
+  session->fonts_ = std::make_unique<FontLibrary>();
+  if (!session->fonts_->Load(fontFile, error)) return nullptr;
+  return session;
+}
+
+FontSession::~FontSession() {
+  fonts_.reset();  // its faces close before the font library stops
+  TTF_Quit();
 }
 
 }  // namespace engine::render

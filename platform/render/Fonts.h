@@ -7,16 +7,15 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/FontFile.h"
 #include "platform/render/TextLayout.h"
 
 namespace engine::render {
-
-// The font Debian's fonts-wqy-microhei package installs.
-inline constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 class FontLibrary : public TextMetrics {
  public:
@@ -43,6 +42,22 @@ class FontLibrary : public TextMetrics {
   std::vector<unsigned char> bytes_;
   std::unordered_map<std::uint32_t, TTF_Font*> faces_;
   std::unordered_map<std::string, float> widths_;  // measured texts, by text and face
+};
+
+// The font library started and the font loaded, for as long as it lives.
+class FontSession {
+ public:
+  // Null, with the reason, when the font library does not start or the font cannot be read.
+  static std::unique_ptr<FontSession> Open(const std::string& fontFile, std::string& error);
+  FontSession(const FontSession&) = delete;
+  FontSession& operator=(const FontSession&) = delete;
+  ~FontSession();
+
+  FontLibrary& fonts() { return *fonts_; }
+
+ private:
+  FontSession() = default;
+  std::unique_ptr<FontLibrary> fonts_;
 };
 
 }  // namespace engine::render

@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/render/UiDrawing.h"
+#include "platform/render/WorldDrawing.h"
 #include "platform/ui/Canvas.h"
 
 namespace engine::render {
 
 namespace {
-
-// A run of commands drawn as one piece of the camera pass.
-struct DepthItem {
-  int sortingOrder = 0;
-  float distance = 0;
-  std::size_t begin = 0, end = 0;
-};
 
 std::vector<ui::Canvas*> RootCanvases() {
   std::vector<ui::Canvas*> roots;
@@ -24,7 +19,25 @@ std::vector<ui::Canvas*> RootCanvases() {
   return roots;
 }
 
-void AppendSorted(std::vector<DepthItem>& items, const DrawList& scratch, DrawList& out) {
+bool IsOverlay(const ui::Canvas* canvas) { return canvas->renderMode == ui::RenderMode::ScreenSpaceOverlay; }
+
+// The camera pass: the world and the canvases that stand in it.
+void DrawCameraPass(const std::vector<ui::Canvas*>& roots, DrawList& out) {
+  const Camera* camera = Camera::main();
+  float eyeZ = camera ? camera->transform().position().z : 0;
+  DrawList scratch;
+  std::vector<DepthItem> items;
+  if (camera) DrawWorld(*camera, scratch, items);
+  for (ui::Canvas* canvas : roots) {
+    if (IsOverlay(canvas)) continue;
+    DepthItem item{canvas->sortingOrder, canvas->transform().position().z - eyeZ, scratch.size(), 0};
+    if (canvas->renderMode == ui::RenderMode::WorldSpace && camera)
+      DrawCanvas(*canvas, CameraMapping(*camera), scratch);
+    else
+      DrawCanvas(*canvas, scratch);
+    item.end = scratch.size();
+    items.push_back(item);
+  }
   std::stable_sort(items.begin(), items.end(), [](const DepthItem& a, const DepthItem& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.distance > b.distance;
@@ -39,21 +52,9 @@ void AppendSorted(std::vector<DepthItem>& items, const DrawList& scratch, DrawLi
 void DrawFrame(DrawList& out) {
   out.clear();
   std::vector<ui::Canvas*> roots = RootCanvases();
-
-  DrawList scratch;
-  std::vector<DepthItem> cameraPass;
-  for (ui::Canvas* canvas : roots) {
-    if (canvas->renderMode == ui::RenderMode::ScreenSpaceOverlay) continue;
-    DepthItem item{canvas->sortingOrder, 0, scratch.size(), 0};
-    DrawCanvas(*canvas, scratch);
-    item.end = scratch.size();
-    cameraPass.push_back(item);
-  }
-  AppendSorted(cameraPass, scratch, out);
-
+  DrawCameraPass(roots, out);
   std::vector<ui::Canvas*> overlays;
-  for (ui::Canvas* canvas : roots)
-    if (canvas->renderMode == ui::RenderMode::ScreenSpaceOverlay) overlays.push_back(canvas);
+  std::copy_if(roots.begin(), roots.end(), std::back_inserter(overlays), IsOverlay);
   std::stable_sort(overlays.begin(), overlays.end(),
                    [](ui::Canvas* a, ui::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (ui::Canvas* canvas : overlays) DrawCanvas(*canvas, out);

@@ -44,20 +44,20 @@ Painter::~Painter() {
 void Painter::Paint(const DrawList& list, const Viewport& viewport) {
   ++frame_;
   viewport_ = viewport;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SetColor(kBars);
-  SDL_RenderClear(renderer_);
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   clips_.assign(1, Intersect(viewport.Screen(), {0, 0, width, height}));
+  if (!(clips_[0] == PixelRect{0, 0, width, height})) {  // bars around the screen
+    SetColor(kBars);
+    SDL_RenderClear(renderer_);
+  }
   ApplyClip();
   if (!Hidden()) {
     SetColor(kBackground);
     SDL_Rect screen{clips_[0].x, clips_[0].y, clips_[0].w, clips_[0].h};
     SDL_RenderFillRect(renderer_, &screen);
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& c : list) {
     switch (c.kind) {
       case DrawKind::PushClip: PushClip(c); break;
@@ -74,6 +74,8 @@ void Painter::Paint(const DrawList& list, const Viewport& viewport) {
 }
 
 void Painter::SetColor(Color color) {
+  // What is opaque replaces what is under it: the renderer's plain fill, much faster than a blend.
+  SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
 }
 
@@ -96,6 +98,7 @@ void Painter::Marker(const DrawCommand& c) {
   SDL_FRect r = ToSdl(viewport_, c.rect);
   float half = std::max(3.0f, std::min(r.w, r.h) / 2);
   float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+  SetColor(c.color);  // the blend of the shape
   SDL_Color color{Channel(c.color.r), Channel(c.color.g), Channel(c.color.b), Channel(c.color.a)};
   SDL_Vertex v[4] = {{{cx, cy - half}, color, {0, 0}}, {{cx + half, cy}, color, {0, 0}},
                      {{cx, cy + half}, color, {0, 0}}, {{cx - half, cy}, color, {0, 0}}};
@@ -117,15 +120,22 @@ const TextBlock& Painter::LaidOut(const DrawCommand& c, float boxWidth, float bo
 }
 
 const Painter::CachedTexture& Painter::Letters(const PlacedRun& run) {
+  const Color& c = run.style.color;
   std::string key = run.text;
   key.push_back('\0');
-  key += std::to_string(FontLibrary::PixelSize(run.style.size) * 4 + (run.style.bold ? 2 : 0) + (run.style.italic ? 1 : 0));
+  for (int v : {FontLibrary::PixelSize(run.style.size) * 4 + (run.style.bold ? 2 : 0) + (run.style.italic ? 1 : 0),
+                static_cast<int>(Channel(c.r)), static_cast<int>(Channel(c.g)), static_cast<int>(Channel(c.b)),
+                static_cast<int>(Channel(c.a))}) {
+    key += std::to_string(v);
+    key.push_back(',');
+  }
   auto it = letters_.find(key);
   if (it == letters_.end()) {
     CachedTexture made;
     TTF_Font* face = fonts_.Face(run.style);
-    // Rasterized white, coloured at each draw, so one texture serves every colour.
-    SDL_Surface* surface = face ? TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    // Rasterized in its colour: a plain blend of the letters is much faster than a tinted one.
+    SDL_Color color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+    SDL_Surface* surface = face ? TTF_RenderUTF8_Blended(face, run.text.c_str(), color) : nullptr;
     if (surface) {
       made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       made.width = surface->w;
@@ -141,9 +151,6 @@ const Painter::CachedTexture& Painter::Letters(const PlacedRun& run) {
 void Painter::DrawRun(const PlacedRun& run, float left, float top) {
   const CachedTexture& letters = Letters(run);
   if (!letters.texture) return;
-  SDL_SetTextureColorMod(letters.texture, Channel(run.style.color.r), Channel(run.style.color.g),
-                         Channel(run.style.color.b));
-  SDL_SetTextureAlphaMod(letters.texture, Channel(run.style.color.a));
   SDL_FRect to{left + run.x, top + run.y, static_cast<float>(letters.width), static_cast<float>(letters.height)};
   SDL_RenderCopyF(renderer_, letters.texture, nullptr, &to);
 }
@@ -160,8 +167,10 @@ void Painter::Label(const DrawCommand& c) {
   if (box.h < px || box.w < 2 * px || c.text.empty()) return;  // too small to carry a name
   PushClip(DrawCommand::PushClip(c.rect));
   if (!Hidden()) {
-    PlacedRun run{std::string(c.text), TextStyle{LabelColor(c.color), px, false, false}, 0, 0};
-    DrawRun(run, box.x + 3, box.y + 2);
+    TextStyle style{LabelColor(c.color), px, false, false};
+    float lower = ui::AlignmentShare(c.alignment).y;
+    PlacedRun run{std::string(c.text), style, 0, 0};
+    DrawRun(run, box.x + 3, box.y + 2 + (box.h - 4 - fonts_.LineHeight(style)) * lower);
   }
   PopClip();
 }
