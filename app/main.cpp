@@ -47,7 +47,7 @@ int RunHeadless() {
 }
 
 // Runs in a window; false, with the reason, when no window opens.
-bool RunInWindow(const AppOptions& options, int& exitCode, std::string& why) {
+bool PlayInWindow(const AppOptions& options, int& exitCode, std::string& why) {
   engine::render::WindowOptions windowOptions;
   if (const char* font = EnvironmentValue("BRINDLEWICK_FONT")) windowOptions.fontFile = font;
   auto window = engine::render::GameWindow::Open(windowOptions, why);
@@ -68,7 +68,7 @@ int Run(const AppOptions& options) {
 
   int exitCode = 0;
   std::string why;
-  if (!options.headless && RunInWindow(options, exitCode, why)) return exitCode;
+  if (!options.headless && PlayInWindow(options, exitCode, why)) return exitCode;
   if (!options.headless) std::cerr << "brindlewick: no window (" << why << "); running headless\n";
   exitCode = RunHeadless();
   if (!options.screenshotFile.empty()) {

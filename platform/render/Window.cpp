@@ -31,12 +31,23 @@ bool IsDisplay(const char* driver) {
   return asked && name == asked;
 }
 
+// SDL's video, with the display's libraries it loads, stays up from the first window to
+// the end of the process: stopping it unloads those libraries with memory they still hold.
+bool StartVideo(std::string& error) {
+  static bool started = false;
+  if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display: ") + SDL_GetError();
+    return false;
+  }
+  started = true;
+  return true;
+}
+
 }  // namespace
 
 // Made in the order below and torn down in the reverse one.
 struct GameWindow::Parts {
   std::unique_ptr<FontSession> fonts;
-  bool videoStarted = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SceneRenderer> scene;
@@ -49,7 +60,6 @@ struct GameWindow::Parts {
     scene.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
 
@@ -61,11 +71,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("no display: ") + SDL_GetError();
-    return nullptr;
-  }
-  parts->videoStarted = true;
+  if (!StartVideo(error)) return nullptr;
   if (!IsDisplay(SDL_GetCurrentVideoDriver())) {
     error = std::string("no display: SDL found only its ") + SDL_GetCurrentVideoDriver() + " driver";
     return nullptr;
