@@ -63,6 +63,12 @@ TEST(App, WithoutADisplayOrWithTheFlagItRunsHeadlessAndSaysSo) {
   EXPECT_EQ(headless.output.find("no window"), std::string::npos) << headless.output;
   EXPECT_NE(headless.output.find("tables built"), std::string::npos) << headless.output;
 
+  // Without the font there is no window either, whatever the display.
+  AppRun noFont = RunApp("", "BRINDLEWICK_FONT=/nonexistent/font.ttc");
+  EXPECT_EQ(noFont.exitCode, 0) << noFont.output;
+  EXPECT_NE(noFont.output.find("no window (the font file /nonexistent/font.ttc cannot be read)"), std::string::npos)
+      << noFont.output;
+
   // A screenshot cannot be had without the window: a clear message and a failure.
   AppRun screenshot = RunApp("--screenshot '" + ScratchFile("none.png").string() + "'",
                           "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
