@@ -28,6 +28,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/feedback/GameEventBus.h"
+#include "toolkit/CallbackFun.h"
 #include "toolkit/ClickDelayManager.h"
 
 class RoleControl;
@@ -109,6 +110,10 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
 
   // Adds the 41 effect slots, kinds 0 to 40 in order, each at 0 (start-up road).
   void InitEffectDataValue();
+  // Creates the run's small games into m_SmallGameManager (start-up road, when the
+  // server's user record arrives, after the effect slots and before the first full
+  // recalculation). Their constructors read the save, so it must be loaded.
+  void CreateSmallGameManager();
   // The kind's value, or the lowest double when it has no slot yet.
   double GetEffectDataValue(EffectType type) const;
   // Add to, multiply or replace the kind's value; nothing when it has no slot.
@@ -167,6 +172,19 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   bool CheckInheritBuy(int inheritID) const;
   // Nodes in state B.
   int GetInheritDatasUlockCount() const;
+
+  // Magic bottles (UserControlCurrency.cpp). The balance is the game server's,
+  // held here as UData.MagicBottle and replaced only by its replies.
+  //
+  // Asks the server to change the balance by magicBottle (negative: a spend); fun
+  // hears (transport success, reply text, magicBottle). False, with nothing sent,
+  // for a change of 0 and for a spend beyond the balance (with the refusal toast).
+  bool DelCurrency(CallbackFun5 fun, int magicBottle);
+  // The common start of every bottle reply: null for a failed transport or a reply
+  // that does not read or is not "OK" (a reply that reads still sets the server
+  // clock); on "OK" the reply's user record replaces UData, a gain with flag set
+  // shows its toast, and the answer is UData.
+  const UserInfo* GetCurrency(bool ret, const std::string& str, bool flag);
 
   // Rewarded ads (UserControlAds.cpp). The ad SDK's listener reports a closed
   // (true) or failed (false) video; the pending request hears it one second later.
