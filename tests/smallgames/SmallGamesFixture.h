@@ -1,6 +1,6 @@
 #pragma once
 // A run with the table hub, the sound hub, a player state holding a new game with
-// the offline defaults of a full recalculation, and the run's small games. Scene
+// its effect values after a full recalculation, and the run's small games. Scene
 // tests load the game's "Main" scene; its views then serve the small games.
 
 #include <gtest/gtest.h>
@@ -34,8 +34,7 @@ class SmallGamesTest : public testing::Test {
     engine::DontDestroyOnLoad(&user->gameObject());
     user->m_Timestamp.SetTime(kNow);
     user->InitEffectDataValue();
-    user->SetEffectDataValue(EffectType::OfflineRevenuePro, 0, 0.3);
-    user->SetEffectDataValue(EffectType::OfflineRevenueBestSecondTime, 0, 10800);
+    user->Calc();
   }
 
   // The run's small games, made as the start-up road makes them.
