@@ -108,7 +108,7 @@ TEST_F(MedalPageTest, Medal50022NeedsItsPredecessorTheBottlesAndLevel401) {
 
 TEST_F(MedalPageTest, FreeClaimsTestTheirConditionAgain) {
   view->BuyButton(50001);
-  EXPECT_EQ(StandingToasts().back(), Error(TextType::WPText126)) << "a stale pane before any ascension";
+  EXPECT_EQ(LastToast(), Error(TextType::WPText126)) << "a stale pane before any ascension";
   EXPECT_FALSE(Owned(50001));
 
   Save().MagicArrayNum = 1;
@@ -119,7 +119,7 @@ TEST_F(MedalPageTest, FreeClaimsTestTheirConditionAgain) {
   EXPECT_TRUE(page->FindChild("GameObject/Panel1/Toggle1/Label")->activeSelf());
 
   view->BuyButton(50002);
-  EXPECT_EQ(StandingToasts().back(), Error(TextType::WPText127));
+  EXPECT_EQ(LastToast(), Error(TextType::WPText127));
   user->UData.AccumulatedDays = 2;
   RunGameSeconds(2);
   view->BuyButton(50002);
@@ -127,13 +127,13 @@ TEST_F(MedalPageTest, FreeClaimsTestTheirConditionAgain) {
 
   RunGameSeconds(2);
   view->BuyButton(50001);
-  EXPECT_EQ(StandingToasts().back(), Error(TextType::WPText125));
+  EXPECT_EQ(LastToast(), Error(TextType::WPText125));
 }
 
 TEST_F(MedalPageTest, APurchaseNeedsTheBottlesAndEachAnswerGrantsItsOwnMedal) {
   user->UData.MagicBottle = 99;
   view->BuyButton(50011);
-  EXPECT_EQ(StandingToasts().back(), Error(TextType::WPText129));
+  EXPECT_EQ(LastToast(), Error(TextType::WPText129));
 
   // Two purchases in flight: each answer names its medal, in whatever order they come.
   user->UData.MagicBottle = 1000;

@@ -66,6 +66,11 @@ class SmallGamesTest : public testing::Test {
     return page->FindChild(path)->GetComponent<engine::ui::Text>()->text;
   }
 
+  // The newest toast standing, or none.
+  static Toast LastToast() {
+    const std::vector<Toast> toasts = StandingToasts();
+    return toasts.empty() ? Toast{} : toasts.back();
+  }
   static std::string Text(TextType type) { return GameConfig::Instance->m_TextConfig->GetText(type); }
   static Toast Notice(TextType text) { return {Text(TextType::InformationTitle), Text(text)}; }
   static Toast Error(TextType text) { return {Text(TextType::InformationErrorTitle), Text(text)}; }
