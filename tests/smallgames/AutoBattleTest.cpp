@@ -62,11 +62,9 @@ class AutoBattlePageTest : public AutoBattleTest {
  protected:
   void SetUp() override {
     AutoBattleTest::SetUp();
-    Games().Init();
-    LoadMain();
-    page = Open(FunType::GameAutoBattle);
-    ASSERT_NE(page, nullptr);
-    view = page->GetComponent<GameAutoBattleView>();
+    view = StartOnPage<GameAutoBattleView>(FunType::GameAutoBattle);
+    ASSERT_NE(view, nullptr);
+    page = &view->gameObject();
   }
   engine::GameObject* page = nullptr;
   GameAutoBattleView* view = nullptr;

@@ -58,11 +58,9 @@ class MedalPageTest : public MedalBoardTest {
  protected:
   void SetUp() override {
     MedalBoardTest::SetUp();
-    Games().Init();
-    LoadMain();
-    page = Open(FunType::GameMedal);
-    ASSERT_NE(page, nullptr);
-    view = page->GetComponent<GameMedalView>();
+    view = StartOnPage<GameMedalView>(FunType::GameMedal);
+    ASSERT_NE(view, nullptr);
+    page = &view->gameObject();
   }
   void Pane(int id) { view->ClickToggle(id); }
   engine::GameObject* Button() { return page->FindChild("Label/Button"); }

@@ -61,6 +61,16 @@ class SmallGamesTest : public testing::Test {
     Window()->ShowView(type);
     return Window()->GetSmallGameViewDic(type);
   }
+  // Starts the small games on a fresh "Main" and opens the page of type; its page
+  // component, or null (the test then fails).
+  template <class View>
+  View* StartOnPage(FunType type) {
+    Games().Init();
+    LoadMain();
+    engine::GameObject* page = Open(type);
+    EXPECT_NE(page, nullptr);
+    return page ? page->GetComponent<View>() : nullptr;
+  }
   static bool Tap(engine::GameObject* page, const char* path) { return engine::ui::Input::Click(page->FindChild(path)); }
   static std::string TextAt(const engine::GameObject* page, const char* path) {
     return page->FindChild(path)->GetComponent<engine::ui::Text>()->text;
