@@ -114,7 +114,9 @@ TEST_F(RagePageTest, ThePaidReleaseSpendsFiveBottlesAndReleasesOnTheServersAnswe
   auto* view = page->GetComponent<GameAngerView>();
   user->UData.MagicBottle = 4;
   view->ButtonAD();
-  EXPECT_EQ(LastToast(), Error(TextType::Config149)) << "nothing is sent";
+  EXPECT_EQ(LastToast(), Error(TextType::Config149));
+  runner.Frames(2);
+  EXPECT_EQ(StandingToasts().size(), 1u) << "nothing was sent, so no request failed";
   EXPECT_EQ(Rage().m_Start, ActivityStatus::Satisfy);
   EXPECT_TRUE(page->activeSelf());
 
@@ -123,6 +125,7 @@ TEST_F(RagePageTest, ThePaidReleaseSpendsFiveBottlesAndReleasesOnTheServersAnswe
   RunGameSeconds(2);
   view->ButtonAD();
   runner.Frames(2);
+  EXPECT_EQ(LastToast().title, Text(TextType::InformationErrorTitle)) << "the transport's error";
   EXPECT_EQ(Meter(), 300);
   EXPECT_EQ(Wave(), 6);
   EXPECT_TRUE(page->activeSelf());
