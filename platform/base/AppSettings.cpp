@@ -1,8 +1,10 @@
 #include "platform/base/AppSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "platform/base/Files.h"
+#include "platform/base/JsonInt.h"
 
 namespace engine {
 
@@ -18,9 +20,12 @@ Loaded& State() {
 }  // namespace
 
 void AppSettings::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot open the app settings file " + file.string());
-  nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+  FileText read = ReadRegularFile(file);
+  if (read.status != FileStatus::Opened)
+    throw std::runtime_error("cannot read the app settings file " + file.string() + ": " +
+                             (read.status == FileStatus::Missing ? "there is no such file"
+                                                                 : FileErrorText(read.status, read.error)));
+  nlohmann::json parsed = nlohmann::json::parse(read.text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object())
     throw std::runtime_error("the app settings file " + file.string() + " is not a JSON object");
   State().values = std::move(parsed);
@@ -38,7 +43,7 @@ std::string AppSettings::GetString(const std::string& key, const std::string& fa
 
 long long AppSettings::GetInt(const std::string& key, long long fallback) {
   auto it = State().values.find(key);
-  return it != State().values.end() && it->is_number_integer() ? it->get<long long>() : fallback;
+  return it != State().values.end() ? IntThatFits<long long>(*it).value_or(fallback) : fallback;
 }
 
 }  // namespace engine

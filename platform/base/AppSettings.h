@@ -1,7 +1,8 @@
 #pragma once
 // The app's settings file (JSON object of named values), loaded once at start.
-// A missing key answers the caller's default; a missing or malformed file is a
-// start-up error with a message naming the file.
+// A missing key answers the caller's default, and so does an int that does not
+// fit a long long; a missing, malformed or non-regular file (a FIFO is never
+// waited on) is a start-up error with a message naming the file.
 
 #include <filesystem>
 #include <string>

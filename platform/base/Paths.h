@@ -9,6 +9,8 @@
 namespace engine {
 
 struct Paths {
+  // The name must be one plain folder name (not empty, ".", "..", and without "/"
+  // or NUL); any other throws std::invalid_argument and the name in use stays.
   static void SetAppName(std::string name);
   static std::filesystem::path PersistentDataPath();
 };

@@ -10,6 +10,7 @@
 //   OnDestroy  when the object or the component is destroyed (if it was awake)
 // Between components of the same moment, a lower ExecutionOrder() runs first.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,6 +78,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool destroyed_ = false;
   bool startQueued_ = false;
   std::uint64_t serial_ = 0;  // creation order, ties of ExecutionOrder
+  std::size_t liveIndex_ = 0;   // slot in the engine's awake list
+  std::size_t startIndex_ = 0;  // slot in the engine's list of Starts to run
 };
 
 template <class T>

@@ -1,7 +1,9 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/engine/AppPause.h"
@@ -21,6 +23,24 @@ namespace {
 constexpr double kMaxFixedTimePerFrame = 1.0 / 3.0;
 constexpr double kTimeEpsilon = 1e-9;
 
+// Marks a flag for its lifetime, also when what runs meanwhile throws.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+// Children pushed last to first, so the first child is taken first.
+void PushChildren(const GameObject& object, std::vector<std::shared_ptr<GameObject>>& pending) {
+  const auto& children = object.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(*it);
+}
+
 }  // namespace
 
 Engine& Engine::Get() {
@@ -35,6 +55,7 @@ void Engine::Register(GameObject* object, std::shared_ptr<Component> component) 
   c->gameObject_ = object;
   c->serial_ = nextSerial++;
   object->components_.push_back(std::move(component));
+  if (object->destroyed_) JoinTeardown(object);
   if (buildDepth > 0) {
     builtComponents.push_back(c->weak_from_this());
     return;
@@ -42,11 +63,31 @@ void Engine::Register(GameObject* object, std::shared_ptr<Component> component) 
   if (object->activeInHierarchy()) Wake(c);
 }
 
+// Wake, enable and disable steps run marked: destroying their object (or one above
+// it) at once from inside them waits for the end of the frame instead.
+void Engine::RunStep(Component* c, void (Component::*step)()) {
+  stepObjects.push_back(c->gameObject_);
+  struct Pop {
+    std::vector<GameObject*>& stack;
+    ~Pop() { stack.pop_back(); }
+  } pop{stepObjects};
+  (c->*step)();
+}
+
+bool Engine::StepRunsInside(const GameObject* object) const {
+  for (const GameObject* running : stepObjects)
+    for (const GameObject* o = running; o; o = o->parent_)
+      if (o == object) return true;
+  return false;
+}
+
 void Engine::Wake(Component* c) {
   if (c->awakened_ || c->destroyed_) return;
   c->awakened_ = true;
-  live[c->ExecutionOrder()].push_back(c);
-  c->Awake();
+  auto& bucket = live[c->ExecutionOrder()];
+  c->liveIndex_ = bucket.size();
+  bucket.push_back(c);
+  RunStep(c, &Component::Awake);
   if (!c->destroyed_ && c->enabled_ && c->gameObject_->activeInHierarchy()) Enable(c);
 }
 
@@ -55,21 +96,23 @@ void Engine::Enable(Component* c) {
   c->enableCalled_ = true;
   if (!c->started_ && !c->startQueued_) {
     c->startQueued_ = true;
+    c->startIndex_ = pendingStart.size();
     pendingStart.push_back(c);
   }
-  c->OnEnable();
+  RunStep(c, &Component::OnEnable);
 }
 
 void Engine::Disable(Component* c) {
   if (!c->enableCalled_) return;
   c->enableCalled_ = false;
-  c->OnDisable();
+  RunStep(c, &Component::OnDisable);
 }
 
 void Engine::BecameActive(GameObject* object) {
+  std::shared_ptr<GameObject> keep = object->shared_from_this();
   // Index loops: a component may add components or children while it wakes.
   for (std::size_t i = 0; i < object->components_.size(); ++i) {
-    if (!object->activeInHierarchy()) return;  // a component switched its object off
+    if (object->destroyed_ || !object->activeInHierarchy()) return;  // a component switched its object off
     Component* c = object->components_[i].get();
     if (c->destroyed_) continue;
     if (!c->awakened_) {
@@ -88,6 +131,7 @@ void Engine::BecameActive(GameObject* object) {
 }
 
 void Engine::BecameInactive(GameObject* object) {
+  std::shared_ptr<GameObject> keep = object->shared_from_this();
   for (std::size_t i = 0; i < object->components_.size(); ++i) {
     Component* c = object->components_[i].get();
     Disable(c);
@@ -114,15 +158,29 @@ void Engine::ForgetComponent(Component* c) {
   StopRoutinesOf(c);
   for (auto& inv : invokes)
     if (inv.owner == c) inv.dead = true;
+  // Slots are checked before they are cleared: a slot may have been compacted or reused.
   if (c->awakened_) {
     auto& bucket = live[c->ExecutionOrder()];
-    std::replace(bucket.begin(), bucket.end(), c, static_cast<Component*>(nullptr));
+    if (c->liveIndex_ < bucket.size() && bucket[c->liveIndex_] == c) bucket[c->liveIndex_] = nullptr;
     liveDirty = true;
   }
-  std::replace(pendingStart.begin(), pendingStart.end(), c, static_cast<Component*>(nullptr));
+  if (c->startQueued_ && c->startIndex_ < pendingStart.size() && pendingStart[c->startIndex_] == c)
+    pendingStart[c->startIndex_] = nullptr;
 }
 
-void Engine::TearDown(GameObject* object) {
+// Trees are walked with a list of their own, not the call stack, so depth has no limit.
+void Engine::DisableTree(GameObject* root) {
+  std::vector<std::shared_ptr<GameObject>> pending{root->shared_from_this()};
+  while (!pending.empty()) {
+    std::shared_ptr<GameObject> object = std::move(pending.back());
+    pending.pop_back();
+    if (object->destroyed_) continue;
+    for (std::size_t i = 0; i < object->components_.size(); ++i) Disable(object->components_[i].get());
+    PushChildren(*object, pending);
+  }
+}
+
+void Engine::TearDownComponents(GameObject* object) {
   // Index loop: a destroy step may add components to its own object; those are torn down too.
   for (std::size_t i = 0; i < object->components_.size(); ++i) {
     Component* c = object->components_[i].get();
@@ -134,8 +192,27 @@ void Engine::TearDown(GameObject* object) {
     if (wasAwake) c->OnDestroy();
   }
   object->destroyed_ = true;
-  auto children = object->children_;
-  for (auto& child : children) TearDown(child.get());
+}
+
+void Engine::TearDown(GameObject* root) {
+  std::vector<std::shared_ptr<GameObject>> pending{root->shared_from_this()};
+  while (!pending.empty()) {
+    std::shared_ptr<GameObject> object = std::move(pending.back());
+    pending.pop_back();
+    if (object.get() != root) {
+      if (object->destroyed_) continue;  // a destroy step destroyed it at once, with its children
+      if (!object->parent_ || !object->parent_->destroyed_) continue;  // moved out from under the dying
+    }
+    TearDownComponents(object.get());
+    PushChildren(*object, pending);
+  }
+}
+
+void Engine::TearDownLateArrivals() {
+  while (!lateArrivals.empty())
+    for (auto& weak : std::exchange(lateArrivals, {}))
+      if (auto object = weak.lock(); object && (object->destroyed_ || (object->parent_ && object->parent_->destroyed_)))
+        TearDown(object.get());
 }
 
 void Engine::DetachFromOwner(GameObject* object) {
@@ -145,20 +222,21 @@ void Engine::DetachFromOwner(GameObject* object) {
   std::shared_ptr<GameObject> keep = *it;  // released when this function returns
   siblings.erase(it);
   object->parent_ = nullptr;
+  GameObject::HierarchyChanged();
 }
 
 void Engine::DestroyNow(GameObject* object) {
   if (!object || object->destroyed_) return;
+  if (StepRunsInside(object)) {
+    Destroy(object);  // its own wake, enable or disable step is still running
+    return;
+  }
   std::shared_ptr<GameObject> keep = object->shared_from_this();
   // Disable steps first (only where they are owed), then destroy steps.
-  std::function<void(GameObject*)> disableTree = [&](GameObject* o) {
-    for (std::size_t i = 0; i < o->components_.size(); ++i) Disable(o->components_[i].get());
-    auto children = o->children_;
-    for (auto& child : children) disableTree(child.get());
-  };
-  disableTree(object);
+  DisableTree(object);
   if (object->destroyed_) return;  // a disable step destroyed it already
   TearDown(object);
+  TearDownLateArrivals();
   DetachFromOwner(object);
 }
 
@@ -244,17 +322,35 @@ void Engine::ResumeDue(bool endOfFrame) {
         due = !endOfFrame && frameCount >= w.frame;
         break;
       case RoutineWait::Kind::Until:
-        due = !endOfFrame && frameCount >= w.frame && w.ready && w.ready();
+        due = !endOfFrame && frameCount >= w.frame && w.ready && ConditionHolds(entry);
         break;
     }
-    if (due) Resume(entry);
+    if (due && entry->handle) Resume(entry);
   }
+}
+
+bool Engine::ConditionHolds(RoutineEntry* entry) {
+  // The condition runs as part of its routine: a stop from inside it (directly, by
+  // switching the object off or by destroying it) takes effect once it has returned.
+  bool holds = false;
+  {
+    FlagScope running(entry->running);
+    holds = entry->handle.promise().wait.ready();
+  }
+  if (!entry->stopRequested) return holds;
+  StopRoutine(entry);
+  return false;
 }
 
 void detail::SetWait(RoutineWait::Kind kind, double amount, std::function<bool()> ready) {
   Engine& e = Engine::Get();
   if (!e.currentRoutine) throw std::logic_error("a routine wait outside a running routine");
   RoutineWait& w = e.currentRoutine->handle.promise().wait;
+  bool timed = kind == RoutineWait::Kind::Seconds || kind == RoutineWait::Kind::RealSeconds;
+  if (timed && !std::isfinite(amount)) {
+    Debug::LogError("a routine was told to wait " + std::to_string(amount) + " seconds; it waits one frame instead");
+    amount = 0;
+  }
   w.kind = kind;
   w.ready = std::move(ready);
   w.frame = e.frameCount + 1;  // every wait but the end of frame lasts at least one frame
@@ -344,7 +440,10 @@ void Engine::LoadPendingScene() {
 
 void Engine::Compact() {
   if (liveDirty) {
-    for (auto& [order, bucket] : live) std::erase(bucket, nullptr);
+    for (auto& [order, bucket] : live) {
+      std::erase(bucket, nullptr);
+      for (std::size_t i = 0; i < bucket.size(); ++i) bucket[i]->liveIndex_ = i;
+    }
     liveDirty = false;
   }
   std::erase_if(routines, [](const auto& r) { return !r->handle; });
@@ -358,7 +457,12 @@ void Engine::Step(double frameTime) {
   ++frameCount;
 
   fixedAccumulator = std::min(fixedAccumulator + deltaTime, kMaxFixedTimePerFrame);
+  int fixedSteps = 0;
   while (fixedDeltaTime > 0 && fixedAccumulator + kTimeEpsilon >= fixedDeltaTime) {
+    if (++fixedSteps > Time::maxFixedStepsPerFrame) {
+      fixedAccumulator = 0;  // a step too small to use up the time gathered
+      break;
+    }
     fixedAccumulator -= fixedDeltaTime;
     ForEachLive([](Component* c) { c->FixedUpdate(); });
     Physics2D::Simulate(fixedDeltaTime);
@@ -388,6 +492,8 @@ void Engine::Reset() {
   invokes.clear();
   destroyQueue.clear();
   componentDestroyQueue.clear();
+  lateArrivals.clear();
+  stepObjects.clear();
   live.clear();
   liveDirty = false;
   pendingStart.clear();
@@ -435,11 +541,13 @@ void EngineControl::Reset() { Engine::Get().Reset(); }
 
 int EngineControl::LiveObjectCount() {
   int count = 0;
-  std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+  std::vector<std::shared_ptr<GameObject>> pending(Engine::Get().roots);
+  while (!pending.empty()) {
+    std::shared_ptr<GameObject> object = std::move(pending.back());
+    pending.pop_back();
     ++count;
-    for (const auto& child : o.children()) visit(*child);
-  };
-  for (const auto& root : Engine::Get().roots) visit(*root);
+    PushChildren(*object, pending);
+  }
   return count;
 }
 

@@ -27,7 +27,8 @@ class Engine {
   std::uint64_t nextSerial = 1;
 
   // Awake components by execution order, in creation order within an order.
-  // Destroyed entries are nulled and compacted at the end of the frame.
+  // Destroyed entries are nulled (each component knows its slot) and compacted at
+  // the end of the frame.
   std::map<int, std::vector<Component*>> live;
   bool liveDirty = false;
   std::vector<Component*> pendingStart;
@@ -64,6 +65,11 @@ class Engine {
   };
   std::vector<PendingDestroy> destroyQueue;
   std::vector<std::weak_ptr<Component>> componentDestroyQueue;
+  // Objects given something new after their teardown ran (a component added to a
+  // destroyed object, a child created under one); torn down before the destroy ends.
+  std::vector<std::weak_ptr<GameObject>> lateArrivals;
+  // Objects whose wake, enable or disable step is running, innermost last.
+  std::vector<GameObject*> stepObjects;
 
   std::map<std::string, SceneBuilder, std::less<>> scenes;
   std::string activeScene;
@@ -82,6 +88,7 @@ class Engine {
   void BecameActive(GameObject* object);
   void BecameInactive(GameObject* object);
   void DestroyNow(GameObject* object);
+  void JoinTeardown(GameObject* object) { lateArrivals.push_back(object->weak_from_this()); }
   void DestroyComponentNow(Component* c);
   void BeginBuild() { ++buildDepth; }
   void EndBuild();
@@ -92,6 +99,7 @@ class Engine {
   void StopRoutinesOf(Component* owner);
   void Resume(RoutineEntry* entry);
   void ResumeDue(bool endOfFrame);
+  bool ConditionHolds(RoutineEntry* entry);
 
   // Frame.
   void Step(double frameTime);
@@ -106,7 +114,12 @@ class Engine {
   void LoadPendingScene();
   void Compact();
   void ForgetComponent(Component* c);
-  void TearDown(GameObject* object);
+  void RunStep(Component* c, void (Component::*step)());
+  bool StepRunsInside(const GameObject* object) const;
+  void DisableTree(GameObject* root);
+  void TearDownComponents(GameObject* object);
+  void TearDown(GameObject* root);
+  void TearDownLateArrivals();
   void DetachFromOwner(GameObject* object);
 };
 

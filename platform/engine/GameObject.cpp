@@ -29,6 +29,9 @@ GameObject* FindByName(const std::vector<std::shared_ptr<GameObject>>& level, st
   return nullptr;
 }
 
+// Version of the hierarchy's active flags and parents; 0 is never current.
+std::uint64_t hierarchyVersion = 1;
+
 GameObject* FindTagged(const std::vector<std::shared_ptr<GameObject>>& level, std::string_view tag) {
   for (const auto& o : level) {
     if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
@@ -105,7 +108,22 @@ void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 GameObject::GameObject(Token, std::string name) : name_(std::move(name)), transform_(std::make_unique<Transform>(*this)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // Children are let go one level at a time: freeing a deep chain through the
+  // children's own destructors would overflow the stack.
+  std::vector<std::shared_ptr<GameObject>> pending = std::move(children_);
+  while (!pending.empty()) {
+    std::shared_ptr<GameObject> child = std::move(pending.back());
+    pending.pop_back();
+    child->parent_ = nullptr;
+    if (child.use_count() > 1) continue;  // held elsewhere for now; it lets its own children go
+    for (auto& grandchild : child->children_) pending.push_back(std::move(grandchild));
+    child->children_.clear();
+  }
+  HierarchyChanged();
+}
+
+void GameObject::HierarchyChanged() { ++hierarchyVersion; }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent, bool active) {
   auto object = std::make_shared<GameObject>(Token{}, std::move(name));
@@ -114,6 +132,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool active
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(object));
+    if (parent->destroyed_) Engine::Get().JoinTeardown(raw);  // made by a destroy step of the tree
   } else {
     Engine::Get().roots.push_back(std::move(object));
   }
@@ -137,15 +156,23 @@ GameObject* GameObject::Find(std::string_view path) {
 GameObject* GameObject::FindWithTag(std::string_view tag) { return FindTagged(Engine::Get().roots, tag); }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+  // Walks up to the first object that is inactive or knows its answer, then writes
+  // the answer on the way there, so asking again (or asking for a child) is quick.
+  const GameObject* stop = this;
+  while (stop && stop->activeSelf_ && stop->activeKnownAt_ != hierarchyVersion) stop = stop->parent_;
+  bool active = !stop || (stop->activeSelf_ && stop->activeInHierarchy_);
+  for (const GameObject* o = this; o != stop; o = o->parent_) {
+    o->activeKnownAt_ = hierarchyVersion;
+    o->activeInHierarchy_ = active;
+  }
+  return active;
 }
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value || destroyed_) return;
   bool was = activeInHierarchy();
   activeSelf_ = value;
+  HierarchyChanged();
   bool now = activeInHierarchy();
   if (!was && now)
     Engine::Get().BecameActive(this);
@@ -155,6 +182,10 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::SetParent(GameObject* newParent) {
   if (newParent == parent_ || newParent == this || destroyed_) return;
+  if (newParent && newParent->destroyed_) {
+    Debug::LogError("'" + name_ + "' cannot move under '" + newParent->name_ + "', which is being destroyed");
+    return;
+  }
   for (GameObject* p = newParent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
   Vector3 world = transform_->position();
@@ -164,6 +195,7 @@ void GameObject::SetParent(GameObject* newParent) {
   std::shared_ptr<GameObject> self = *it;
   from.erase(it);
   parent_ = newParent;
+  HierarchyChanged();
   (newParent ? newParent->children_ : Engine::Get().roots).push_back(self);
   if (newParent) survives_ = false;
   transform_->SetPosition(world);

@@ -3,6 +3,7 @@
 // a transform and components. Objects are owned by their parent (or by the
 // engine for roots); everyone else holds a Handle.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,6 +93,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   }
 
   GameObject* parent() const { return parent_; }
+  // Moves the object under parent (null: to the roots), keeping its world position.
+  // An object cannot move under one that is being destroyed.
   void SetParent(GameObject* parent);
   const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
   GameObject* FindChild(std::string_view path) const;
@@ -144,6 +147,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
  private:
   void Attach(std::shared_ptr<Component> component);
+  // Called at every change of an active flag or a parent: forgets every cached answer
+  // of activeInHierarchy.
+  static void HierarchyChanged();
   template <class T>
   void CollectComponents(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -163,6 +169,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::vector<std::shared_ptr<Component>> components_;
   std::unique_ptr<Transform> transform_;
   bool survives_ = false;                       // marked to survive scene loads (roots only)
+  mutable std::uint64_t activeKnownAt_ = 0;     // hierarchy version of the cached answer
+  mutable bool activeInHierarchy_ = false;
   std::shared_ptr<const std::function<GameObject*(GameObject*)>> origin_;  // template it was built from
 };
 

@@ -14,6 +14,8 @@ struct Time {
   static void SetTimeScale(double scale);
   static double fixedDeltaTime();
   static void SetFixedDeltaTime(double seconds);
+  // A frame runs at most this many fixed steps; time gathered beyond them is dropped.
+  static constexpr int maxFixedStepsPerFrame = 100;
 };
 
 }  // namespace engine

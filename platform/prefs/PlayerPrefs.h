@@ -1,14 +1,23 @@
 #pragma once
 // Stored settings: int and string values by key, kept in one JSON file in the
-// persistent data folder. Every change is written at once, atomically (temporary
-// file, flush, rename). A missing file reads as empty; an unreadable one reads as
-// empty too and is kept aside (".unreadable") before the first write replaces it.
+// persistent data folder. Every change is written at once, atomically (a temporary
+// file of its own, flush, rename), under a lock on the data folder: the writer
+// reads the file again and puts its changes on top, so changes of other processes
+// stay. A missing file reads as empty. A file that does not parse (or is not a
+// regular file, or is nested deeper than any of ours) reads as empty too and is
+// kept aside as ".unreadable" (".unreadable.2", ...) before the first write
+// replaces it. A file that cannot be opened or read now is left as it is: the
+// changes wait in memory, and the file is read again at the next access. Keys and
+// texts that are not UTF-8 are refused with an error. Nothing here throws.
 
 #include <string>
 
 namespace engine {
 
 struct PlayerPrefs {
+  // How many unreadable files are kept aside at most; past that nothing is written.
+  static constexpr int maxFilesSetAside = 100;
+  // The default unless the key holds an integer within the int range.
   static int GetInt(const std::string& key, int fallback = 0);
   static void SetInt(const std::string& key, int value);
   static std::string GetString(const std::string& key, const std::string& fallback = "");
@@ -16,10 +25,11 @@ struct PlayerPrefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  // Writes the current values (every change is already written; kept for callers
-  // that save explicitly).
+  // Writes the changes that could not be written yet (every change is written at
+  // once when it can be; kept for callers that save explicitly).
   static void Save();
-  // Forgets the values in memory; the next access reads the file again.
+  // Forgets everything in memory, as a new start of the app does; the next access
+  // reads the file again.
   static void Reload();
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -325,4 +327,94 @@ TEST_F(EngineLifecycle, StartThatDestroysAnotherObjectAtOnceSkipsItsStart) {
   runner.Step();
   EXPECT_EQ(Take(), (Calls{"victim.OnDisable", "victim.OnDestroy"}));
   EXPECT_EQ(EngineControl::LiveObjectCount(), 1);
+}
+
+TEST_F(EngineLifecycle, ObjectsMadeUnderADyingParentGoWithIt) {
+  // From its destroy step, a child builds under its dying parent and adds to it.
+  class Builder : public Component {
+   public:
+    void OnDestroy() override {
+      GameObject* parent = gameObject().parent();
+      GameObject::Create("Late", parent)->AddComponent<Recorder>("late child");
+      parent->AddComponent<Recorder>("late part");
+      rescued->SetParent(parent);  // refused: it would go with the parent unannounced
+    }
+    GameObject* rescued = nullptr;
+  };
+  auto* parent = GameObject::Create("Parent");
+  auto* builder = GameObject::Create("Child", parent)->AddComponent<Builder>();
+  GameObject* elsewhere = GameObject::Create("Elsewhere");
+  builder->rescued = elsewhere;
+  runner.Step();
+  Take();
+
+  Destroy(parent);
+  runner.Step();
+  EXPECT_EQ(Take(), (Calls{"late child.Awake", "late child.OnEnable", "late part.Awake", "late part.OnEnable",
+                           "late child.OnDisable", "late child.OnDestroy", "late part.OnDisable",
+                           "late part.OnDestroy"}));
+  EXPECT_EQ(EngineControl::LiveObjectCount(), 1);
+  EXPECT_EQ(elsewhere, GameObject::Find("Elsewhere"));
+  EXPECT_EQ(elsewhere->parent(), nullptr);
+  runner.Frames(2);  // nothing of the parent is left in the frame
+  EXPECT_TRUE(Take().empty());
+}
+
+namespace {
+
+// Destroys its own object at once from the step it is given.
+class SelfDestroyer : public Recorder {
+ public:
+  enum class When { Awake, OnEnable, OnDisable };
+  SelfDestroyer(When when, GameObject* target) : Recorder("self"), when_(when), target_(target) {}
+  void Awake() override { Act(When::Awake, [this] { Recorder::Awake(); }); }
+  void OnEnable() override { Act(When::OnEnable, [this] { Recorder::OnEnable(); }); }
+  void OnDisable() override { Act(When::OnDisable, [this] { Recorder::OnDisable(); }); }
+
+ private:
+  void Act(When when, const std::function<void()>& record) {
+    record();
+    if (when != when_ || std::exchange(done_, true)) return;
+    DestroyImmediate(target_ ? target_ : &gameObject());
+  }
+  When when_;
+  GameObject* target_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+TEST_F(EngineLifecycle, DestroyingItsOwnObjectAtOnceFromAWakeOrEnableStepIsSafe) {
+  using When = SelfDestroyer::When;
+  struct Case {
+    const char* what;
+    When when;
+    bool startInactive;  // woken by SetActive(true) instead of AddComponent
+    bool targetParent;   // destroys the parent of its object instead
+  };
+  const Case cases[] = {
+      {"Awake, run-time add", When::Awake, false, false},
+      {"Awake, activation", When::Awake, true, false},
+      {"OnEnable", When::OnEnable, false, false},
+      {"Awake, destroys the parent", When::Awake, false, true},
+      {"OnDisable", When::OnDisable, false, false},
+  };
+  // The destroy waits for the end of the frame, like Destroy: the object still takes its Start.
+  const Calls live{"self.Awake", "self.OnEnable", "self.Start", "self.OnDisable", "self.OnDestroy"};
+  const Calls switchedOff{"self.Awake", "self.OnEnable", "self.OnDisable", "self.OnDestroy"};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    auto* parent = GameObject::Create("Parent", nullptr, !test.startInactive);
+    auto* object = GameObject::Create("Object", parent);
+    Handle<GameObject> handle = object->handle();
+    auto* c = object->AddComponent<SelfDestroyer>(test.when, test.targetParent ? parent : nullptr);
+    if (test.startInactive) parent->SetActive(true);
+    EXPECT_EQ(c->gameObject().name(), "Object") << "what the add returned is still there";
+    if (test.when == When::OnDisable) object->SetActive(false);
+    runner.Step();
+    EXPECT_EQ(Take(), test.when == When::OnDisable ? switchedOff : live);
+    EXPECT_FALSE(handle);
+    if (!test.targetParent) DestroyImmediate(parent);
+    EXPECT_EQ(EngineControl::LiveObjectCount(), 0);
+  }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -214,4 +216,52 @@ TEST_F(Routines, ScheduledCallFromADestroyStepNeverRuns) {
   Destroy(&farewell->gameObject());
   runner.Frames(2);
   EXPECT_FALSE(ran);
+}
+
+namespace {
+
+bool conditionResumed = false;
+
+// Waits on a condition that runs an action against its own owner before it answers.
+class SelfEndingCondition : public Component {
+ public:
+  Routine Run(std::function<void(Component&)> action) {
+    auto answer = std::make_shared<bool>(true);
+    auto condition = [this, action, answer] {
+      action(*this);
+      return *answer;  // reads the condition's own state after the action
+    };
+    co_await WaitUntil(std::move(condition));
+    conditionResumed = true;
+  }
+};
+
+}  // namespace
+
+TEST_F(Routines, ConditionThatEndsItsOwnRoutineLeavesItStopped) {
+  struct Case {
+    const char* what;
+    std::function<void(Component&)> action;
+    bool objectSurvives;
+  };
+  const Case cases[] = {
+      {"stop all", [](Component& c) { c.StopAllCoroutines(); }, true},
+      {"deactivate", [](Component& c) { c.gameObject().SetActive(false); }, true},
+      {"destroy at once", [](Component& c) { DestroyImmediate(&c.gameObject()); }, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    conditionResumed = false;
+    auto* c = GameObject::Create("Waiter")->AddComponent<SelfEndingCondition>();
+    Handle<GameObject> object = c->gameObject().handle();
+    RoutineHandle routine = c->StartCoroutine(c->Run(test.action));
+    runner.Step();
+    EXPECT_FALSE(conditionResumed) << "a routine stopped inside its condition does not resume";
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(static_cast<bool>(object), test.objectSurvives);
+    runner.Frames(2);
+    EXPECT_FALSE(conditionResumed);
+    if (object) DestroyImmediate(object.get());
+  }
+  EXPECT_EQ(EngineControl::RunningRoutineCount(), 0);
 }

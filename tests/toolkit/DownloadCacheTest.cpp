@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "toolkit/ToolsManager.h"
 
@@ -76,6 +81,38 @@ TEST_F(DownloadCache, FolderThatIsItselfALinkIsLeftAlone) {
   fs::create_directory_symlink(data / "outside", download());
   ToolsManager::ClearDownloadCache();
   EXPECT_TRUE(fs::is_symlink(download()));
+  ExpectOutsideIntact();
+}
+
+TEST_F(DownloadCache, FoldersSwappedForLinksWhileItRunsRemoveNothingOutside) {
+  // The folder itself and a sub-folder are swapped, over and over, with links to folders outside.
+  const fs::path target = data / "outside" / "many";
+  constexpr int kOutsideFiles = 200;
+  for (int i = 0; i < kOutsideFiles; ++i) Write(target / ("file" + std::to_string(i)), "stays");
+  struct Pair {
+    fs::path inside, link;
+  };
+  const Pair pairs[] = {{download(), data / "Download.swap"}, {download() / "Art", data / "Art.swap"}};
+  auto rebuild = [&](const Pair& pair) {
+    std::error_code ignored;
+    fs::remove_all(pair.link, ignored);  // a link is removed itself, its target stays
+    fs::create_directory_symlink(target, pair.link, ignored);
+    fs::create_directories(pair.inside, ignored);
+    std::ofstream(pair.inside / "bait.bundle") << "x";
+  };
+  std::atomic<bool> stop{false};
+  std::thread swapper([&] {
+    while (!stop)
+      for (const Pair& pair : pairs)
+        if (::renameat2(AT_FDCWD, pair.inside.c_str(), AT_FDCWD, pair.link.c_str(), RENAME_EXCHANGE) != 0) rebuild(pair);
+  });
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  while (std::chrono::steady_clock::now() < end) ToolsManager::ClearDownloadCache();
+  stop = true;
+  swapper.join();
+  int left = 0;
+  for (int i = 0; i < kOutsideFiles; ++i) left += fs::exists(target / ("file" + std::to_string(i)));
+  EXPECT_EQ(left, kOutsideFiles);
   ExpectOutsideIntact();
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+// The token writer of the save JSON dialect. It appends to a text in one of two
+// layouts:
+// - Pretty: one member or element per line, four spaces of indent per level,
+//   ": " after a name, the closing bracket on its own line at its owner's indent;
+//   an empty array is "[]", an empty object "{", two line feeds, the owner's
+//   indent and "}". Lines are separated by a single line feed; the text does not
+//   end with one.
+// - Compact: the same tokens with no whitespace between them (text values keep
+//   their own spaces).
+// Numbers and strings follow the dialect's rules (JsonText.h).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::json {
+
+enum class Layout { Pretty, Compact };
+
+class JsonWriter {
+ public:
+  JsonWriter(std::string& out, Layout layout) : out_(out), pretty_(layout == Layout::Pretty) {}
+
+  void BeginObject();
+  void EndObject();
+  void BeginArray();
+  void EndArray();
+  // Starts a member of the open object: separator, line, the name (written as
+  // given, between quotes), then ": ". The member's value follows.
+  void Name(std::string_view name);
+  // Starts a member whose name is free text (a text map key): escaped like a string.
+  void EscapedName(std::string_view name);
+
+  void Null();
+  void Bool(bool value);
+  void Int(std::int64_t value);
+  void Double(double value);
+  void Float(float value);
+  void String(std::string_view value);
+
+ private:
+  // Before a value: in an array, the separator and line of a new element.
+  void BeforeValue();
+  // The separator and line of a new member or element of the open bracket.
+  void StartItem();
+  void NewLine();
+
+  std::string& out_;
+  const bool pretty_;
+  // One entry per open bracket: whether it holds anything yet, and whether it is an array.
+  struct Open {
+    bool array;
+    bool used;
+  };
+  std::vector<Open> open_;
+  bool afterName_ = false;
+};
+
+}  // namespace engine::json
