@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "ui/ViewTemplates.h"
 
 namespace {
 
@@ -243,4 +244,5 @@ void RegisterGameResources() {
   RegisterSmallGameSprites();
   RegisterTaskSprites();
   RegisterMedalSprites();
+  views::RegisterViewTemplates();
 }

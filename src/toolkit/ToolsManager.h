@@ -20,12 +20,14 @@
 #include "platform/base/EnumNames.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Resources.h"
 #include "toolkit/CallbackFun.h"
 #include "ui/ContentItem.h"
 
 namespace engine::ui {
 class Button;
+class Canvas;
 class Toggle;
 }  // namespace engine::ui
 
@@ -115,6 +117,10 @@ class ToolsManager {
   // loads the scene (single mode, at the end of the frame). A name without a scene
   // is refused with an error and changes nothing, its tweens included.
   static void LoadScene(const std::string& name);
+
+  // The local point in the floating overlay's rectangle of the world position
+  // mousePos, seen through the canvas's camera; (0, 0) without an overlay.
+  static engine::Vector2 WorldPointToUILocalPoint(engine::Vector3 mousePos, engine::ui::Canvas* canvas);
 
   // Resources by path; null when missing or of another kind. The flag has no effect.
   static const engine::Sprite* ResourcesLoadSprite(std::string_view url, bool flag = false);

@@ -4,26 +4,22 @@
 #include <utility>
 
 #include "config/GameConfig.h"
-#include "core/FeelControl.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "toolkit/ToolsManager.h"
+#include "toolkit/Widgets.h"
 
 namespace {
 
 using engine::GameObject;
 
-void PlayClickSound(AudioClipType type) {
-  if (type != AudioClipType::Empty && FeelControl::Instance) FeelControl::Instance->SetClickAudioSource(type);
-}
-
 // What every listener does: nothing without a callback, else the sound, then the call.
 CallbackFun ClickListener(CallbackFun call, AudioClipType type) {
   return [call = std::move(call), type] {
     if (!call) return;
-    PlayClickSound(type);
+    toolkit::PlaySound(type);
     call();
   };
 }

@@ -1,11 +1,8 @@
 #include "ui/TipsView.h"
 
-#include <string_view>
-
-#include "config/AudioClipType.h"
-#include "config/GameConfig.h"
-#include "core/FeelControl.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Button.h"
+#include "toolkit/ToolsManager.h"
+#include "toolkit/Widgets.h"
 
 namespace {
 
@@ -18,25 +15,20 @@ constexpr TipsType kTemplates[] = {
     TipsType::LevelCompleted,     TipsType::LevelFailed,
 };
 
-engine::GameObject* DirectChild(const engine::GameObject& parent, std::string_view name) {
-  for (const auto& child : parent.children())
-    if (child->name() == name) return child.get();
-  return nullptr;
-}
-
-void SetChildText(const engine::GameObject& object, std::string_view child, const std::string& text) {
-  engine::GameObject* label = object.FindChild(child);
-  if (auto* widget = label ? label->GetComponent<engine::ui::Text>() : nullptr) widget->text = text;
-}
-
-std::string GetText(TextType type) { return GameConfig::Instance->m_TextConfig->GetText(type); }
-
 }  // namespace
 
 void TipsView::Awake() {
   for (TipsType type : kTemplates)
-    if (engine::GameObject* child = DirectChild(gameObject(), engine::EnumToName(type)))
+    if (engine::GameObject* child = toolkit::DirectChild(gameObject(), engine::EnumToName(type)))
       InitTipsManager(type, child, false);
+  // The ad-progress panel's collect button keeps its label.
+  ToolsManager::OnClickAddListener(toolkit::ChildAt(GetTipsDic(TipsType::ADInfomation), "Button"),
+                                   [] { toolkit::PlaySound(AudioClipType::DefaultButton); }, AudioClipType::Empty);
+}
+
+void TipsView::Close() {
+  for (const auto& [type, manager] : m_TipsDic)
+    if (manager.go) manager.go->SetActive(false);
 }
 
 engine::GameObject* TipsView::GetTipsDic(TipsType type) const {
@@ -50,8 +42,30 @@ void TipsView::InitTipsManager(TipsType type, engine::GameObject* go, bool /*isC
   go->SetActive(false);
 }
 
+engine::GameObject* TipsView::ShowTemplate(TipsType type) {
+  engine::GameObject* dialog = GetTipsDic(type);
+  if (dialog) dialog->SetActive(true);
+  return dialog;
+}
+
+void TipsView::ShowWindowBg() {
+  toolkit::SetChildText(ShowTemplate(TipsType::WindowBg), "Name", toolkit::GetText(TextType::Text1));
+}
+
+void TipsView::ShowButtonBG(CallbackFun1 call, int value, bool isClose) {
+  engine::GameObject* backdrop = ShowTemplate(TipsType::ButtonBG);
+  if (!backdrop) return;
+  if (engine::GameObject* hint = backdrop->FindChild("Text")) {
+    hint->SetActive(isClose);
+    toolkit::SetText(hint, toolkit::GetText(TextType::Text28));
+  }
+  engine::ui::Button* button = ToolsManager::OnClickAddListener1(backdrop, TextType::Empty);
+  if (!button || !isClose) return;
+  button->onClick.AddListener([this, call = std::move(call), value] { Answer(call, CallbackType::Cancel, value); });
+}
+
 void TipsView::ShowInformation(TextType titleType, TextType textType, float time) {
-  ShowToast(TipsType::Information, titleType, GetText(textType), time);
+  ShowToast(TipsType::Information, titleType, toolkit::GetText(textType), time);
 }
 
 void TipsView::ShowInformation(TextType titleType, const std::string& text, float time) {
@@ -59,7 +73,7 @@ void TipsView::ShowInformation(TextType titleType, const std::string& text, floa
 }
 
 void TipsView::ShowInformation2(TextType titleType, TextType textType, float time) {
-  ShowToast(TipsType::Information2, titleType, GetText(textType), time);
+  ShowToast(TipsType::Information2, titleType, toolkit::GetText(textType), time);
 }
 
 void TipsView::ShowInformation2(TextType titleType, const std::string& text, float time) {
@@ -67,16 +81,28 @@ void TipsView::ShowInformation2(TextType titleType, const std::string& text, flo
 }
 
 void TipsView::ShowToast(TipsType toastTemplate, TextType titleType, const std::string& text, float time) {
-  if (FeelControl::Instance)
-    FeelControl::Instance->SetClickAudioSource(titleType == TextType::InformationErrorTitle
-                                                   ? AudioClipType::Purchasefailed
-                                                   : AudioClipType::Generalsystemmessages);
+  toolkit::PlaySound(titleType == TextType::InformationErrorTitle ? AudioClipType::Purchasefailed
+                                                                  : AudioClipType::Generalsystemmessages);
   engine::GameObject* original = GetTipsDic(toastTemplate);
   engine::GameObject* copy = original ? engine::Instantiate(original, &gameObject()) : nullptr;
   if (!copy) return;
   copy->transform().SetAsLastSibling();  // drawn over the toasts that still stand
-  SetChildText(*copy, "Title", GetText(titleType));
-  SetChildText(*copy, "Text", text);
+  toolkit::SetChildText(copy, "Title", toolkit::GetText(titleType));
+  toolkit::SetChildText(copy, "Text", text);
   copy->SetActive(true);
   engine::Destroy(copy, time);
+}
+
+void TipsView::BindAnswer(engine::GameObject* dialog, const char* path, TextType label, const CallbackFun1& call,
+                          CallbackType answer, int value) {
+  engine::ui::Button* button = ToolsManager::OnClickAddListener1(toolkit::ChildAt(dialog, path), label);
+  if (button) button->onClick.AddListener([this, call, answer, value] { Answer(call, answer, value); });
+}
+
+void TipsView::Answer(const CallbackFun1& call, CallbackType answer, int value, AudioClipType sound) {
+  // A copy: the callback may open a dialog that rebinds the control that answers.
+  const CallbackFun1 answerTo = call;
+  Close();
+  if (answerTo) answerTo(answer, value);
+  toolkit::PlaySound(sound);
 }

@@ -1,16 +1,26 @@
 #pragma once
 // The dialog and toast layer of the UI root (slot TipsView). Its dialogs are
 // template children named after their TipsType member, hidden when the layer is
-// created. A toast is a copy of a toast template that shows a title and a text
-// and destroys itself after its time; several may stand at once.
+// created; opening one fills its texts, rebinds its buttons and shows it. A toast
+// is a copy of a toast template that shows a title and a text and destroys itself
+// after its time; several may stand at once and Close leaves them alone.
+//
+// The answer of a dialog: confirm answers (Confirm, value), cancel, close and a
+// tap on a closable backdrop answer (Cancel, value), value being the caller's int.
+// The dialog first closes every dialog, then calls back, then plays its click
+// sound, so a dialog the callback opens stays open. Opening a dialog closes none
+// that is open; the backdrop answers the newest one.
 
 #include <string>
 
+#include "config/AudioClipType.h"
 #include "config/TextType.h"
+#include "core/ads/CallbackType.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "toolkit/CallbackFun.h"
 #include "ui/TipsType.h"
 
 struct TipsManager {
@@ -19,12 +29,22 @@ struct TipsManager {
 
 class TipsView : public engine::Component {
  public:
+  // Range of the heights the repeated-press confirm jumps to.
+  static constexpr float kJumpLow = -100, kJumpHigh = 300;
+
   void Awake() override;
 
+  // Hides every template, the backdrop and WindowBg included; toasts stay.
+  void Close();
   // The template of the type, or null when the layer has none.
   engine::GameObject* GetTipsDic(TipsType type) const;
   // Keeps go as the template of the type and hides it (isClose is not kept).
   void InitTipsManager(TipsType type, engine::GameObject* go, bool isClose);
+  // Shows WindowBg with the game's title.
+  void ShowWindowBg();
+  // Shows the modal backdrop, bound to the newest dialog: when isClose, a tap
+  // closes the dialogs and answers (Cancel, value); otherwise a tap does nothing.
+  void ShowButtonBG(CallbackFun1 call, int value, bool isClose);
 
   // A toast on the template Information for time seconds: the error title plays
   // Purchasefailed, any other title Generalsystemmessages.
@@ -34,8 +54,41 @@ class TipsView : public engine::Component {
   void ShowInformation2(TextType titleType, TextType textType, float time);
   void ShowInformation2(TextType titleType, const std::string& text, float time);
 
+  // A yes-or-no question.
+  void ShowConfirm(const std::string& title, const std::string& text, CallbackFun1 call, int value);
+  // A question with a magic-bottle amount on its confirm button.
+  void ShowConfirm1(const std::string& title, const std::string& text, int potion, CallbackFun1 call, int value);
+  // A question whose confirm must be pressed clickCount more times: each extra
+  // press moves the dialog to a random height.
+  void ShowConfirm2(const std::string& title, const std::string& confirmText, const std::string& cancelText,
+                    int clickCount, CallbackFun1 call, int value);
+  // An ad offer with the two button texts given.
+  void ShowConfirmAD(const std::string& title, const std::string& text, const std::string& buttonText1,
+                     const std::string& buttonText2, CallbackFun1 call, int value);
+  // The language question, its button labels in the language value being chosen.
+  void ShowConfirmLanguage(const std::string& title, const std::string& text, CallbackFun1 call, int value);
+  // The question before buying mine value's next quality level for Q + 1 bottles.
+  void ShowBuildingQuality(CallbackFun1 call, int value);
+  // The question before an ascension; it refuses to answer without round magic coins.
+  void ShowSeeDesc(CallbackFun1 call);
+  // A notice with one button and an inert backdrop; it answers nobody.
+  void ShowConfirmInformation(const std::string& title, const std::string& text);
+  // Refreshes the ad-progress panel and, when flag, shows it.
+  void ShowADInfomation2(bool flag);
+
   engine::OrderedMap<TipsType, TipsManager> m_TipsDic;
+  // The callback of the last level-completed dialog.
+  CallbackFun1 m_ShowLevelCompletedCall;
 
  private:
   void ShowToast(TipsType toastTemplate, TextType titleType, const std::string& text, float time);
+  // Shows the template of type and answers it (null when the layer lacks it).
+  engine::GameObject* ShowTemplate(TipsType type);
+  // Binds the dialog's button at path, labelled label (Empty keeps the label), to
+  // answer (answer, value).
+  void BindAnswer(engine::GameObject* dialog, const char* path, TextType label, const CallbackFun1& call,
+                  CallbackType answer, int value);
+  // Closes the dialogs, answers call when there is one, then plays sound.
+  void Answer(const CallbackFun1& call, CallbackType answer, int value,
+              AudioClipType sound = AudioClipType::DefaultButton);
 };

@@ -1,5 +1,12 @@
 #include "ui/UIControl.h"
 
+#include "toolkit/Widgets.h"
+#include "ui/ActivityView.h"
+#include "ui/FullView.h"
+#include "ui/InfomationView.h"
+#include "ui/LowerPanelView.h"
+#include "ui/MessageView.h"
+#include "ui/SmallGameView.h"
 #include "ui/TipsView.h"
 
 UIControl* UIControl::Instance = nullptr;
@@ -15,11 +22,20 @@ constexpr ViewType kChildSlots[] = {
     ViewType::PhilanthropistView, ViewType::MatchOffView,
 };
 
+// The lower panels, in the order the panel switch walks them.
+constexpr ViewType kLowerPanels[] = {
+    ViewType::BuildingsView,    ViewType::BuffsView,    ViewType::MatchOffView,
+    ViewType::SettingsView,     ViewType::RolesView,    ViewType::AchievementsView,
+    ViewType::ActivityView,     ViewType::DailyRewardsView, ViewType::PhilanthropistView,
+};
+
 }  // namespace
 
 void UIControl::Awake() {
   Instance = this;
   m_Canvas = engine::MakeHandle(gameObject().GetComponent<engine::ui::Canvas>());
+  engine::GameObject* camera = engine::GameObject::Find(engine::Camera::kMainCameraName);
+  m_Camera = engine::MakeHandle(camera ? camera->GetComponent<engine::Camera>() : nullptr);
   for (ViewType slot : kChildSlots) Init(slot, engine::EnumToName(slot));
 }
 
@@ -27,12 +43,52 @@ void UIControl::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+engine::GameObject* UIControl::GetViewObject(ViewType vt) const {
+  const auto* view = m_ViewDic.Get(vt);
+  return view ? view->get() : nullptr;
+}
+
+// The bars and panels that are not part of the game yet answer null.
+TopButtonBarView* UIControl::GetTopButtonBarView() const { return nullptr; }
+ButtonBarView* UIControl::GetButtonBarView() const { return nullptr; }
+Button2BarView* UIControl::GetButton2BarView() const { return nullptr; }
+BaseBarView* UIControl::GetBaseBarView() const { return nullptr; }
+SettingsView* UIControl::GetSettingsView() const { return nullptr; }
+MatchOffView* UIControl::GetMatchOffView() const { return nullptr; }
+MonstersView* UIControl::GetMonstersView() const { return nullptr; }
+BuildingsView* UIControl::GetBuildingsView() const { return nullptr; }
+BuffsView* UIControl::GetBuffsView() const { return nullptr; }
+AchievementsView* UIControl::GetAchievementsView() const { return nullptr; }
+PhilanthropistView* UIControl::GetPhilanthropistView() const { return nullptr; }
+FloatingView* UIControl::GetFloatingView() const { return nullptr; }
+NoviceGuideView* UIControl::GetNoviceGuideView() const { return nullptr; }
+
+SmallGameView* UIControl::GetSmallGameView() const { return GetView<SmallGameView>(ViewType::SmallGameView); }
+ActivityView* UIControl::GetActivityView() const { return GetView<ActivityView>(ViewType::ActivityView); }
+MessageView* UIControl::GetMessageView() const { return GetView<MessageView>(ViewType::MessageView); }
 TipsView* UIControl::GetTipsView() const { return GetView<TipsView>(ViewType::TipsView); }
+InfomationView* UIControl::GetInfomationView() const { return GetView<InfomationView>(ViewType::InfomationView); }
+FullView* UIControl::GetFullView() const { return GetView<FullView>(ViewType::FullView); }
+
+void UIControl::ViewClose(ViewType type) {
+  for (ViewType panel : kLowerPanels)
+    if (auto* view = GetView<LowerPanelView>(panel)) view->Show(panel == type);
+}
+
+void UIControl::ViewShow(ViewType type) {
+  ViewClose(type);
+  if (TipsView* tips = GetTipsView()) tips->Close();
+}
+
+void UIControl::ShowNoviceGame() {
+  for (ViewType slot : {ViewType::SettingsView, ViewType::ButtonBarView})
+    if (engine::GameObject* view = GetViewObject(slot)) view->SetActive(true);
+}
+
+void UIControl::StartMatch(bool flag) {
+  if (engine::GameObject* strip = GetViewObject(ViewType::MonstersView)) strip->SetActive(flag);
+}
 
 void UIControl::Init(ViewType type, std::string_view name) {
-  for (const auto& child : gameObject().children())
-    if (child->name() == name) {
-      m_ViewDic.emplace(type, child->handle());
-      return;
-    }
+  if (engine::GameObject* child = toolkit::DirectChild(gameObject(), name)) m_ViewDic.emplace(type, child->handle());
 }

@@ -3,26 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "core/PlayerStateFixture.h"
-#include "core/SoundFixture.h"
-#include "platform/engine/Engine.h"
 #include "ui/UiRootFixture.h"
 
 namespace {
 
-class TipsViewToast : public testing::Test {
- protected:
-  void SetUp() override {
-    CreateGameConfig();
-    FeelControl::Create();
-    CreateUIRoot();
-    engine::AudioLog::Clear();
-  }
-  engine::Runner runner{0.1};
-};
+using TipsViewToast = MainSceneTest;
 
 TEST_F(TipsViewToast, EachToastStandsForItsOwnTimeWithTheSoundOfItsTitle) {
-  TipsView* tips = UIControl::Instance->GetTipsView();
+  LoadMain();
+  TipsView* tips = Tips();
   ASSERT_NE(tips, nullptr);
   EXPECT_FALSE(tips->GetTipsDic(TipsType::Information)->activeSelf());
 
@@ -34,6 +23,12 @@ TEST_F(TipsViewToast, EachToastStandsForItsOwnTimeWithTheSoundOfItsTitle) {
   EXPECT_EQ(StandingToasts(), (std::vector<Toast>{refusal, notice}));
   EXPECT_EQ(ClipsPlayed(), (std::vector<std::string>{ClipPath(AudioClipType::Purchasefailed),
                                                      ClipPath(AudioClipType::Generalsystemmessages)}));
+
+  // Closing the dialogs leaves the toasts standing.
+  tips->ShowConfirm("title", "text", nullptr, 0);
+  tips->Close();
+  EXPECT_FALSE(tips->GetTipsDic(TipsType::Confirm)->activeSelf());
+  EXPECT_FALSE(tips->GetTipsDic(TipsType::ButtonBG)->activeSelf());
 
   runner.RunFor(0.9);
   EXPECT_EQ(StandingToasts(), (std::vector<Toast>{refusal, notice}));

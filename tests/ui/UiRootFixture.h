@@ -1,35 +1,77 @@
 #pragma once
-// A UI root "UIControl" whose tips layer carries the toast template, built in one
-// go as a scene builds it (every object wakes when the build ends).
+// The "Main" scene as the game builds it, with the table hub, the sound hub and a
+// player state with an empty save that survives the load. Tests add stand-ins of
+// views that later parts of the game provide under the UI root, in the same build,
+// so that the root registers them.
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/PlayerStateFixture.h"
+#include "core/SoundFixture.h"
+#include "core/startup/GameScenes.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/Scenes.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Text.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/Canvas.h"
 #include "ui/TipsView.h"
 #include "ui/UIControl.h"
+#include "ui/ViewTemplates.h"
 
-inline engine::GameObject* BuildToastTemplate(engine::GameObject* parent) {
-  engine::GameObject* toast = engine::ui::CreateUIObject("Information", parent);
-  engine::ui::CreateUIObject("Title", toast)->AddComponent<engine::ui::Text>();
-  engine::ui::CreateUIObject("Text", toast)->AddComponent<engine::ui::Text>();
-  return toast;
-}
-
+// A UI root "UIControl" with the game's tips layer alone, built at once as a scene
+// builds it (every object wakes when the build ends). The table hub must exist.
 inline UIControl* CreateUIRoot() {
   engine::GameObject* root = engine::Instantiate([](engine::GameObject*) {
     engine::GameObject* canvas = engine::ui::CreateCanvas("UIControl");
-    engine::GameObject* tips = engine::ui::CreateUIObject("TipsView", canvas);
-    engine::Instantiate(BuildToastTemplate, tips);
-    tips->AddComponent<TipsView>();
+    engine::Instantiate(*engine::Resources::LoadTemplate(views::ViewTemplatePath(ViewType::TipsView)), canvas);
     canvas->AddComponent<UIControl>();
     return canvas;
   });
   return root->GetComponent<UIControl>();
 }
+
+class MainSceneTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    CreateGameConfig();
+    FeelControl::Create();
+    UserControl* user = CreatePlayerStateWithSave();
+    engine::DontDestroyOnLoad(&user->gameObject());
+  }
+
+  // Loads "Main", with extra objects made under its UI root, and runs until every
+  // view has had its first frame.
+  UIControl* LoadMain(std::function<void(engine::GameObject* root)> extra = {}) {
+    engine::SceneManager::Register(startup::kMainScene, [extra] {
+      startup::BuildMainScene();
+      if (extra) extra(engine::GameObject::Find("UIControl"));
+    });
+    engine::SceneManager::LoadScene(startup::kMainScene);
+    runner.Frames(2);
+    engine::AudioLog::Clear();
+    return UIControl::Instance;
+  }
+
+  static TipsView* Tips() { return UIControl::Instance->GetTipsView(); }
+  // The dialog template of type, or its child at path.
+  static engine::GameObject* Dialog(TipsType type, const char* path = "") {
+    engine::GameObject* dialog = Tips()->GetTipsDic(type);
+    return *path ? dialog->FindChild(path) : dialog;
+  }
+  static std::string TextOf(const engine::GameObject* object) {
+    return object->GetComponent<engine::ui::Text>()->text;
+  }
+  // A tap on the widget at a path under the UI root ("TipsView/Confirm/ButtonConfirm").
+  static bool Tap(const std::string& path) { return engine::ui::Input::Click("UIControl/" + path); }
+
+  engine::Runner runner{0.1};
+};
 
 struct Toast {
   std::string title;

@@ -15,6 +15,9 @@ void BuildLogin() {
 
 }  // namespace
 
-void RegisterGameScenes() { engine::SceneManager::Register(kLoginScene, BuildLogin); }
+void RegisterGameScenes() {
+  engine::SceneManager::Register(kLoginScene, BuildLogin);
+  engine::SceneManager::Register(kMainScene, BuildMainScene);
+}
 
 }  // namespace startup

@@ -4,7 +4,10 @@
 namespace startup {
 
 inline constexpr const char* kLoginScene = "Login";
+inline constexpr const char* kMainScene = "Main";
 
 void RegisterGameScenes();
+// Builds "Main"; the table hub is alive by then.
+void BuildMainScene();
 
 }  // namespace startup

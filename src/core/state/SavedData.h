@@ -33,6 +33,8 @@ class SavedData {
   int PlayerLevel = 0;
   // Ascensions made so far.
   int MagicArrayNum = 0;
+  // Rewarded ads watched, held at 10000.
+  int ShowADCount = 0;
   // Best single result and total of all results of each arcade game.
   int TessmoveNum = 0;
   int TessmoveSum = 0;
@@ -51,6 +53,9 @@ class SavedData {
   // Achievement records by kind, then id, in the table's group and row order.
   engine::OrderedMap<UnlockType, engine::OrderedMap<int, AchievementData>> AchievementDatas;
   engine::OrderedMap<SettingType, int> Settings;
+  // Volume (0 to 100) and mute switch (0: on) of the golden-coin popup sound.
+  float SettingsDevilsEyeVolume = 100;
+  int SettingsDevilsEyeMusic = 0;
   BattleData BattleDatas;
   engine::OrderedMap<StatisticType, int> Statistics;
   // The set key of the complete equipment set, or empty when no set is complete.

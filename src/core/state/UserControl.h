@@ -7,14 +7,17 @@
 #include "buffs/BuffShopList.h"
 #include "config/DataValue.h"
 #include "config/EffectType.h"
+#include "core/ads/ADManager.h"
 #include "core/state/SavedData.h"
 #include "core/state/SettingType.h"
 #include "core/state/UserInfo.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/engine/AppPause.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 #include "toolkit/ClickDelayManager.h"
 
-class UserControl : public engine::Component {
+class UserControl : public engine::Component, public engine::IApplicationPauseHandler {
  public:
   // The live player state; null before the start-up scene creates it.
   static UserControl* Instance;
@@ -90,6 +93,14 @@ class UserControl : public engine::Component {
   // Nodes in state B.
   int GetInheritDatasUlockCount() const;
 
+  // Rewarded ads (UserControlAds.cpp). The ad SDK's listener reports a closed
+  // (true) or failed (false) video; the pending request hears it one second later.
+  void SDKCallbackAD(bool flag);
+  // Waits timer scaled seconds, then hands the outcome to m_ADManager.
+  engine::Routine TimeOut(float timer, bool flag);
+  // A resumed app loads a fresh video.
+  void OnApplicationPause(bool paused) override;
+
   // Null until a save is loaded.
   std::unique_ptr<SavedData> SData;
   UserInfo UData;
@@ -99,4 +110,6 @@ class UserControl : public engine::Component {
   BuffShopList m_BuffShopList;
   // The tap debounce of the whole run; the game-second tick counts it down.
   ClickDelayManager m_ClickDelayManager;
+  // The rewarded-ad bridge, created with the player state.
+  ADManager m_ADManager;
 };

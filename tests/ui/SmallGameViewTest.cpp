@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Resources.h"
+#include "platform/ui/RectTransform.h"
+#include "toolkit/ToolsUI.h"
+#include "ui/SmallGameView.h"
+#include "ui/UiRootFixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+class SmallGameViewTest : public MainSceneTest {
+ protected:
+  void SetUp() override {
+    MainSceneTest::SetUp();
+    builds = 0;
+    // Two page templates; each build is counted.
+    for (const char* page : {"GameChest", "GameOffLineView"})
+      engine::Resources::RegisterTemplate(std::string(ToolsUI::kSmallGamePages) + page,
+                                          [page = std::string(page)](GameObject* parent) {
+                                            ++builds;
+                                            return engine::ui::CreateUIObject(page, parent);
+                                          });
+    window = LoadMain([](GameObject* root) {
+                 engine::ui::CreateUIObject("GameMusic", root->FindChild("SmallGameView"), false);
+               })->GetSmallGameView();
+  }
+  GameObject* Backdrop() const { return window->m_ButtonBG.get(); }
+  GameObject* Page(FunType type) const { return window->GetSmallGameViewDic(type); }
+
+  static inline int builds = 0;
+  SmallGameView* window = nullptr;
+};
+
+TEST_F(SmallGameViewTest, APageTemplateIsBuiltOnceAndTheCachedPageIsReused) {
+  window->ShowView(FunType::GameChest);
+  GameObject* chest = Page(FunType::GameChest);
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest->parent(), &window->gameObject());
+  EXPECT_TRUE(chest->activeSelf());
+  EXPECT_TRUE(Backdrop()->activeSelf());
+
+  // A child page of the window is taken before any template; opening it hides the other.
+  window->ShowView(FunType::GameMusic);
+  EXPECT_TRUE(Page(FunType::GameMusic)->activeSelf());
+  EXPECT_FALSE(chest->activeSelf());
+
+  window->ShowView(FunType::GameChest);
+  EXPECT_EQ(Page(FunType::GameChest), chest);
+  EXPECT_TRUE(chest->activeSelf());
+  EXPECT_FALSE(Page(FunType::GameMusic)->activeSelf());
+  EXPECT_EQ(builds, 1);
+
+  // The backdrop closes the window with the click sound.
+  Tap("SmallGameView/ButtonBG");
+  EXPECT_FALSE(chest->activeSelf());
+  EXPECT_FALSE(Backdrop()->activeSelf());
+  EXPECT_EQ(ClipsPlayed(), std::vector<std::string>{ClipPath(AudioClipType::DefaultButton)});
+}
+
+TEST_F(SmallGameViewTest, TheOfflineEarningsPageHasNoBackdropAndAMissingPageChangesNothing) {
+  window->ShowView(FunType::GameChest);
+  window->ShowView(FunType::GameOffLineView);
+  EXPECT_TRUE(Page(FunType::GameOffLineView)->activeSelf());
+  EXPECT_FALSE(Backdrop()->activeSelf());
+
+  window->ShowView(FunType::GameNews);  // neither a child nor a template
+  EXPECT_EQ(Page(FunType::GameNews), nullptr);
+  EXPECT_TRUE(Page(FunType::GameOffLineView)->activeSelf());
+  EXPECT_EQ(builds, 2);
+}
+
+}  // namespace

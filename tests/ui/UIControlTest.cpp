@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/RectTransform.h"
+#include "ui/ActivityView.h"
+#include "ui/FullView.h"
+#include "ui/LowerPanelView.h"
+#include "ui/SmallGameView.h"
+#include "ui/UiRootFixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+// A lower panel that records what the panel switch tells it.
+class PanelStandIn : public LowerPanelView {
+ public:
+  static std::vector<std::pair<std::string, bool>>& Calls() {
+    static std::vector<std::pair<std::string, bool>> calls;
+    return calls;
+  }
+  void Show(bool active) override {
+    Calls().emplace_back(gameObject().name(), active);
+    gameObject().SetActive(active);
+  }
+};
+
+constexpr ViewType kStandInPanels[] = {ViewType::BuildingsView,    ViewType::BuffsView,
+                                       ViewType::MatchOffView,     ViewType::SettingsView,
+                                       ViewType::RolesView,        ViewType::AchievementsView,
+                                       ViewType::DailyRewardsView, ViewType::PhilanthropistView};
+
+class UIControlTest : public MainSceneTest {
+ protected:
+  // "Main" with stand-ins of the eight lower panels that later parts provide,
+  // made in reverse order, so that the switch's own order shows.
+  UIControl* LoadWithPanels() {
+    PanelStandIn::Calls().clear();
+    UIControl* root = LoadMain([](GameObject* uiRoot) {
+      for (int i = std::size(kStandInPanels) - 1; i >= 0; --i)
+        engine::ui::CreateUIObject(std::string(engine::EnumToName(kStandInPanels[i])), uiRoot)
+            ->AddComponent<PanelStandIn>();
+    });
+    PanelStandIn::Calls().clear();
+    return root;
+  }
+  static std::vector<std::pair<std::string, bool>> SwitchedOnlyTo(const char* shown) {
+    std::vector<std::pair<std::string, bool>> calls;
+    for (const char* panel : {"BuildingsView", "BuffsView", "MatchOffView", "SettingsView", "RolesView",
+                              "AchievementsView", "DailyRewardsView", "PhilanthropistView"})
+      calls.emplace_back(panel, std::string(panel) == shown);
+    return calls;
+  }
+};
+
+TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
+  startup::RegisterGameScenes();
+  EXPECT_TRUE(engine::SceneManager::IsRegistered("Main"));
+  UIControl* root = LoadMain();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->GetCanvas(), root->gameObject().GetComponent<engine::ui::Canvas>());
+  ASSERT_NE(root->GetCamera(), nullptr);
+  EXPECT_EQ(root->GetCamera()->gameObject().name(), "Main Camera");
+
+  std::vector<ViewType> registered;
+  for (const auto& [slot, view] : root->m_ViewDic) registered.push_back(slot);
+  EXPECT_EQ(registered, (std::vector<ViewType>{ViewType::ActivityView, ViewType::SmallGameView, ViewType::TipsView,
+                                               ViewType::FullView}));
+  EXPECT_NE(root->GetActivityView(), nullptr);
+  EXPECT_NE(root->GetSmallGameView(), nullptr);
+  EXPECT_NE(root->GetFullView(), nullptr);
+  EXPECT_NE(root->GetTipsView(), nullptr);
+  // Slots the root never looks for, and views the scene lacks.
+  EXPECT_EQ(root->GetInfomationView(), nullptr);
+  EXPECT_EQ(root->GetMessageView(), nullptr);
+  EXPECT_EQ(root->GetView<TipsView>(ViewType::ButtonBarView), nullptr);
+  EXPECT_EQ(root->GetView<ActivityView>(ViewType::TipsView), nullptr);  // the object lacks that component
+}
+
+TEST_F(UIControlTest, ViewShowSwitchesTheLowerPanelsInOrderAndClosesDialogsButNotToasts) {
+  UIControl* root = LoadWithPanels();
+  Tips()->ShowConfirm("t", "x", nullptr, 0);
+  Tips()->ShowInformation(TextType::InformationTitle, std::string("still here"), 2);
+
+  root->ViewShow(ViewType::SettingsView);
+  EXPECT_EQ(PanelStandIn::Calls(), SwitchedOnlyTo("SettingsView"));
+  EXPECT_FALSE(root->GetActivityView()->m_View->activeSelf());
+  EXPECT_FALSE(Dialog(TipsType::Confirm)->activeSelf());
+  EXPECT_FALSE(Dialog(TipsType::ButtonBG)->activeSelf());
+  EXPECT_EQ(StandingToasts(), (std::vector<Toast>{{"消息提示", "still here"}}));
+
+  // The activity list is a lower panel too; a slot that is none hides them all.
+  root->ViewShow(ViewType::ActivityView);
+  EXPECT_TRUE(root->GetActivityView()->m_View->activeSelf());
+  for (ViewType other : {ViewType::NoviceGuideView, ViewType::TipsView}) {
+    PanelStandIn::Calls().clear();
+    root->ViewClose(other);
+    EXPECT_EQ(PanelStandIn::Calls(), SwitchedOnlyTo(""));
+    EXPECT_FALSE(root->GetActivityView()->m_View->activeSelf());
+  }
+}
+
+TEST_F(UIControlTest, TheTutorialAndChallengeSwitchesShowAndHideTheirSlots) {
+  UIControl* root = LoadMain([](GameObject* uiRoot) {
+    for (const char* name : {"SettingsView", "ButtonBarView", "MonstersView"})
+      engine::ui::CreateUIObject(name, uiRoot)->SetActive(false);
+  });
+  root->ShowNoviceGame();
+  EXPECT_TRUE(root->GetViewObject(ViewType::SettingsView)->activeSelf());
+  EXPECT_TRUE(root->GetViewObject(ViewType::ButtonBarView)->activeSelf());
+
+  GameObject* strip = root->GetViewObject(ViewType::MonstersView);
+  root->StartMatch(true);
+  EXPECT_TRUE(strip->activeSelf());
+  root->StartMatch(false);
+  EXPECT_FALSE(strip->activeSelf());
+}
+
+TEST_F(UIControlTest, AFullViewWithoutItsFlagKeepsTheBackdropInertAndTheWindowOpen) {
+  UIControl* root = LoadMain([](GameObject* uiRoot) {
+    GameObject* layer = uiRoot->FindChild("FullView");
+    for (const char* view : {"EquipmentView", "InheritsView", "CreateView"})
+      engine::ui::CreateUIObject(view, layer, false);
+    engine::ui::CreateUIObject("GameChest", uiRoot->FindChild("SmallGameView"));
+  });
+  FullView* full = root->GetFullView();
+  SmallGameView* window = root->GetSmallGameView();
+  GameObject* backdrop = full->GetFullViewDic(FullViewType::WindowBg);
+  EXPECT_EQ(TextOf(backdrop->FindChild("Name")), "Brindlewick");
+  EXPECT_FALSE(backdrop->activeSelf());
+  window->ShowView(FunType::GameChest);
+
+  full->ShowView(FullViewType::EquipmentView, false);
+  EXPECT_TRUE(backdrop->activeSelf());
+  EXPECT_TRUE(full->GetFullViewDic(FullViewType::EquipmentView)->activeSelf());
+  Tap("FullView/WindowBg");
+  EXPECT_TRUE(full->GetFullViewDic(FullViewType::EquipmentView)->activeSelf());
+  EXPECT_TRUE(window->GetSmallGameViewDic(FunType::GameChest)->activeSelf());
+
+  // With the flag the window closes and the backdrop closes the layer, with its sound.
+  full->ShowView(FullViewType::InheritsView, true);
+  EXPECT_FALSE(full->GetFullViewDic(FullViewType::EquipmentView)->activeSelf());
+  EXPECT_FALSE(window->GetSmallGameViewDic(FunType::GameChest)->activeSelf());
+  Tap("FullView/WindowBg");
+  EXPECT_FALSE(full->GetFullViewDic(FullViewType::InheritsView)->activeSelf());
+  EXPECT_FALSE(backdrop->activeSelf());
+  EXPECT_EQ(ClipsPlayed(), std::vector<std::string>{ClipPath(AudioClipType::DefaultButton)});
+
+  // The story shows alone; a type without a view changes nothing.
+  full->ShowCreateView();
+  EXPECT_TRUE(full->GetFullViewDic(FullViewType::CreateView)->activeSelf());
+  EXPECT_FALSE(backdrop->activeSelf());
+  full->ShowView(FullViewType::ShowBuffsView, true);
+  EXPECT_TRUE(full->GetFullViewDic(FullViewType::CreateView)->activeSelf());
+}
+
+}  // namespace
