@@ -2,12 +2,16 @@
 
 #include <iostream>
 
+#include "platform/base/AppSettings.h"
+
 namespace engine {
 
 AppSettingsState& Application::State() {
   static AppSettingsState state;
   return state;
 }
+
+std::string Application::version() { return AppSettings::GetString("Version"); }
 
 void Debug::Log(const std::string& line) {
   if (!Application::State().logEnabled) return;

@@ -31,6 +31,8 @@ struct Application {
   static void SetBackgroundLoadingPriority(ThreadPriority p) { State().backgroundLoadingPriority = p; }
   static void Quit() { State().quitRequested = true; }
   static void OpenURL(const std::string& url) { State().openedUrls.push_back(url); }
+  // The app's version text: the setting "Version" of the app's settings file.
+  static std::string version();
 };
 
 struct Screen {

@@ -6,6 +6,7 @@
 
 #include "config/GameConfig.h"
 #include "config/TableNumber.h"
+#include "core/state/FestivalKeepRules.h"
 #include "core/state/UserControl.h"
 #include "toolkit/ToolsManager.h"
 
@@ -31,11 +32,26 @@ std::vector<int> ParseNodeIds(std::string_view text) {
   }
 }
 
+bool IsBought(const engine::OrderedMap<int, InheritData>& records, int id) {
+  const InheritData* record = records.Get(id);
+  return record && record->S == InfoState::B;
+}
+
 // Whether every prerequisite of the node is bought; the entry 0 stands for none.
-bool PrerequisitesBought(const UserControl& user, const InheritInfo& info) {
+bool PrerequisitesBought(const engine::OrderedMap<int, InheritData>& records, const InheritInfo& info) {
   for (int need : info.NeedID)
-    if (need != 0 && !user.CheckInheritBuy(need)) return false;
+    if (need != 0 && !IsBought(records, need)) return false;
   return true;
+}
+
+// The drop markers of the once-per-round seasons whose keep node is not bought
+// go back to -1 ("never dropped"); markers of buffs that never dropped stay absent.
+void ResetDropMarkers(SavedData& save) {
+  for (const FestivalKeepRow& row : FestivalKeepRows()) {
+    if (!row.OncePerRound || IsBought(save.InheritDatas, row.KeepNode)) continue;
+    for (int id = row.FirstBuff; id <= row.LastBuff; ++id)
+      if (int* marker = save.BuffNum.Get(id)) *marker = -1;
+  }
 }
 
 }  // namespace
@@ -80,12 +96,31 @@ int InheritsConfig::CalcInheritEffect() const {
 
 void InheritsConfig::CheckInheritUlocked() const {
   UserControl* user = UserControl::Instance;
-  auto* records = user ? user->GetInheritDatas() : nullptr;
-  if (!records) return;
-  for (auto& [id, data] : *records) {
+  if (auto* records = user ? user->GetInheritDatas() : nullptr) CheckInheritUlocked(*records);
+}
+
+void InheritsConfig::CheckInheritUlocked(engine::OrderedMap<int, InheritData>& records) const {
+  for (auto& [id, data] : records) {
     const InheritInfo* info = GetInheritInfosByID(id);
-    if (info && data.S == InfoState::N && PrerequisitesBought(*user, *info)) data.S = InfoState::U;
+    if (info && data.S == InfoState::N && PrerequisitesBought(records, *info)) data.S = InfoState::U;
   }
+}
+
+bool InheritsConfig::StartInherit() const {
+  UserControl* user = UserControl::Instance;
+  SavedData* save = user ? user->SData.get() : nullptr;
+  if (!save) return false;
+  // The novice task card, the rage feature and the monster strip's red dots
+  // follow the ascension once they exist.
+  if (GameConfig::Instance) GameConfig::Instance->Reset();
+  save->Reset();
+  save->MagicArrayNum += 1;
+  save->MagicArrayNumUpTimer = user->GetTime();
+  save->SetGameData(GameDataType::MinGameAngerNum, 1);
+  save->CandyBarStartTimer = 0;
+  user->SetGameState(GameState::ReStartGame);
+  ResetDropMarkers(*save);
+  return false;
 }
 
 void InheritsConfig::DumpRows(const dump::RowSink& sink) const {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "config/EffectType.h"
+#include "config/InheritData.h"
 #include "config/InheritInfo.h"
 #include "config/TableDump.h"
 #include "platform/base/OrderedMap.h"
@@ -33,9 +34,16 @@ class InheritsConfig : public ConfigTable {
   // Applies the effect of every bought node, in the order of the player's
   // records, through the shared effect rule. Returns how many nodes it applied.
   int CalcInheritEffect() const;
-  // Unlocks every locked node whose prerequisites are all bought. One pass
-  // suffices: it reads only bought states, which it never sets.
+  // Unlocks every locked node whose prerequisites are all bought, over the
+  // player's records or the given ones. One pass suffices: it reads only bought
+  // states, which it never sets.
   void CheckInheritUlocked() const;
+  void CheckInheritUlocked(engine::OrderedMap<int, InheritData>& records) const;
+
+  // The ascension: a new run on the player's save (bought nodes, heroes, cards,
+  // medals and the other permanent records stay), the next round, and the
+  // restart of "Main". Always false; the caller ignores it.
+  bool StartInherit() const;
 
   engine::OrderedMap<int, InheritInfo> m_InheritInfos;
 };

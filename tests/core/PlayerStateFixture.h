@@ -20,6 +20,15 @@ inline UserControl* CreatePlayerStateWithSave() {
   return user;
 }
 
+// A player state whose save is a new game, built as the start-up road builds
+// one: construction, Init and CheckData.
+inline UserControl* CreatePlayerStateWithNewGame() {
+  auto* user = CreatePlayerStateWithSave();
+  user->SData->Init();
+  user->SData->CheckData();
+  return user;
+}
+
 class PlayerStateTest : public testing::Test {
  protected:
   void SetUp() override {

@@ -7,14 +7,17 @@
 
 #include "core/state/SaveJsonMembers.h"
 
-namespace {
-
 // Converts to any member type, to count an aggregate's members by how many
-// initialisers it takes.
-struct AnyMember {
+// initialisers it takes. Only named in unevaluated checks, so it has no body;
+// outside the unnamed namespace, so an undefined conversion is no warning.
+struct SaveJsonAnyMember {
   template <class T>
   operator T() const;
 };
+
+namespace {
+
+using AnyMember = SaveJsonAnyMember;
 
 template <class T, std::size_t... I>
 constexpr bool TakesInitialisers(std::index_sequence<I...>) {
@@ -48,6 +51,8 @@ TEST(SaveJsonMembers, EveryRecordMemberIsListed) {
   ExpectListed<ChestData>("ChestData");
   ExpectListed<TaskData>("TaskData");
   ExpectListed<MedalData>("MedalData");
+  ExpectListed<EquipmentData>("EquipmentData");
+  ExpectListed<CurrencyData>("CurrencyData");
   ExpectListed<SavedData>("SavedData");
 }
 

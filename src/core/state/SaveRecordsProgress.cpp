@@ -1,5 +1,6 @@
 #include "core/state/SaveRecordsProgress.h"
 
+#include "buffs/BuffsConfig.h"
 #include "config/AchievementsConfig.h"
 #include "config/InheritsConfig.h"
 #include "core/state/SavedData.h"
@@ -32,6 +33,11 @@ void InitInheritDatas(SavedData& save, const InheritsConfig& table) {
   AddInheritDatas(save, table);
   if (InheritData* root = save.InheritDatas.Get(InheritsConfig::kRootID); root && root->S == InfoState::N)
     root->S = InfoState::U;
+}
+
+void AddBuffDatas(SavedData& save, const BuffsConfig& catalogue) {
+  for (const auto& [key, group] : catalogue.GetBuffInfos())
+    for (const auto& [id, row] : group) save.BuffDatas.emplace(id);
 }
 
 }  // namespace saverecords

@@ -1,10 +1,11 @@
 #pragma once
-// The save records of the achievements and of the magic book's nodes: one record
-// per table row, in table order. A new save, the completion of a loaded save and
+// The save records of the achievements, the magic book's nodes and the buffs: one
+// record per table row, in table order. A new save, the completion of a loaded save and
 // the ascension's reset all go through these, so each record list is built in
 // one place.
 
 class AchievementsConfig;
+class BuffsConfig;
 class InheritsConfig;
 class SavedData;
 
@@ -22,5 +23,9 @@ void LockReachedAchievementDatas(SavedData& save, const AchievementsConfig& tabl
 void AddInheritDatas(SavedData& save, const InheritsConfig& table);
 // A new save's node records: one per node in table order, the root unlocked.
 void InitInheritDatas(SavedData& save, const InheritsConfig& table);
+
+// Adds a locked record for every buff the save lacks, in the catalogue's group
+// order. On a new save this creates them all.
+void AddBuffDatas(SavedData& save, const BuffsConfig& catalogue);
 
 }  // namespace saverecords

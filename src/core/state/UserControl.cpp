@@ -1,12 +1,72 @@
 #include "core/state/UserControl.h"
 
+#include "config/GameConfig.h"
+#include "core/state/TSEvent.h"
+#include "platform/engine/Time.h"
+
 UserControl* UserControl::Instance = nullptr;
 
-void UserControl::Awake() { Instance = this; }
+namespace {
+
+// The hub's tuning constants, or their shipped values while there is no hub.
+int TimesInterval() { return GameConfig::Instance ? GameConfig::Instance->TimesInterval : 300; }
+int SavedInterval() { return GameConfig::Instance ? GameConfig::Instance->SavedInterval : 120; }
+
+}  // namespace
+
+void UserControl::Awake() {
+  Instance = this;
+  engine::DontDestroyOnLoad(&gameObject());
+  m_UpdataTimer = static_cast<float>(TimesInterval());
+  m_SavedTimer = static_cast<float>(SavedInterval());
+  GetTimestamp();
+}
 
 void UserControl::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
+
+void UserControl::Update() {
+  m_SecondTimer += static_cast<float>(engine::Time::deltaTime());
+  if (m_SecondTimer < 1.0f) return;
+  // One game second per frame at most; a long frame's rest ticks on later frames.
+  m_CurrentTimer += 1;
+  m_SecondTimer -= 1.0f;
+  if (m_UpdataTimer <= static_cast<float>(m_CurrentTimer)) {
+    m_UpdataTimer = static_cast<float>(m_CurrentTimer + TimesInterval());
+    GetTimestamp();
+  }
+  m_ClickDelayManager.Update();
+  if (!IsStartGame()) return;
+  UpdateActivity();
+  // An autosave that fell due in another state is made on the first StartGame tick.
+  if (m_SavedTimer <= static_cast<float>(m_CurrentTimer)) {
+    m_SavedTimer = static_cast<float>(m_CurrentTimer + SavedInterval());
+    SavePlyaerData("自动保存");
+  }
+}
+
+void UserControl::UpdateActivity() {
+  SData->AccumulatedGameTimer += 1;
+  SettlementBuildingsCoin();
+  SettlementMatchOutput();
+  // The timed small games update here once the start-up road creates their manager.
+  const GameConfig* hub = GameConfig::Instance;
+  if (!hub) return;
+  // The two passes alternate, so no second runs both. The tab bar's red dots
+  // follow the passes once the tab bar exists.
+  if (m_CurrentTimer % 2 != 0) {
+    if (hub->m_AchievementsConfig->CheckAchievementUnlock() > 0) CalcBuildingsProduce(0);
+  } else {
+    hub->m_BuffsConfig->CheckBuffUnlock();
+  }
+}
+
+void UserControl::OnGameEvent(const engine::GameEvent& event) {
+  if (event.EventName == engine::EnumToName(TSEvent::BuffsStateBuy)) CalcBuildingsProduce(0);
+}
+
+bool UserControl::IsStartGame() const { return SData && SData->IsGameState == GameState::StartGame; }
 
 engine::OrderedMap<SettingType, int>* UserControl::GetSettings() { return SData ? &SData->Settings : nullptr; }
 

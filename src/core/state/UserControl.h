@@ -1,29 +1,58 @@
 #pragma once
-// The player state: the save record, the server's user record and the settings
-// accessors that every other part reads through UserControl::Instance.
+// The player state: the save record, the server's user record, the server
+// clock, the effect values, the feature-button registry, the hero controllers,
+// the tap debounce and the game-second tick. It is created in "StartGame",
+// survives every later scene load and is reached through UserControl::Instance.
+//
+// The tick turns frame time into whole game seconds, at most one per frame.
+// Every game second it keeps the server clock fresh and counts the tap debounce
+// down; only in StartGame does it also run the economy second and the autosave.
 
 #include <memory>
+#include <string>
 
 #include "buffs/BuffShopList.h"
 #include "config/DataValue.h"
 #include "config/EffectType.h"
+#include "config/FunType.h"
 #include "core/ads/ADManager.h"
+#include "core/net/Timestamp.h"
+#include "core/state/FunInfo.h"
+#include "core/state/GameState.h"
 #include "core/state/SavedData.h"
 #include "core/state/SettingType.h"
 #include "core/state/UserInfo.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/engine/AppPause.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/feedback/GameEventBus.h"
 #include "toolkit/ClickDelayManager.h"
 
-class UserControl : public engine::Component, public engine::IApplicationPauseHandler {
+class RoleControl;
+class SmallGameManager;
+
+class UserControl : public engine::GameEventListener, public engine::IApplicationPauseHandler {
  public:
   // The live player state; null before the start-up scene creates it.
   static UserControl* Instance;
 
+  // Publishes the object, keeps it through scene loads, sets the first
+  // server-time refresh and autosave seconds and asks for the server time.
   void Awake() override;
   void OnDestroy() override;
+  // The game-second tick.
+  void Update() override;
+  // "BuffsStateBuy" restarts the production recalculation; other events are ignored.
+  void OnGameEvent(const engine::GameEvent& event) override;
+
+  // Whether a save is loaded and its state is StartGame.
+  bool IsStartGame() const;
+  // Stores the state in the save, then carries out what the state asks for:
+  // the hero walks or stops, the save is uploaded, "Main" restarts, the account
+  // is erased, or an arcade scene is loaded. Ignored while no save is loaded.
+  void SetGameState(GameState state);
 
   // The save's settings map, or null while no save is loaded.
   engine::OrderedMap<SettingType, int>* GetSettings();
@@ -31,6 +60,52 @@ class UserControl : public engine::Component, public engine::IApplicationPauseHa
   int GetSettingsByType(SettingType type) const;
   // Stores the value, adding the entry when missing; ignored while no save is loaded.
   void SetSettingsByType(SettingType type, int value);
+
+  // Registers the feature button of the kind; a second call updates the entry
+  // in place. The bars register their buttons when they are created.
+  void InitFunDic(FunType type, engine::GameObject* go, bool active);
+  // The entry, or null when the kind was never registered.
+  FunInfo* GetFunDic(FunType type);
+
+  // The result of one arcade game: added to the game's points and total, and
+  // the game's best raised to it when it is higher. Nothing is saved or raised.
+  void SetTessmoveScore(int value);
+  void SetTwinBallsScore(int value);
+  void SetFifteenPuzlzeScore(int value);
+  void SetSmashOutScore(int value);
+
+  // The player's id at the game server: the store sign-in's open id with every
+  // "/" replaced by "1". There is no sign-in before the login scene exists.
+  std::string GetGUID() const;
+  // The server id of a store open id.
+  static std::string ServerPlayerId(std::string openId);
+  // Always the empty text.
+  static std::string GetUserName() { return {}; }
+
+  // The hero controller of the dungeon (0: the hero of the current field); it
+  // reads as null when none is registered or it was destroyed.
+  engine::Handle<RoleControl> GetRoleControl(int dungeonID) const;
+  // A hero controller registers itself when it is created; for dungeon 0 the
+  // previous entry is removed first, so the newest field's hero is the one.
+  void AddRoleControl(int dungeonID, engine::Handle<RoleControl> roleControl);
+  void ClearRoleControl();
+
+  // The server clock: the current server time in whole seconds.
+  int GetTime() const { return m_Timestamp.GetTime(); }
+  // Asks the game server for its time; the reply refreshes m_Timestamp.
+  void GetTimestamp();
+
+  // Uploads the whole save, stamped with the server time and the next upload
+  // number; message names the occasion only. Nothing while no save is loaded
+  // or while the account is being erased.
+  void SavePlyaerData(const std::string& message);
+  // Posts the compact save text; with flag false the app quits once it arrived.
+  void SetPlayerData(const std::string& data, bool flag);
+
+  // The economy's steps that the tick and the event listener start.
+  void SettlementBuildingsCoin();
+  void SettlementMatchOutput();
+  void CalcBuildingsProduce(float timerout);
 
   // Adds the 41 effect slots, kinds 0 to 40 in order, each at 0 (start-up road).
   void InitEffectDataValue();
@@ -101,15 +176,39 @@ class UserControl : public engine::Component, public engine::IApplicationPauseHa
   // A resumed app loads a fresh video.
   void OnApplicationPause(bool paused) override;
 
-  // Null until a save is loaded.
-  std::unique_ptr<SavedData> SData;
-  UserInfo UData;
+  // Frame time gathered towards the next game second.
+  float m_SecondTimer = 0;
+  // The game seconds at which the next server-time request and autosave fall due.
+  float m_UpdataTimer = 0;
+  float m_SavedTimer = 0;
   // The effect values by kind: empty until the start-up road adds the slots.
   engine::OrderedMap<EffectType, DataValue> EffectDataValue;
-  // The buffs for sale in the buff shop; grows as buffs are unlocked.
-  BuffShopList m_BuffShopList;
+  // The mine and store row whose magic-bottle purchase waits for the server.
+  int m_BuyQualityID = 0;
+  int m_StoreInfoID = 0;
+  Timestamp m_Timestamp;
+  UserInfo UData;
+  // Null until a save is loaded.
+  std::unique_ptr<SavedData> SData;
+  // Game seconds counted since the object was created; never saved.
+  int m_CurrentTimer = 0;
+  // Whether the challenge is on.
+  bool m_IsStartMatch = false;
+  engine::OrderedMap<FunType, FunInfo> m_FunDic;
+  // Owner of the run's small games; the start-up road creates it. Shared
+  // ownership lets the player state hold it before its type is known here.
+  std::shared_ptr<SmallGameManager> m_SmallGameManager;
+  // Hero controllers by dungeon id.
+  engine::OrderedMap<int, engine::Handle<RoleControl>> m_RoleControl;
   // The tap debounce of the whole run; the game-second tick counts it down.
   ClickDelayManager m_ClickDelayManager;
   // The rewarded-ad bridge, created with the player state.
   ADManager m_ADManager;
+  // The buffs for sale in the buff shop; grows as buffs are unlocked.
+  BuffShopList m_BuffShopList;
+
+ private:
+  // The economy second of StartGame: played time, income, the timed small games
+  // and one of the two unlock passes.
+  void UpdateActivity();
 };

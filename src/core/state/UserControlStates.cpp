@@ -1,0 +1,68 @@
+// The game states and the arcade results: SetGameState and its table, and the
+// score setters the arcade scenes call before they load "Main" again.
+#include <algorithm>
+
+#include "core/state/UserControl.h"
+#include "platform/engine/Application.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "toolkit/ToolsManager.h"
+
+namespace {
+
+// An arcade state's scene, or null for the other states.
+const char* ArcadeScene(GameState state) {
+  switch (state) {
+    case GameState::InTessmove: return "Games_Tessmove";
+    case GameState::InTwinBalls: return "Games_TwinBalls";
+    case GameState::InFifteenPuzlze: return "Games_FifteenPuzlze";
+    case GameState::InSmashOut: return "Games_SmashOut";
+    default: return nullptr;
+  }
+}
+
+void AddArcadeResult(int value, int& score, int& sum, int& best) {
+  score += value;
+  sum += value;
+  best = std::max(best, value);
+}
+
+}  // namespace
+
+// The hero's walk follows StartGame and StopGame, the scene-change feedback the
+// restart, the erase request the account erasure and the music's silence the
+// arcade entries, once the hero, the feedback hub's scene change, the server
+// client and the music chooser exist.
+void UserControl::SetGameState(GameState state) {
+  if (!SData) return;
+  SData->IsGameState = state;
+  switch (state) {
+    case GameState::StopGame: SavePlyaerData("进入魔法阵提升"); break;
+    case GameState::ReStartGame: SavePlyaerData("重新启动游戏"); break;
+    case GameState::DelReStartGame:
+      engine::PlayerPrefs::DeleteAll();
+      engine::Application::Quit();
+      break;
+    default:
+      if (const char* scene = ArcadeScene(state)) {
+        SavePlyaerData("小游戏");
+        ToolsManager::LoadScene(scene);
+      }
+      break;
+  }
+}
+
+void UserControl::SetTessmoveScore(int value) {
+  if (SData) AddArcadeResult(value, SData->TessmoveScore, SData->TessmoveSum, SData->TessmoveNum);
+}
+
+void UserControl::SetTwinBallsScore(int value) {
+  if (SData) AddArcadeResult(value, SData->TwinBallsScore, SData->TwinBallsSum, SData->TwinBallsNum);
+}
+
+void UserControl::SetFifteenPuzlzeScore(int value) {
+  if (SData) AddArcadeResult(value, SData->FifteenPuzlzeScore, SData->FifteenPuzlzeSum, SData->FifteenPuzlzeNum);
+}
+
+void UserControl::SetSmashOutScore(int value) {
+  if (SData) AddArcadeResult(value, SData->SmashOutScore, SData->SmashOutSum, SData->SmashOutNum);
+}
