@@ -24,7 +24,8 @@ inline void LoadAppSettingsWith(const nlohmann::json& replaced) {
   std::ifstream in(RepositoryAppSettings());
   nlohmann::json settings = nlohmann::json::parse(in);
   settings.update(replaced);
-  const auto file = std::filesystem::temp_directory_path() / ("brindlewick-app-settings-" + std::to_string(getpid()) + ".json");
+  const auto file =
+      std::filesystem::temp_directory_path() / ("brindlewick-app-settings-" + std::to_string(getpid()) + ".json");
   std::ofstream(file) << settings.dump(2);
   engine::AppSettings::Load(file);
   std::filesystem::remove(file);

@@ -1,6 +1,9 @@
 #include "core/net/AppInfo.h"
 
+#include "config/TextConfigFormat.h"
 #include "platform/base/AppSettings.h"
+#include "platform/engine/Application.h"
+#include "platform/net/UrlEscape.h"
 
 namespace {
 
@@ -22,12 +25,19 @@ bool IsLoopbackHost(std::string_view host) {
 
 std::string WithDefaultScheme(std::string_view address) {
   if (address.find("://") != std::string_view::npos) return std::string(address);
-  return (IsLoopbackHost(HostOf(address)) ? "http://" : "https://") + std::string(address);
+  return (IsLoopbackAddress(address) ? "http://" : "https://") + std::string(address);
+}
+
+bool IsLoopbackAddress(std::string_view address) {
+  if (auto scheme = address.find("://"); scheme != std::string_view::npos) address.remove_prefix(scheme + 3);
+  return IsLoopbackHost(HostOf(address));
 }
 
 std::string AppInfo::ServerBaseUrl() { return WithDefaultScheme(Setting("ServerBaseUrl")); }
 std::string AppInfo::ServerTimestampUrl() { return ServerBaseUrl() + "/api/timestamp.php?b={0}"; }
-std::string AppInfo::Version() { return Setting("Version"); }
+std::string AppInfo::TimeRequestUrl() {
+  return textformat::Fill(ServerTimestampUrl(), {engine::EscapeQueryValue(engine::Application::version())});
+}
 
 std::string AppInfo::QQ_1() { return Setting("QQ_1"); }
 std::string AppInfo::QQ_2() { return Setting("QQ_2"); }

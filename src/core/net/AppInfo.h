@@ -1,7 +1,7 @@
 #pragma once
 // The app's fixed facts about its server and community, read from the app settings:
-// the game server's base address, the unsigned time request, the app's version
-// text and the four community groups with their join links.
+// the game server's base address, the unsigned time request and the four community
+// groups with their join links. The app's version text is engine::Application::version().
 
 #include <string>
 #include <string_view>
@@ -12,8 +12,8 @@ class AppInfo {
   static std::string ServerBaseUrl();
   // The time request; its only placeholder {0} is the app's version text.
   static std::string ServerTimestampUrl();
-  // The app's version text, dotted numbers ("Version").
-  static std::string Version();
+  // The time request as sent: ServerTimestampUrl with the version filled in.
+  static std::string TimeRequestUrl();
 
   // Community group numbers and their join links.
   static std::string QQ_1();
@@ -31,3 +31,6 @@ class AppInfo {
 // "https://" otherwise, so only the local server is spoken to in the clear unless a
 // maintainer writes the scheme out.
 std::string WithDefaultScheme(std::string_view address);
+
+// Whether the address, with or without its scheme, names the loopback interface.
+bool IsLoopbackAddress(std::string_view address);

@@ -1,11 +1,9 @@
 #include "core/net/SignedUrl.h"
 
-#include <algorithm>
-
 #include "config/TextConfigFormat.h"
-#include "core/net/AppInfo.h"
 #include "platform/base/AppSettings.h"
 #include "platform/crypto/Sha1.h"
+#include "platform/engine/Application.h"
 #include "platform/net/UrlEscape.h"
 
 namespace net {
@@ -29,16 +27,10 @@ std::string SignedUrl(std::string_view url, std::string_view id, std::string_vie
       engine::EscapeQueryValue(value),
       engine::EscapeQueryValue(t),
       engine::EscapeQueryValue(s),
-      engine::EscapeQueryValue(AppInfo::Version()),
+      engine::EscapeQueryValue(engine::Application::version()),
       engine::EscapeQueryValue(std::to_string(magicBottle)),
   };
   return textformat::Fill(url, {filled[0], filled[1], filled[2], filled[3], filled[4], filled[5]});
-}
-
-std::string ServerPlayerId(std::string_view openId) {
-  std::string id(openId);
-  std::replace(id.begin(), id.end(), '/', '1');
-  return id;
 }
 
 }  // namespace net

@@ -16,7 +16,4 @@ std::string RequestSignature(std::string_view time, std::string_view id, std::st
 // server time in whole seconds and the player's magic bottles.
 std::string SignedUrl(std::string_view url, std::string_view id, std::string_view value, int time, int magicBottle);
 
-// The player's id at the game server: the store's open id with every "/" made "1".
-std::string ServerPlayerId(std::string_view openId);
-
 }  // namespace net

@@ -35,7 +35,9 @@ class SignedRequests : public GameServerTest {
     Reply reply;
     host->StartCoroutine(net::GetRequest(
         url,
-        [&reply](bool ret, const std::string& str, int passed) { reply = {true, ret, str, passed}; },
+        [&reply](bool ret, const std::string& str, int passed) {
+          reply = {true, ret, str, passed};
+        },
         value, toast));
     EXPECT_TRUE(RunFramesUntil([&] { return reply.done; }));
     return reply;
@@ -68,7 +70,6 @@ TEST_F(SignedRequests, TheQueryCarriesEveryValueEncodedAndTheSignatureOverThemAs
   const std::string signature = net::RequestSignature("1700000000", "a/b", "A&B C");
   EXPECT_EQ(url, "x?id=a%2Fb&v=A%26B%20C&t=1700000000&s=" + signature + "&b=1.0.0&e=12");
   EXPECT_EQ(signature, engine::Sha1Hex("1700000000Qm7rKz4Tbw3k9q2m7x4t8r1n6pa/bA&B C"));
-  EXPECT_EQ(net::ServerPlayerId("ab/cd/e"), "ab1cd1e");
 }
 
 TEST_F(SignedRequests, AGiftCodeWithAnAmpersandAndASpaceArrivesAsOneValue) {
