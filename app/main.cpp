@@ -1,16 +1,16 @@
-// The game executable. Today it runs headless: it loads the app settings, starts
-// the engine on the login scene, runs a few seconds of frames and reports what
-// the table hub built.
+// The game executable. It runs headless: it loads the app settings, makes sure a
+// game server answers (starting the local one when none does), and plays from the
+// start scene to the load of "StartGame", printing each scene as it loads.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 
-#include "config/GameConfig.h"
+#include "HeadlessPlayer.h"
+#include "LocalServerLauncher.h"
 #include "core/startup/GameScenes.h"
 #include "platform/base/AppSettings.h"
 #include "platform/base/Paths.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Scenes.h"
 
 #ifndef BRINDLEWICK_APP_SETTINGS
 #define BRINDLEWICK_APP_SETTINGS "app-settings.json"
@@ -18,11 +18,8 @@
 
 namespace {
 
-int CountRows(const ConfigTable& table) {
-  int rows = 0;
-  table.DumpRows([&](const dump::Value&, const dump::Object&) { ++rows; });
-  return rows;
-}
+// Long enough for a first launch (the tables, the server's start and the sign-in).
+constexpr double kRunSeconds = 60;
 
 }  // namespace
 
@@ -32,20 +29,11 @@ int main() {
     engine::AppSettings::Load(settings && *settings ? settings : BRINDLEWICK_APP_SETTINGS);
     engine::Paths::SetAppName(engine::AppSettings::GetString("AppName", "brindlewick"));
 
+    app::LocalServerLauncher server;
     startup::RegisterGameScenes();
-    engine::SceneManager::LoadScene(startup::kLoginScene);
-    engine::Runner runner(1.0 / 60.0);
-    runner.RunFor(3.0);
-
-    if (!GameConfig::Instance) {
-      std::cerr << "the table hub was not created\n";
-      return 1;
-    }
-    std::cout << "scene " << engine::SceneManager::GetActiveSceneName() << ", tables built:\n";
-    for (const ConfigTable* table : GameConfig::Instance->Tables())
-      std::cout << "  " << table->TableName() << ": " << CountRows(*table) << " rows\n";
+    int result = app::PlayToStartGame(std::cout, kRunSeconds);
     engine::EngineControl::Reset();
-    return 0;
+    return result;
   } catch (const std::exception& e) {
     std::cerr << "brindlewick: " << e.what() << '\n';
     return 1;
