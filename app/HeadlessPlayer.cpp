@@ -6,6 +6,7 @@
 #include "RealTimeFrames.h"
 #include "core/startup/GameScenes.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Input.h"
@@ -23,8 +24,9 @@ constexpr Tap kTaps[] = {
     {startup::kStartScene, "Privacy/GameDesc1/ButtonPlay2"},
     {startup::kLoginScene, "Login/ButtonPlay"},
 };
-// A tapped button gets this long to answer before it is tapped again.
-constexpr double kTapPatienceSeconds = 3;
+// A button is tapped once it has stood this long on screen (a cached sign-in
+// finishes sooner), and gets as long again to answer before the next tap.
+constexpr double kTapAfterSeconds = 1;
 
 class Player {
  public:
@@ -46,14 +48,22 @@ class Player {
  private:
   void TapWhatWaits(const std::string& scene) {
     const double now = engine::Time::realtimeSinceStartup();
-    if (now < nextTap_) return;
+    const Tap* waiting = nullptr;
     for (const Tap& tap : kTaps)
-      if (scene == tap.scene && engine::ui::Input::Click(tap.button)) nextTap_ = now + kTapPatienceSeconds;
+      if (scene == tap.scene && engine::GameObject::Find(tap.button)) waiting = &tap;
+    if (!waiting) {
+      waitingSince_ = -1;
+      return;
+    }
+    if (waitingSince_ < 0) waitingSince_ = now;
+    if (now - waitingSince_ < kTapAfterSeconds) return;
+    engine::ui::Input::Click(waiting->button);
+    waitingSince_ = now;
   }
 
   std::ostream& out_;
   std::string shown_;
-  double nextTap_ = 0;
+  double waitingSince_ = -1;  // real time since the waiting button showed; -1: none shows
 };
 
 }  // namespace

@@ -90,8 +90,7 @@ void LoginManager::CheckLogin() {
     LoginManager* login = self.get();
     if (!login) return;
     if (!token.ok) return waitForTap(*login);
-    login->FetchProfile(
-        [](LoginManager& signedIn, const engine::StoreProfile& profile) { signedIn.OnSignedIn(profile); }, waitForTap);
+    login->FetchProfile(&LoginManager::OnSignedIn, waitForTap);
   });
 }
 
@@ -100,8 +99,7 @@ void LoginManager::OnLoginClicked() {
   engine::StoreLogin::Login([self](const engine::StoreResult<engine::StoreAccessToken>& token) {
     LoginManager* login = self.get();
     if (!login || !token.ok) return;  // the button stays for another try
-    login->FetchProfile(
-        [](LoginManager& signedIn, const engine::StoreProfile& profile) { signedIn.OnSignedIn(profile); }, {});
+    login->FetchProfile(&LoginManager::OnSignedIn, {});
   });
 }
 
