@@ -69,7 +69,6 @@ class Player {
 }  // namespace
 
 int PlayToStartGame(std::ostream& out, double realSeconds) {
-  engine::SceneManager::LoadScene(startup::kStartScene);
   Player player(out);
   if (RunFramesUntil([&] { return player.Done(); }, realSeconds)) return 0;
   std::cerr << "brindlewick: the game did not reach " << startup::kStartGameScene << " within " << realSeconds

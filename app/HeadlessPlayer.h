@@ -1,7 +1,8 @@
 #pragma once
-// Plays the first screens without a window, as a player would: it accepts the
-// first-launch notice and taps the sign-in button when they wait for a tap, and
-// prints each scene as it loads. The run ends at the load of "StartGame".
+// Plays the first screens without a window, as a player would, from the scene being
+// loaded (the start scene): it accepts the first-launch notice and taps the sign-in
+// button when they wait for a tap, and prints each scene as it loads. The run ends
+// at the load of "StartGame".
 
 #include <ostream>
 

@@ -16,7 +16,7 @@
 #include "server/ServerTestSupport.h"
 #include "support/LocalServer.h"
 
-#ifndef BRINDLEWICK_APP_EXE
+#ifndef BRINDLEWICK_APP_BINARY
 #error "the play command's tests are built with the game's executable"
 #endif
 
@@ -72,11 +72,12 @@ class PlayCommand : public testing::Test {
     std::ofstream(folder / "app-settings.json") << app.dump(2);
   }
 
-  // Runs the game; its exit code, with what it printed in `printed`.
+  // Runs the game headless, as on a machine without a display; its exit code, with
+  // what it printed in `printed`.
   int Play() {
     const std::string command = "GAME_DATA_DIR='" + (folder / "data").string() + "' BRINDLEWICK_APP_SETTINGS='" +
                                 (folder / "app-settings.json").string() + "' BRINDLEWICK_SERVER_SETTINGS='" +
-                                (folder / "server-settings.json").string() + "' '" BRINDLEWICK_APP_EXE "' > '" +
+                                (folder / "server-settings.json").string() + "' '" BRINDLEWICK_APP_BINARY "' --headless > '" +
                                 (folder / "out.txt").string() + "' 2> '" + (folder / "err.txt").string() + "'";
     const int status = std::system(command.c_str());
     printed = ReadText(folder / "out.txt");
