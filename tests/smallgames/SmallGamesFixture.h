@@ -1,0 +1,95 @@
+#pragma once
+// A run with the table hub, the sound hub, a player state holding a new game with
+// its effect values after a full recalculation, and the run's small games. Scene
+// tests load the game's "Main" scene; its views then serve the small games.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/TextConfig.h"
+#include "core/PlayerStateFixture.h"
+#include "core/SoundFixture.h"
+#include "core/startup/GameScenes.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scenes.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Text.h"
+#include "smallgames/core/SmallGameManager.h"
+#include "ui/SmallGameView.h"
+#include "ui/UIControl.h"
+#include "ui/UiRootFixture.h"
+
+class SmallGamesTest : public testing::Test {
+ protected:
+  // The server clock's second at the start of every test.
+  static constexpr int kNow = 1700000000;
+
+  void SetUp() override {
+    CreateGameConfig();
+    FeelControl::Create();
+    user = CreatePlayerStateWithNewGame();
+    engine::DontDestroyOnLoad(&user->gameObject());
+    user->m_Timestamp.SetTime(kNow);
+    user->InitEffectDataValue();
+    user->Calc();
+  }
+
+  // The run's small games, made as the start-up road makes them.
+  SmallGameManager& Games() {
+    if (!user->m_SmallGameManager) user->CreateSmallGameManager();
+    return *user->m_SmallGameManager;
+  }
+  SavedData& Save() { return *user->SData; }
+
+  void BuyBuff(int id) { Save().BuffDatas.Get(id)->S = InfoState::B; }
+  void BuyNode(int id) { Save().InheritDatas.Get(id)->S = InfoState::B; }
+
+  // Loads "Main" and runs until its views had their first frame.
+  UIControl* LoadMain() {
+    startup::RegisterGameScenes();
+    engine::SceneManager::LoadScene(startup::kMainScene);
+    runner.Frames(2);
+    engine::AudioLog::Clear();
+    return UIControl::Instance;
+  }
+  static SmallGameView* Window() { return UIControl::Instance->GetSmallGameView(); }
+  // The page of type after opening it.
+  static engine::GameObject* Open(FunType type) {
+    Window()->ShowView(type);
+    return Window()->GetSmallGameViewDic(type);
+  }
+  // Starts the small games on a fresh "Main" and opens the page of type; its page
+  // component, or null (the test then fails).
+  template <class View>
+  View* StartOnPage(FunType type) {
+    Games().Init();
+    LoadMain();
+    engine::GameObject* page = Open(type);
+    EXPECT_NE(page, nullptr);
+    return page ? page->GetComponent<View>() : nullptr;
+  }
+  static bool Tap(engine::GameObject* page, const char* path) { return engine::ui::Input::Click(page->FindChild(path)); }
+  static std::string TextAt(const engine::GameObject* page, const char* path) {
+    return page->FindChild(path)->GetComponent<engine::ui::Text>()->text;
+  }
+
+  // The newest toast standing, or none.
+  static Toast LastToast() {
+    const std::vector<Toast> toasts = StandingToasts();
+    return toasts.empty() ? Toast{} : toasts.back();
+  }
+  static std::string Text(TextType type) { return GameConfig::Instance->m_TextConfig->GetText(type); }
+  static Toast Notice(TextType text) { return {Text(TextType::InformationTitle), Text(text)}; }
+  static Toast Error(TextType text) { return {Text(TextType::InformationErrorTitle), Text(text)}; }
+
+  // Game seconds of the tick, one per frame of a second.
+  void RunGameSeconds(int seconds) {
+    for (int end = user->m_CurrentTimer + seconds; user->m_CurrentTimer < end;) runner.Step(1.0);
+  }
+
+  UserControl* user = nullptr;
+  engine::Runner runner{0.1};
+};
