@@ -6,8 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/GameServerFixture.h"
-#include "core/PlayerStateFixture.h"
+#include "core/PlayerServerFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -17,21 +16,8 @@ namespace {
 
 using gameserver::Endpoint;
 
-constexpr const char* kPlayer = "Zq19+Lw1Ab";
-
-class SaveUpload : public GameServerTest {
+class SaveUpload : public PlayerServerTest {
  protected:
-  void SetUp() override {
-    GameServerTest::SetUp();
-    CreateGameConfig();
-    SignInPlayer(kPlayer);
-    user = engine::GameObject::Create("UserControl")->AddComponent<UserControl>();
-    ASSERT_TRUE(RunFramesUntil([this] { return user->m_HasServerTime; }));
-    user->SData = std::make_unique<SavedData>();
-    user->SData->Init();
-    user->SData->CheckData();
-  }
-
   bool Uploaded() { return RunFramesUntil([this] { return !user->IsUploading(); }); }
   static bool QuitRequested() { return engine::Application::State().quitRequested; }
   // The DataOrder of the server's copy, -1 when it has none.
@@ -41,8 +27,6 @@ class SaveUpload : public GameServerTest {
     const nlohmann::json data = nlohmann::json::parse(nlohmann::json::parse(result.body).value("data", ""), nullptr, false);
     return data.is_object() ? data.value("DataOrder", -1.0) : -1.0;
   }
-
-  UserControl* user = nullptr;
 };
 
 TEST_F(SaveUpload, EachUploadStampsTheServerTimeAndTheNextOrderAndTheServerKeepsTheLast) {
