@@ -27,6 +27,8 @@ constexpr Tap kTaps[] = {
 // A button is tapped once it has stood this long on screen (a cached sign-in
 // finishes sooner), and gets as long again to answer before the next tap.
 constexpr double kTapAfterSeconds = 1;
+// The letter on which start-up stops when the save cannot be had.
+constexpr const char* kLetter = "StartGame/Letter";
 
 class Player {
  public:
@@ -39,11 +41,20 @@ class Player {
       shown_ = scene;
       out_ << "scene: " << scene << std::endl;
     }
-    if (scene == startup::kStartGameScene || engine::Application::State().quitRequested) return true;
+    if (scene == startup::kMainScene || scene == startup::kNoviceGuideScene) {
+      out_ << "start-up done: the headless run ends at " << scene << std::endl;
+      return true;
+    }
+    if (engine::Application::State().quitRequested) return true;
+    if (scene == startup::kStartGameScene && engine::GameObject::Find(kLetter)) {
+      stoppedOnLetter_ = true;
+      return true;
+    }
     TapWhatWaits(scene);
     return false;
   }
   const std::string& scene() const { return shown_; }
+  bool stoppedOnLetter() const { return stoppedOnLetter_; }
 
  private:
   void TapWhatWaits(const std::string& scene) {
@@ -63,16 +74,21 @@ class Player {
 
   std::ostream& out_;
   std::string shown_;
+  bool stoppedOnLetter_ = false;
   double waitingSince_ = -1;  // real time since the waiting button showed; -1: none shows
 };
 
 }  // namespace
 
-int PlayToStartGame(std::ostream& out, double realSeconds) {
+int PlayStartUpRoad(std::ostream& out, double realSeconds) {
   Player player(out);
-  if (RunFramesUntil([&] { return player.Done(); }, realSeconds)) return 0;
-  std::cerr << "brindlewick: the game did not reach " << startup::kStartGameScene << " within " << realSeconds
-            << " s; it stays in " << player.scene() << '\n';
+  const bool ended = RunFramesUntil([&] { return player.Done(); }, realSeconds);
+  if (ended && !player.stoppedOnLetter()) return 0;
+  if (player.stoppedOnLetter())
+    std::cerr << "brindlewick: start-up stopped on the letter: the save could not be had from the game server\n";
+  else
+    std::cerr << "brindlewick: the game did not reach " << startup::kMainScene << " or " << startup::kNoviceGuideScene
+              << " within " << realSeconds << " s; it stays in " << player.scene() << '\n';
   return 1;
 }
 

@@ -1,8 +1,8 @@
 // The game executable. It loads the app settings, makes sure a game server answers
 // (starting the local one when none does) and starts the engine on the start scene,
 // in a window where a display exists (until the player closes it, or until a
-// screenshot is written), else headless: it plays to the load of "StartGame",
-// printing each scene as it loads. See AppOptions.h for the command line.
+// screenshot is written), else headless: it plays the start-up road to the load
+// of "Main" or "NoviceGuide", printing each scene as it loads. See AppOptions.h for the command line.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -57,7 +57,7 @@ int Run(const AppOptions& options) {
   std::string why;
   if (!options.headless && PlayInWindow(options, exitCode, why)) return exitCode;
   if (!options.headless) std::cerr << "brindlewick: no window (" << why << "); running headless\n";
-  exitCode = app::PlayToStartGame(std::cout, kHeadlessRunSeconds);
+  exitCode = app::PlayStartUpRoad(std::cout, kHeadlessRunSeconds);
   if (!options.screenshotFile.empty()) {
     std::cerr << "brindlewick: no screenshot was written: it needs the window\n";
     exitCode = 1;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "config/NumberSystemConfig.h"
 #include "config/OthersConfig.h"
 #include "config/PlayerLevelConfig.h"
+#include "config/RewardType.h"
 #include "config/RolesConfig.h"
 #include "config/SmallGameConfig.h"
 #include "config/TableDump.h"
@@ -73,6 +75,21 @@ class GameConfig : public engine::Component {
   // effect values at once (plus GoldenCookiesPro, multiplied). False for any
   // other kind, and when the mine, the source buff or the monster form is missing.
   bool AddSpecial(int id, EffectType effectType, int targetID, double targetVal);
+
+  // Rewards (RewardRules.cpp). Pays one reward: gold worth value seconds of
+  // production, value magic bottles through the server, hero value, or value
+  // common chests; false for E. flag is the sign-in path, whose claim the server
+  // records: its bottles come with the claim, and its gold or hero is paid only
+  // once the server has accepted the claim. paid hears whether the reward was
+  // paid (for bottles and the sign-in path, once the server answered), so that
+  // the caller commits its claim only then.
+  bool Receive(RewardType type, int value, bool flag, std::function<void(bool paid)> paid = {});
+  bool ReceiveOther(RewardType type, int value, std::function<void(bool paid)> paid = {});
+  // Claims sign-in day id when it is the server's next claimable day.
+  bool ReceiveDailyRewardsInfo(int id);
+  // The reply of a bottle grant: GetCurrency with its toast and the counter; a
+  // refusal is shown. Whether the bottles were granted.
+  bool CallbackTask(bool ret, const std::string& str, int magicBottle);
 
   // The tables in the order Init fills them.
   std::vector<const ConfigTable*> Tables() const;

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,13 +90,26 @@ class PlayCommand : public testing::Test {
     return Perform(engine::WebRequest::Get(base + "/api/timestamp.php?b=1.0.0")).success;
   }
 
+  // A first launch: the notice, the sign-in, the new game and the tutorial.
+  static std::string NewPlayersRoad() {
+    return "scene: Start\nscene: Login\nscene: StartGame\nscene: NoviceGuide\n"
+           "start-up done: the headless run ends at NoviceGuide\n";
+  }
+  // The signed-in player's id at the game server, from the stored sign-in.
+  std::string PlayerId() const {
+    nlohmann::json prefs = ReadJson(folder / "data" / "prefs.json");
+    std::string id = nlohmann::json::parse(prefs.at("StoreSdk.Account").get<std::string>()).at("openid");
+    std::replace(id.begin(), id.end(), '/', '1');
+    return id;
+  }
+
   fs::path folder;
   int port = 0;
   std::string printed;
 };
 
-TEST_F(PlayCommand, AFreshMachineReachesStartGameAgainstTheServerItStartsAndStops) {
-  const std::string road = "scene: Start\nscene: Login\nscene: StartGame\n";
+TEST_F(PlayCommand, AFreshMachinePlaysTheStartUpRoadAgainstTheServerItStartsAndStops) {
+  const std::string road = NewPlayersRoad();
   ASSERT_EQ(Play(), 0) << Errors();
   EXPECT_EQ(printed, "game server: started on " + Address() + "\n" + road + "game server: stopped\n") << Errors();
   EXPECT_FALSE(TimeAnswers(Address()));
@@ -109,9 +123,34 @@ TEST_F(PlayCommand, AServerThatAnswersAlreadyIsUsedAndKeepsServing) {
   LocalServer server;
   UseServerAt(server.BaseUrl());
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed,
-            "game server: answering on " + server.BaseUrl() + "\nscene: Start\nscene: Login\nscene: StartGame\n");
+  EXPECT_EQ(printed, "game server: answering on " + server.BaseUrl() + "\n" + NewPlayersRoad());
   EXPECT_TRUE(TimeAnswers(server.BaseUrl()));
+}
+
+TEST_F(PlayCommand, AReturningPlayerWhoseSaveHoldsATaskLandsInMain) {
+  LocalServer server;
+  UseServerAt(server.BaseUrl());
+  ASSERT_EQ(Play(), 0) << Errors();
+  // The tutorial gave the first task, and the save with it reached the server.
+  const std::string save = R"({"DataOrder":1,"TaskDatas":[{"Key":1,"Value":{"Value":0,"State":"N","ID":1}}]})";
+  const engine::HttpResult upload = Perform(engine::WebRequest::PostForm(
+      server.BaseUrl() + "/api/SetPlayerData.php?o=json" + SignedQuery(PlayerId(), "0", server.now), {{"myField", save}}));
+  ASSERT_TRUE(upload.success) << upload.error;
+  ASSERT_NE(upload.body.find("\"OK\""), std::string::npos) << upload.body;
+
+  ASSERT_EQ(Play(), 0) << Errors();
+  EXPECT_EQ(printed, "game server: answering on " + server.BaseUrl() +
+                         "\nscene: Start\nscene: Login\nscene: StartGame\nscene: Main\n"
+                         "start-up done: the headless run ends at Main\n");
+}
+
+TEST_F(PlayCommand, ASaveTheServerRefusesToHandOutStopsOnTheLetter) {
+  LocalServer server;
+  UseServerAt(server.BaseUrl());
+  server->Faults().Set(gameserver::Endpoint::GetPlayerData, {.ret = "busy"});
+  EXPECT_EQ(Play(), 1);
+  EXPECT_EQ(printed, "game server: answering on " + server.BaseUrl() + "\nscene: Start\nscene: Login\nscene: StartGame\n");
+  EXPECT_NE(Errors().find("start-up stopped on the letter"), std::string::npos) << Errors();
 }
 
 }  // namespace

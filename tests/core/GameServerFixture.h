@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/startup/LoginManager.h"
 #include "platform/base/AppSettings.h"
+#include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/StoreSdk.h"
 #include "support/LocalServer.h"
@@ -32,6 +34,15 @@ inline void LoadAppSettingsWith(const nlohmann::json& replaced) {
 }
 
 inline void PointAppAt(const LocalServer& server) { LoadAppSettingsWith({{"ServerBaseUrl", server.BaseUrl()}}); }
+
+// The player the login scene signed in (its server id), without the login scene's
+// own steps: the player state's requests are signed for this id.
+inline LoginManager* SignInPlayer(const std::string& serverId) {
+  auto* login = engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
+  login->SetEnabled(false);
+  login->OpenID = serverId;
+  return login;
+}
 
 class GameServerTest : public testing::Test {
  protected:

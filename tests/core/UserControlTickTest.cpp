@@ -147,13 +147,13 @@ TEST(UserControlStates, SetGameStateStoresTheStateAndUploadsWhereTheTableSays) {
   EXPECT_TRUE(user->IsStartGame());
 }
 
-TEST(UserControlStates, TheAccountErasureForgetsTheStoredSettingsAndQuits) {
+TEST(UserControlStates, TheAccountErasureWaitsForTheServerAndRefusesUploadsMeanwhile) {
   CreateGameConfig();
   UserControl* user = CreatePlayerStateWithNewGame();
   engine::PlayerPrefs::SetString("LoginState", "TapTap");
   user->SetGameState(GameState::DelReStartGame);
-  EXPECT_FALSE(engine::PlayerPrefs::HasKey("LoginState"));
-  EXPECT_TRUE(engine::Application::State().quitRequested);
+  EXPECT_TRUE(engine::PlayerPrefs::HasKey("LoginState")) << "forgotten only after the server's answer";
+  EXPECT_FALSE(engine::Application::State().quitRequested);
   const double uploads = user->SData->DataOrder;
   user->SavePlyaerData("Quit");
   EXPECT_EQ(user->SData->DataOrder, uploads) << "no upload while the account is erased";

@@ -1,6 +1,9 @@
 // The monster meters of the strip and the watched-ad counter with its claims.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "smallgames/SmallGamesFixture.h"
 
 namespace {
@@ -50,6 +53,15 @@ TEST_F(MonsterMetersTest, ANodeReleasesAFullMeterByItselfExceptDuringAChallenge)
 
 class AdCounterTest : public SmallGamesTest {
  protected:
+  // No game server answers here: a claim's request fails once the connection is refused.
+  bool FailedInTransport() {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20); Ads().IsReceiving();) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      runner.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
   MinGameAD& Ads() { return *Games().MinAD; }
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ struct Toast {
   std::string title;
   std::string text;
   friend bool operator==(const Toast&, const Toast&) = default;
+  friend void PrintTo(const Toast& toast, std::ostream* out) { *out << '"' << toast.title << ": " << toast.text << '"'; }
 };
 
 // The toasts standing now, the newest last.

@@ -9,8 +9,9 @@ namespace startup {
 
 namespace {
 
-// The start-up road's scene; its controllers come with the cloud save.
-void BuildStartGame() {}
+// The tutorial scene, registered empty until its field and story are part of the
+// game, so that the start-up road can land in it.
+void BuildNoviceGuide() {}
 
 }  // namespace
 
@@ -22,8 +23,9 @@ void EnsureSurvivingHubs() {
 void RegisterGameScenes() {
   engine::SceneManager::Register(kStartScene, BuildStartScene);
   engine::SceneManager::Register(kLoginScene, BuildLoginScene);
-  engine::SceneManager::Register(kStartGameScene, BuildStartGame);
+  engine::SceneManager::Register(kStartGameScene, BuildStartGameScene);
   engine::SceneManager::Register(kMainScene, BuildMainScene);
+  engine::SceneManager::Register(kNoviceGuideScene, BuildNoviceGuide);
 }
 
 }  // namespace startup

@@ -8,6 +8,7 @@ inline constexpr const char* kStartScene = "Start";
 inline constexpr const char* kLoginScene = "Login";
 inline constexpr const char* kStartGameScene = "StartGame";
 inline constexpr const char* kMainScene = "Main";
+inline constexpr const char* kNoviceGuideScene = "NoviceGuide";
 
 void RegisterGameScenes();
 // Builds "Main"; the table hub is alive by then.
@@ -18,5 +19,7 @@ void BuildMainScene();
 void EnsureSurvivingHubs();
 void BuildStartScene();
 void BuildLoginScene();
+// Builds "StartGame": its letter, its controller and the player state.
+void BuildStartGameScene();
 
 }  // namespace startup

@@ -2,6 +2,7 @@
 
 #include "config/GameConfig.h"
 #include "core/state/TSEvent.h"
+#include "platform/engine/Application.h"
 #include "smallgames/core/SmallGameManager.h"
 #include "platform/engine/Time.h"
 
@@ -20,6 +21,8 @@ void UserControl::Awake() {
   engine::DontDestroyOnLoad(&gameObject());
   m_UpdataTimer = static_cast<float>(TimesInterval());
   m_SavedTimer = static_cast<float>(SavedInterval());
+  // The player's quit waits for the save uploads in flight.
+  engine::Application::AddQuitCheck([] { return !Instance || Instance->AllowQuit(); });
   GetTimestamp();
 }
 
@@ -28,6 +31,7 @@ void UserControl::OnDestroy() {
 }
 
 void UserControl::Update() {
+  QuitWhenUploaded();
   m_SecondTimer += static_cast<float>(engine::Time::deltaTime());
   if (m_SecondTimer < 1.0f) return;
   // One game second per frame at most; a long frame's rest ticks on later frames.

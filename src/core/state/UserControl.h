@@ -8,8 +8,11 @@
 // Every game second it keeps the server clock fresh and counts the tap debounce
 // down; only in StartGame does it also run the economy second and the autosave.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "buffs/BuffShopList.h"
 #include "config/BattleInfo.h"
@@ -106,6 +109,35 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   void SavePlyaerData(const std::string& message);
   // Posts the compact save text; with flag false the app quits once it arrived.
   void SetPlayerData(const std::string& data, bool flag);
+  // The exit button's upload: stamped like SavePlyaerData (also while the account
+  // is being erased) and posted so that the app quits once the server has it; a
+  // failed upload leaves the app open. Nothing while no save is loaded.
+  void SavePlyaerData2();
+  // Quitting, logging out and a new language: uploads the save, then asks the app
+  // to quit. The app's quit check holds the quit until every upload in flight has
+  // finished or timed out, so the last progress is not lost on the way out.
+  void QuitAfterUpload(const std::string& message);
+  // Whether a save upload is in flight.
+  bool IsUploading() const;
+
+  // The start-up road of "StartGame" (UserControlStartUp.cpp). It waits for the
+  // creation's time request, so that no signed request carries the seconds since
+  // start-up as its time; without server time it stops on the scene's letter.
+  // Then it sends the save download and starts the ad SDK.
+  engine::Routine StartUpRoad();
+  // The signed save download, answered by CallGetPlayerData.
+  void GetPlayerData();
+  // The server's copy, the legacy stored copy or a new game becomes the save; a
+  // failed, refused or unreadable download stops on the letter instead, so a
+  // refusal never leads to a new game that would replace the server's copy.
+  void CallGetPlayerData(bool ret, const std::string& str, int value);
+  // The save text of a download reply: the reply's data when the request came
+  // back and the reply is "OK", otherwise the empty text.
+  static std::string GetRetPlayerData(bool ret, const std::string& str);
+  // The user record that ends start-up: the effect slots, the small games and the
+  // full recalculation, then "Main", or "NoviceGuide" while the save holds no
+  // novice task. A failed or refused request stops on the letter.
+  void CallGetInfo(bool ret, const std::string& str, int value);
 
   // Gold (UserControlCoins.cpp). Income of GoldenCoin from a source: a mine
   // 1001-1020 or a monster 2001-2005 (their lifetime gold grows), 119 an instant
@@ -238,11 +270,65 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // hears (transport success, reply text, magicBottle). False, with nothing sent,
   // for a change of 0 and for a spend beyond the balance (with the refusal toast).
   bool DelCurrency(CallbackFun5 fun, int magicBottle);
-  // The common start of every bottle reply (net::SetRetInfo): null for a failed
-  // transport or a reply that does not read or is not "OK" (a reply that reads
-  // still sets the server clock); on "OK" the reply's user record replaces UData
-  // and a gain with flag set shows its toast.
-  std::unique_ptr<RetInfo> GetCurrency(bool ret, const std::string& str, bool flag);
+  // The common start of every bottle reply: null for a failed transport or a reply
+  // that does not read or is not "OK" (a reply that reads still sets the server
+  // clock); on "OK" the reply's user record replaces UData, a gain with flag set
+  // shows its toast, and the answer is UData.
+  const UserInfo* GetCurrency(bool ret, const std::string& str, bool flag);
+  // The reply of a bottle change: GetCurrency with its toast, then, for an "OK"
+  // reply, the requested change on the counter; whether it was "OK".
+  bool CallbackSubmitCheckMagicBottle(bool ret, const std::string& str, int magicBottle);
+  // The common course of a change: DelCurrency, then on the reply GetCurrency with
+  // its toast and, when it was "OK", the change on the top bar's counter before
+  // answered(true). A failed transport or a refusal answers false. False, with
+  // answered never called, when nothing was sent.
+  bool RequestCurrency(int magicBottle, std::function<void(bool answered)> answered);
+
+  // Spending and claiming bottles (UserControlBottles.cpp). Every purchase carries
+  // its own store row, mine or chest kind to its reply, so purchases in flight
+  // together each deliver what was paid for.
+  //
+  // Buys store row id (a hero, a monster or production seconds as gold); always false.
+  bool UseMagicBottle(int id);
+  // What a store row delivers once its price was taken.
+  void CallbackCurrencyMonster(int storeID);
+  void CallbackCurrencyRole(int storeID);
+  void CallbackCurrencyCoin(int storeID);
+  // The candy bar for buyCoin bottles (negative); always true. It triples output
+  // for an hour of server time.
+  bool BuyCandyBar(double buyCoin);
+  void CallbackBuyCandyBar();
+  // The cap of mine id's quality: 10, and 10 more for each bought node of its list.
+  int GetBuildingQualityMax(int id) const;
+  // One quality step of mine id for Q + 1 bottles; false (with the cap toast)
+  // once the quality is at its cap.
+  bool BuyQuality(int id);
+  void CallbackBuyQuality(int mineID);
+  // The price of one more place of chest kind id (1, or any other id for kind 2).
+  int GetChestNumMagicBottle(int id) const;
+  // One chest of kind 2 for 5 bottles, or of kind 1 for 1 bottle; always true.
+  bool BuyChestNum(int id);
+  void CallbackBuyChestNum(int kind);
+  // One more place of chest kind id; false (with a toast) when the bottles are short.
+  bool BuyChestMaxNum(int id);
+  void CallbackBuyChestMaxNum(int kind);
+  // Claims the day's sign-in reward at the server with value bottles; the reply
+  // brings the sign-in counters. answered hears whether the claim was "OK".
+  void PhilanthropistReceive(int value, std::function<void(bool answered)> answered = {});
+  // The claim's reply: the new user record, the counter moved by the balance's
+  // change (for a claim of bottles) and "ReceiveChange"; whether it was "OK".
+  bool CallPhilanthropistReceive(bool ret, const std::string& str, int value);
+
+  // Gift codes (UserControlGiftCodes.cpp): the code goes to the server as typed;
+  // the reply names what to pay, or why not.
+  void GetSubmitCheck(const std::string& gift_code);
+  void CallGetSubmitCheckUrl(bool ret, const std::string& str, int value);
+
+  // The account erase of DelReStartGame (UserControlAccount.cpp): the server's
+  // answer is awaited; on "OK" the stored settings are deleted and the app quits,
+  // otherwise the player is told and the game state before the erase comes back,
+  // so that uploads work again.
+  void ClearUser(GameState previous);
   // Purchases (UserControlPurchases.cpp). Each answers true when it took place;
   // a refusal changes nothing and shows nothing (the calling panel does).
   // Levels of a mine, at the price rounded down to whole gold.
@@ -326,9 +412,17 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   float m_SavedTimer = 0;
   // The effect values by kind: empty until the start-up road adds the slots.
   engine::OrderedMap<EffectType, DataValue> EffectDataValue;
-  // The mine and store row whose magic-bottle purchase waits for the server.
+  // The mine and store row of the last magic-bottle purchase sent; each reply
+  // reads the id its own request carried.
   int m_BuyQualityID = 0;
   int m_StoreInfoID = 0;
+  // The time request sent at creation is waiting for its reply; a time reply has
+  // set the clock since.
+  bool m_TimeRequestPending = false;
+  bool m_HasServerTime = false;
+  // The save uploads started, and whether a quit waits for them to end.
+  std::vector<engine::RoutineHandle> m_Uploads;
+  bool m_QuitAfterUpload = false;
   Timestamp m_Timestamp;
   UserInfo UData;
   // Null until a save is loaded.
@@ -354,4 +448,13 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // The economy second of StartGame: played time, income, the timed small games
   // and one of the two unlock passes.
   void UpdateActivity();
+  // Starts the signed request of the template (RequestTemplates) with the value
+  // sent; fun hears the reply with passedValue, and a failure shows its toast.
+  void SendSignedRequest(std::string_view url, std::string_view value, CallbackFun5 fun, int passedValue);
+  // Goes on with the save now in SData: completed, then the user record is asked for.
+  void CompleteSaveAndGetInfo();
+  // The app's quit check: while an upload is in flight the quit waits for it.
+  bool AllowQuit();
+  // Quits once a held quit finds no upload in flight.
+  void QuitWhenUploaded();
 };

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "core/state/UserControl.h"
-#include "platform/engine/Application.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "toolkit/ToolsManager.h"
 
 namespace {
@@ -29,19 +27,16 @@ void AddArcadeResult(int value, int& score, int& sum, int& best) {
 }  // namespace
 
 // The hero's walk follows StartGame and StopGame, the scene-change feedback the
-// restart, the erase request the account erasure and the music's silence the
-// arcade entries, once the hero, the feedback hub's scene change, the server
-// client and the music chooser exist.
+// restart and the music's silence the arcade entries, once the hero, the
+// feedback hub's scene change and the music chooser exist.
 void UserControl::SetGameState(GameState state) {
   if (!SData) return;
+  const GameState previous = SData->IsGameState;
   SData->IsGameState = state;
   switch (state) {
     case GameState::StopGame: SavePlyaerData("进入魔法阵提升"); break;
     case GameState::ReStartGame: SavePlyaerData("重新启动游戏"); break;
-    case GameState::DelReStartGame:
-      engine::PlayerPrefs::DeleteAll();
-      engine::Application::Quit();
-      break;
+    case GameState::DelReStartGame: ClearUser(previous); break;
     default:
       if (const char* scene = ArcadeScene(state)) {
         SavePlyaerData("小游戏");

@@ -22,10 +22,7 @@ class PlayerRequests : public GameServerTest {
   void SetUp() override {
     GameServerTest::SetUp();
     CreateGameConfig();
-    // The signed-in player, without the login scene's own steps.
-    auto* login = engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
-    login->SetEnabled(false);
-    login->OpenID = "Zq19+Lw1Ab";
+    SignInPlayer("Zq19+Lw1Ab");
     urls = RequestTemplates::FromSettings();
   }
   static UserControl* CreatePlayer() { return engine::GameObject::Create("UserControl")->AddComponent<UserControl>(); }
