@@ -17,3 +17,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libcurl4-ope
   libssl-dev libbox2d-dev)
 # What the tests and benchmarks need on top: the other compiler with its sanitizer runtime.
 TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# The window: SDL2 with its font and image libraries, and a font with the CJK letters.
+PLAY_PACKAGES=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-wqy-microhei)
+# The window's tests run under a virtual display.
+TEST_PACKAGES+=(xvfb xauth)

@@ -13,6 +13,13 @@ AppSettingsState& Application::State() {
 
 std::string Application::version() { return AppSettings::GetString("Version"); }
 
+void Application::RequestQuit() {
+  auto checks = State().quitChecks;  // a check may add another
+  bool allowed = true;
+  for (const auto& check : checks) allowed = check() && allowed;
+  if (allowed) Quit();
+}
+
 void Debug::Log(const std::string& line) {
   if (!Application::State().logEnabled) return;
   Application::State().log.push_back(line);

@@ -3,6 +3,7 @@
 // background running and loading, vertical sync, texture upload settings, links
 // and quitting. Everything set here is recorded so tests can read it back.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct AppSettingsState {
   int asyncUploadTimeSlice = 2;
   int asyncUploadBufferSize = 16;
   bool quitRequested = false;
+  std::vector<std::function<bool()>> quitChecks;  // asked when the player closes the app
   std::vector<std::string> openedUrls;
   std::vector<std::string> log;  // lines logged while logging was on
 };
@@ -30,6 +32,11 @@ struct Application {
   static void SetRunInBackground(bool value) { State().runInBackground = value; }
   static void SetBackgroundLoadingPriority(ThreadPriority p) { State().backgroundLoadingPriority = p; }
   static void Quit() { State().quitRequested = true; }
+  // The player closing the app (the window's close button): the app quits unless a quit
+  // check refuses. A check that refuses (to finish a save upload first, say) quits the
+  // app itself later through Quit.
+  static void RequestQuit();
+  static void AddQuitCheck(std::function<bool()> check) { State().quitChecks.push_back(std::move(check)); }
   static void OpenURL(const std::string& url) { State().openedUrls.push_back(url); }
   // The app's version text: the setting "Version" of the app's settings file.
   static std::string version();

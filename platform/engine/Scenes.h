@@ -6,8 +6,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+class GameObject;
 
 using SceneBuilder = std::function<void()>;
 
@@ -20,6 +23,8 @@ struct SceneManager {
   // The scene that is loaded now ("" before the first load).
   static const std::string& GetActiveSceneName();
   static bool IsLoadPending();
+  // Every root object now, those that survive loads included, in sibling order.
+  static std::vector<GameObject*> RootObjects();
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/EventDelivery.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerEvents.h"
@@ -46,27 +47,6 @@ Vector2 ScreenPointOf(GameObject& object) {
 PointerEventData EventAt(GameObject& object) {
   Vector2 p = ScreenPointOf(object);
   return {p, {}, p};
-}
-
-template <class H>
-std::vector<std::pair<Handle<Component>, H*>> HandlersOn(const GameObject& object) {
-  std::vector<std::pair<Handle<Component>, H*>> out;
-  for (const auto& c : object.components())
-    if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) out.emplace_back(Handle<Component>(c), h);
-  return out;
-}
-
-// Delivers to the first object from target upwards that handles H; true when one did.
-template <class H, class Call>
-bool ExecuteHierarchy(GameObject* target, Call call) {
-  for (GameObject* o = target; o; o = o->parent()) {
-    auto handlers = HandlersOn<H>(*o);
-    if (handlers.empty()) continue;
-    for (auto& [alive, handler] : handlers)
-      if (alive) call(*handler);  // an earlier handler may have destroyed it
-    return true;
-  }
-  return false;
 }
 
 // The target and its parents, innermost first.

@@ -6,16 +6,6 @@
 
 namespace engine::ui {
 
-namespace {
-
-// Alignment as shares of the free space: 0 left / upper, 0.5 centre / middle, 1 right / lower.
-Vector2 AlignmentShare(TextAnchor anchor) {
-  int i = static_cast<int>(anchor);
-  return {static_cast<float>(i % 3) / 2, static_cast<float>(i / 3) / 2};
-}
-
-}  // namespace
-
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*> out;
   for (const auto& child : gameObject().children())

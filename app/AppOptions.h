@@ -1,0 +1,21 @@
+#pragma once
+// The game executable's command line.
+//   --headless            no window even where a display exists
+//   --screenshot FILE     writes a PNG of the window once --after seconds of frames have
+//   --after SECONDS       run (3 unless given), then exits
+//   --help                the usage
+
+#include <string>
+
+struct AppOptions {
+  bool headless = false;
+  bool help = false;
+  std::string screenshotFile;
+  double screenshotAfter = 3;
+};
+
+extern const char* const kAppUsage;
+
+// False, with the reason, for an argument it does not know, a missing value, a time that
+// is not a number of seconds or a screenshot asked of a headless run.
+bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std::string& error);

@@ -1,0 +1,56 @@
+// The window's drawing of a screen shaped like the main screen (a top bar, the mines
+// panel's rows with icons, rich-text prices and buy buttons, the tab bar, the field with
+// the hero and monsters), by SDL's software renderer at the default window size of
+// 540 x 960, off screen. Goal: under 4 ms a frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "SceneTrees.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/FrameDrawing.h"
+#include "platform/render/OffscreenRenderer.h"
+
+namespace {
+
+void BM_DrawMainScreen(benchmark::State& state) {
+  engine::EngineControl::Reset();
+  const bool goldChangesEveryFrame = state.range(0) != 0;
+  rendertest::SampleScreen screen = rendertest::BuildSampleScreen();
+  auto* gold = engine::GameObject::Find("UI/TopBar/Gold")->GetComponent<engine::ui::Text>();
+  auto target = std::make_unique<engine::render::OffscreenRenderer>(540, 960);
+  if (!target->error().empty()) {
+    state.SkipWithError(target->error().c_str());
+    return;
+  }
+  engine::Runner runner;
+  runner.Step();
+  target->Draw();
+  long long frame = 0;
+  for (auto _ : state) {
+    if (goldChangesEveryFrame) gold->text = "<color=#FFD700>" + std::to_string(125000 + ++frame) + "</color> 金币";
+    target->Draw();
+  }
+  state.SetLabel(goldChangesEveryFrame ? "the gold amount changes every frame" : "an unchanged screen");
+  target.reset();
+  engine::EngineControl::Reset();
+}
+BENCHMARK(BM_DrawMainScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The walk of the object tree alone, without painting.
+void BM_MainScreenDrawList(benchmark::State& state) {
+  engine::EngineControl::Reset();
+  rendertest::BuildSampleScreen();
+  engine::Runner runner;
+  runner.Step();
+  engine::render::DrawList list;
+  for (auto _ : state) {
+    engine::render::DrawFrame(list);
+    benchmark::DoNotOptimize(list.data());
+  }
+  engine::EngineControl::Reset();
+}
+BENCHMARK(BM_MainScreenDrawList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "platform/render/UiDrawing.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/render/PlaceholderColor.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace engine::render {
+
+namespace {
+
+// The tint of a widget that is not interactable.
+constexpr Color kDisabledTint{0.784f, 0.784f, 0.784f, 0.502f};
+
+template <class T>
+const T* EnabledComponent(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (auto* t = dynamic_cast<const T*>(c.get()); t && t->enabled() && !t->IsDestroyed()) return t;
+  return nullptr;
+}
+
+class CanvasWalker {
+ public:
+  CanvasWalker(const ScreenMapping& mapping, DrawList& out) : mapping_(mapping), out_(out) {}
+
+  void Visit(const GameObject& object) {
+    if (!object.activeSelf() || object.IsDestroyed()) return;
+    auto* rt = ui::GetRectTransform(&object);
+    const ui::Mask* mask = EnabledComponent<ui::Mask>(object);
+    if (const auto* scroll = EnabledComponent<ui::ScrollRect>(object)) viewports_.push_back(scroll->viewport());
+    if (rt) DrawGraphics(object, *rt, mask);
+    bool clips = rt && (mask || IsViewport(object));
+    if (clips) out_.push_back(DrawCommand::PushClip(ScreenRect(*rt)));
+    for (const auto& child : object.children()) Visit(*child);
+    if (clips) out_.push_back(DrawCommand::PopClip());
+  }
+
+ private:
+  bool IsViewport(const GameObject& object) const {
+    return std::find(viewports_.begin(), viewports_.end(), &object) != viewports_.end();
+  }
+
+  Rect ScreenRect(const ui::RectTransform& rt) const { return mapping_.ToScreen(rt.worldRect()); }
+
+  static Color TintOf(const GameObject& object, const ui::Graphic& graphic) {
+    Color color = graphic.color;
+    for (const auto& c : object.components())
+      if (auto* s = dynamic_cast<const ui::Selectable*>(c.get()); s && s->enabled() && !s->interactable() &&
+                                                                    s->targetGraphic() == &graphic)
+        color = Multiply(color, kDisabledTint);
+    return color;
+  }
+
+  void DrawGraphics(const GameObject& object, const ui::RectTransform& rt, const ui::Mask* mask) {
+    for (const auto& c : object.components()) {
+      auto* graphic = dynamic_cast<const ui::Graphic*>(c.get());
+      if (!graphic || !graphic->enabled() || graphic->IsDestroyed()) continue;
+      Color color = TintOf(object, *graphic);
+      if (color.a <= 0) continue;
+      if (auto* image = dynamic_cast<const ui::Image*>(graphic)) {
+        if (!mask || mask->showMaskGraphic) DrawImage(*image, color, ScreenRect(rt));
+      } else if (auto* text = dynamic_cast<const ui::Text*>(graphic)) {
+        DrawText(*text, color, rt);
+      }
+    }
+  }
+
+  void DrawImage(const ui::Image& image, Color color, Rect rect) {
+    if (image.sprite) color = Multiply(PlaceholderColor(image.sprite->name()), color);
+    Rect filled = rect;
+    filled.width *= std::clamp(image.fillAmount, 0.0f, 1.0f);
+    out_.push_back(DrawCommand::Shape(DrawKind::Fill, filled, color));
+    if (image.sprite) out_.push_back(DrawCommand::Label(rect, color, image.sprite->name()));
+  }
+
+  void DrawText(const ui::Text& text, Color color, const ui::RectTransform& rt) {
+    if (text.text.empty()) return;
+    float size = mapping_.Height(static_cast<float>(text.fontSize) * std::fabs(rt.lossyScale().y));
+    out_.push_back(DrawCommand::Text(ScreenRect(rt), color, text.text, size, text.alignment));
+  }
+
+  const ScreenMapping& mapping_;
+  DrawList& out_;
+  std::vector<const GameObject*> viewports_;
+};
+
+}  // namespace
+
+ScreenMapping CanvasMapping(ui::Canvas& root) {
+  return ScreenMapping::Of([&](Vector3 world) { return root.WorldToScreen(world); });
+}
+
+void DrawCanvas(ui::Canvas& root, DrawList& out) { DrawCanvas(root, CanvasMapping(root), out); }
+
+void DrawCanvas(ui::Canvas& root, const ScreenMapping& mapping, DrawList& out) {
+  CanvasWalker(mapping, out).Visit(root.gameObject());
+}
+
+}  // namespace engine::render

@@ -1,0 +1,43 @@
+#include "platform/render/WindowLoop.h"
+
+#include <thread>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/FramePacer.h"
+
+namespace engine::render {
+
+namespace {
+
+int TargetFrameRate() { return Application::State().targetFrameRate; }
+
+}  // namespace
+
+bool RunInWindow(GameWindow& window, const WindowRun& run, std::string& error) {
+  using Clock = FramePacer::Clock;
+  Runner runner;
+  Clock::time_point last = Clock::now();
+  FramePacer pacer(last);
+  double elapsed = 0;
+  // The first frame lasts one frame at the target rate, as if a frame had gone before it.
+  double frameTime = std::chrono::duration<double>(FramePacer::FrameLength(TargetFrameRate())).count();
+  while (!Application::State().quitRequested) {
+    window.HandleEvents();
+    runner.Step(frameTime);
+    elapsed += frameTime;
+    window.Draw();
+    if (!run.screenshotFile.empty() && elapsed >= run.screenshotAfter)
+      return window.Capture().SavePng(run.screenshotFile, error);
+    window.Show();
+    std::this_thread::sleep_until(pacer.Next(Clock::now(), TargetFrameRate()));
+    Clock::time_point now = Clock::now();
+    frameTime = std::chrono::duration<double>(now - last).count();
+    last = now;
+  }
+  if (run.screenshotFile.empty()) return true;
+  error = "the app quit before the screenshot was taken";
+  return false;
+}
+
+}  // namespace engine::render

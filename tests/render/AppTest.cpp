@@ -1,0 +1,86 @@
+// The game executable's window and headless switch, run as the player runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "WindowFixture.h"
+#include "platform/render/FrameImage.h"
+
+namespace {
+
+struct AppRun {
+  int exitCode = -1;
+  std::string output;  // standard output and error
+};
+
+AppRun RunApp(const std::string& arguments, const std::string& environment = {}) {
+  std::string command = environment + " '" BRINDLEWICK_APP_BINARY "' " + arguments + " 2>&1";
+  AppRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer;
+  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+  int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::filesystem::path ScratchFile(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("brindlewick-" + std::to_string(getpid()) + "-" + name);
+}
+
+}  // namespace
+
+TEST(App, TheScreenshotOptionWritesAPngOfTheWindowAndExits) {
+  if (!rendertest::HasDisplay()) {
+    if (std::getenv("BRINDLEWICK_REQUIRE_DISPLAY")) FAIL() << "no display: the render tests run under Xvfb";
+    GTEST_SKIP() << "no display (the test command runs these under Xvfb)";
+  }
+  auto file = ScratchFile("shot.png");
+  AppRun run = RunApp("--screenshot '" + file.string() + "' --after 0.5");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  engine::render::FrameImage shot;
+  std::string error;
+  ASSERT_TRUE(engine::render::FrameImage::LoadPng(file.string(), shot, error)) << error;
+  std::filesystem::remove(file);
+  EXPECT_EQ(shot.width, 540);
+  EXPECT_EQ(shot.height, 960);
+}
+
+TEST(App, WithoutADisplayOrWithTheFlagItRunsHeadlessAndSaysSo) {
+  AppRun noDisplay = RunApp("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_EQ(noDisplay.exitCode, 0) << noDisplay.output;
+  EXPECT_NE(noDisplay.output.find("no window (no display"), std::string::npos) << noDisplay.output;
+  EXPECT_NE(noDisplay.output.find("tables built"), std::string::npos) << noDisplay.output;
+
+  AppRun headless = RunApp("--headless");
+  EXPECT_EQ(headless.exitCode, 0) << headless.output;
+  EXPECT_EQ(headless.output.find("no window"), std::string::npos) << headless.output;
+  EXPECT_NE(headless.output.find("tables built"), std::string::npos) << headless.output;
+
+  // Without the font there is no window either, whatever the display.
+  AppRun noFont = RunApp("", "BRINDLEWICK_FONT=/nonexistent/font.ttc");
+  EXPECT_EQ(noFont.exitCode, 0) << noFont.output;
+  EXPECT_NE(noFont.output.find("no window (the font file /nonexistent/font.ttc cannot be read)"), std::string::npos)
+      << noFont.output;
+
+  // A screenshot cannot be had without the window: a clear message and a failure.
+  AppRun screenshot = RunApp("--screenshot '" + ScratchFile("none.png").string() + "'",
+                          "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_EQ(screenshot.exitCode, 1);
+  EXPECT_NE(screenshot.output.find("no screenshot was written"), std::string::npos) << screenshot.output;
+}
+
+TEST(App, ArgumentsItDoesNotTakeAreRefusedWithTheUsage) {
+  for (const char* arguments : {"--after 2", "--screenshot", "--screenshot x.png --after soon",
+                                "--screenshot x.png --after -1", "--headless --screenshot x.png", "--fullscreen"}) {
+    AppRun run = RunApp(arguments);
+    EXPECT_EQ(run.exitCode, 2) << arguments;
+    EXPECT_NE(run.output.find("usage: brindlewick"), std::string::npos) << arguments << ": " << run.output;
+  }
+}
