@@ -1,12 +1,14 @@
 // The game executable. It loads the app settings and starts the engine on the login
 // scene, in a window where a display exists (until the player closes it, or until a
-// screenshot is written), else headless: a few seconds of frames and a report of what
-// the table hub built. See AppOptions.h for the command line.
+// screenshot is written), else headless: a few seconds of frames, a report of what
+// the table hub built, then "Main" played for some game seconds (MainRun.h). See
+// AppOptions.h for the command line.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 
 #include "AppOptions.h"
+#include "MainRun.h"
 #include "config/GameConfig.h"
 #include "core/startup/GameScenes.h"
 #include "platform/base/AppSettings.h"
@@ -33,7 +35,7 @@ const char* EnvironmentValue(const char* name) {
   return value && *value ? value : nullptr;
 }
 
-int RunHeadless() {
+int RunHeadless(const AppOptions& options) {
   engine::Runner runner(1.0 / 60.0);
   runner.RunFor(3.0);
   if (!GameConfig::Instance) {
@@ -43,6 +45,11 @@ int RunHeadless() {
   std::cout << "scene " << engine::SceneManager::GetActiveSceneName() << ", tables built:\n";
   for (const ConfigTable* table : GameConfig::Instance->Tables())
     std::cout << "  " << table->TableName() << ": " << CountRows(*table) << " rows\n";
+  std::string error;
+  if (!RunMain(options.mainSeconds, options.saveFile, std::cout, error)) {
+    std::cerr << "brindlewick: " << error << '\n';
+    return 1;
+  }
   return 0;
 }
 
@@ -70,7 +77,7 @@ int Run(const AppOptions& options) {
   std::string why;
   if (!options.headless && PlayInWindow(options, exitCode, why)) return exitCode;
   if (!options.headless) std::cerr << "brindlewick: no window (" << why << "); running headless\n";
-  exitCode = RunHeadless();
+  exitCode = RunHeadless(options);
   if (!options.screenshotFile.empty()) {
     std::cerr << "brindlewick: no screenshot was written: it needs the window\n";
     exitCode = 1;

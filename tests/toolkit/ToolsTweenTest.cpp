@@ -7,7 +7,9 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "toolkit/BGMove.h"
 #include "toolkit/CameraFollow.h"
+#include "toolkit/ConstantRotation.h"
 #include "toolkit/ToolsTween.h"
 
 using engine::GameObject;
@@ -140,6 +142,30 @@ TEST_F(Follow, AFrozenAxisStaysWhileTheOthersEaseInWithoutOvershooting) {
   EXPECT_NEAR(follow->GetX(), 10, 0.01f);
   EXPECT_LE(furthest, 10);
   EXPECT_FLOAT_EQ(camera->transform().position().z, -10);
+}
+
+TEST(MovingSceneObjects, ABackgroundLayerDriftsTo25In300SecondsAndStartsOverAndASpinnerTurns) {
+  engine::Runner runner(1);
+  GameObject* bg = engine::Instantiate(
+      [](GameObject* parent) {
+        GameObject* background = GameObject::Create("BG", parent);
+        GameObject::Create("GameObject0", background);
+        background->AddComponent<BGMove>();
+        return background;
+      },
+      nullptr);
+  GameObject* layer = bg->GetComponent<BGMove>()->m_BG.get();
+  ASSERT_EQ(layer, bg->FindChild("GameObject0"));
+  runner.Frames(299);
+  EXPECT_NEAR(layer->transform().localPosition.x, 25, 0.01f);
+  runner.Frames(150);
+  EXPECT_GT(layer->transform().localPosition.x, 0);
+  EXPECT_LT(layer->transform().localPosition.x, 25);
+
+  GameObject* spinner = GameObject::Create("Spinner");
+  spinner->AddComponent<ConstantRotation>()->speed = {0, 0, 90};
+  runner.Frames(2);
+  ExpectNear(spinner->transform().localEulerAngles, {0, 0, 180});
 }
 
 }  // namespace
