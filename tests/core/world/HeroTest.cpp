@@ -191,6 +191,7 @@ TEST_F(HeroTest, TheFootstepLoopsStartExactlyAtTheWalkingAndTheRunningBlend) {
 TEST_F(HeroTest, TheChallengeHidesTheHeroClearsTheFieldAndASecondSwitchChangesNothing) {
   Conveyor().StartAnger(2002, 0, 3);
   engine::Handle<engine::GameObject> clone = Conveyor().gameObject().children().back()->handle();
+  engine::Handle<engine::GameObject> homeBG = engine::GameObject::Find("Main Camera/BG")->handle();
   user->StartMatch(true);
   EXPECT_FALSE(HeroBody().activeSelf());
   EXPECT_EQ(Controller().inputH, 0);
@@ -198,7 +199,9 @@ TEST_F(HeroTest, TheChallengeHidesTheHeroClearsTheFieldAndASecondSwitchChangesNo
   EXPECT_EQ(Slime(0).transform().localPosition.x, MonsterControl::kParkedX);
   runner.Step();
   EXPECT_FALSE(clone);
-  EXPECT_NE(engine::GameObject::Find("Main Camera/BG")->name().find("BG"), std::string::npos);
+  EXPECT_FALSE(homeBG) << "the challenge's background took the home one's place";
+  ASSERT_NE(engine::GameObject::Find("Main Camera/BG"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("Main Camera/BG")->transform().localPosition, (engine::Vector3{0, 2.79f, 20}));
   EXPECT_TRUE(Scenery().gameObject().FindChild("Grass")->activeSelf());
   const int placed = Conveyor().m_Idx;
   runner.RunFor(3.0);

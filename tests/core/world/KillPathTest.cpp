@@ -5,6 +5,8 @@
 #include "core/world/MonsterController.h"
 #include "core/world/SeasonRolls.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/tween/Tweens.h"
 
 namespace {
 
@@ -149,6 +151,24 @@ TEST_F(KillPath, TheAutoBattleBankShowsANumberOnlyWhenItGrows) {
     for (const Number& n : reports.numbers) autoBattleNumbers += n.kind == Kind::AutoBattle;
     EXPECT_EQ(autoBattleNumbers, bankGrows ? 1 : 0);
   }
+}
+
+TEST_F(KillPath, AMonsterAtTheHouseCostsOnePointOfRageAndOpensTheDoor) {
+  Save().SetGameData(GameDataType::MinGameAngerValue, 10);
+  engine::GameObject* house = engine::GameObject::Create("House");
+  auto* doorway = house->AddComponent<engine::BoxCollider2D>();
+  engine::GameObject* door = engine::GameObject::Create("Door", house);
+  auto* opens = door->AddComponent<engine::FeedbackPlayer>();
+  opens->Wait(0.5);
+  engine::GameObject& zombie = TideClone(2002);
+  engine::tween::LocalMoveX(zombie.transform(), 100, 10);
+  engine::AudioLog::Clear();
+  Field().KillHouse(&zombie, 2002, doorway);
+  EXPECT_EQ(Rage(), 9);
+  EXPECT_EQ(reports.numbers, (std::vector<Number>{{-1, Kind::Rage}}));
+  EXPECT_EQ(opens->playCount(), 1);
+  EXPECT_EQ(engine::tween::Kill(zombie.transform()), 0) << "its tweens were stopped";
+  EXPECT_EQ(ClipsPlayed(), std::vector<std::string>{ClipPath(AudioClipType::MonstersattacktheirhometownOpenthedoor)});
 }
 
 TEST(KillSeasonRolls, EachSpeciesAndFormRollsItsSeasonsInOrder) {
