@@ -1,10 +1,11 @@
 #include "MainRun.h"
 
+#include "RealTimeFrames.h"
+
 #include <fstream>
 #include <memory>
 #include <sstream>
 
-#include "core/FeelControl.h"
 #include "core/startup/GameScenes.h"
 #include "core/state/ToolsJson.h"
 #include "core/state/UserControl.h"
@@ -23,7 +24,10 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+// How long the run waits for the server's time, which stamps a new game.
+constexpr double kTimeReplySeconds = 5;
+constexpr const char* kCollectButton = "UIControl/SmallGameView/GameOffLineView/View/ButtonCancel";
+constexpr const char* kReleaseButton = "UIControl/SmallGameView/GameAnger/GameObject/ButtonOpen";
 
 std::unique_ptr<SavedData> ReadSave(const std::string& saveFile, std::string& error) {
   if (saveFile.empty()) {
@@ -39,11 +43,13 @@ std::unique_ptr<SavedData> ReadSave(const std::string& saveFile, std::string& er
   return save;
 }
 
-// The player's hand: releases a full rage meter's tide from its page, and taps
-// each standing mimic twice, one tap every other frame.
+// The player's hand: collects the offline earnings when their page waits,
+// releases a full rage meter's tide from its page, and taps each standing mimic
+// twice, one tap every other frame.
 class ScriptedPlayer {
  public:
   void Act(UserControl& user) {
+    if (engine::GameObject::Find(kCollectButton)) engine::ui::Input::Click(kCollectButton);
     ReleaseTide(user);
     TapMimics();
   }
@@ -54,7 +60,7 @@ class ScriptedPlayer {
     SmallGameView* window = UIControl::Instance ? UIControl::Instance->GetSmallGameView() : nullptr;
     if (!rage || !window || rage->m_Start != ActivityStatus::Satisfy) return;
     window->ShowView(FunType::GameAnger);
-    engine::ui::Input::Click("UIControl/SmallGameView/GameAnger/GameObject/ButtonOpen");
+    engine::ui::Input::Click(kReleaseButton);
   }
   void TapMimics() {
     ++frame_;
@@ -82,16 +88,19 @@ class ScriptedPlayer {
 bool RunMain(int gameSeconds, const std::string& saveFile, std::ostream& out, std::string& error) {
   std::unique_ptr<SavedData> save = ReadSave(saveFile, error);
   if (!save) return false;
-  save->CheckData();
-  FeelControl::Create();
+  startup::EnsureSurvivingHubs();
   auto* user = engine::GameObject::Create("UserControl")->AddComponent<UserControl>();
+  app::RunFramesUntil([user] { return user->m_Timestamp.Times > 0; }, kTimeReplySeconds);
+  // A new game starts now: it has been away for no time.
+  if (saveFile.empty()) save->LastSavedTimer = user->GetTime();
+  save->CheckData();
   user->SData = std::move(save);
   user->InitEffectDataValue();
   user->CreateSmallGameManager();
   const int startTide = static_cast<int>(user->SData->GetGameData(GameDataType::MinGameAngerNum));
   engine::SceneManager::LoadScene(startup::kMainScene);
 
-  engine::Runner runner(kFrameSeconds);
+  engine::Runner runner(app::kFrameSeconds);
   ScriptedPlayer player;
   const int until = user->m_CurrentTimer + gameSeconds;
   while (user->m_CurrentTimer < until) {
@@ -100,9 +109,9 @@ bool RunMain(int gameSeconds, const std::string& saveFile, std::ostream& out, st
   }
   const SavedData& end = *user->SData;
   out << "Main ran " << gameSeconds << " game seconds from " << (saveFile.empty() ? "a new game" : saveFile)
-      << " (the start-up road is not part of the game yet): gold "
+      << " (the road from StartGame to Main is not part of the game yet): gold "
       << ToolsManager::NumFormat(user->GetCoins(CoinType::GoldenCoin)) << ", player level " << end.PlayerLevel
       << ", kills " << user->GetMonstersKillNum() << ", tides "
-      << static_cast<int>(end.GetGameData(GameDataType::MinGameAngerNum)) - startTide << '\n';
+      << static_cast<int>(end.GetGameData(GameDataType::MinGameAngerNum)) - startTide << std::endl;
   return true;
 }

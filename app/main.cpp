@@ -1,15 +1,17 @@
-// The game executable. It loads the app settings and starts the engine on the login
-// scene, in a window where a display exists (until the player closes it, or until a
-// screenshot is written), else headless: a few seconds of frames, a report of what
-// the table hub built, then "Main" played for some game seconds (MainRun.h). See
-// AppOptions.h for the command line.
+// The game executable. It loads the app settings, makes sure a game server answers
+// (starting the local one when none does) and starts the engine on the start scene,
+// in a window where a display exists (until the player closes it, or until a
+// screenshot is written), else headless: it plays to the load of "StartGame",
+// printing each scene as it loads, then plays "Main" for some game seconds
+// (MainRun.h). See AppOptions.h for the command line.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 
 #include "AppOptions.h"
+#include "HeadlessPlayer.h"
+#include "LocalServerLauncher.h"
 #include "MainRun.h"
-#include "config/GameConfig.h"
 #include "core/startup/GameScenes.h"
 #include "platform/base/AppSettings.h"
 #include "platform/base/Paths.h"
@@ -24,33 +26,12 @@
 
 namespace {
 
-int CountRows(const ConfigTable& table) {
-  int rows = 0;
-  table.DumpRows([&](const dump::Value&, const dump::Object&) { ++rows; });
-  return rows;
-}
+// Long enough for a first launch headless (the tables, the server's start and the sign-in).
+constexpr double kHeadlessRunSeconds = 60;
 
 const char* EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? value : nullptr;
-}
-
-int RunHeadless(const AppOptions& options) {
-  engine::Runner runner(1.0 / 60.0);
-  runner.RunFor(3.0);
-  if (!GameConfig::Instance) {
-    std::cerr << "the table hub was not created\n";
-    return 1;
-  }
-  std::cout << "scene " << engine::SceneManager::GetActiveSceneName() << ", tables built:\n";
-  for (const ConfigTable* table : GameConfig::Instance->Tables())
-    std::cout << "  " << table->TableName() << ": " << CountRows(*table) << " rows\n";
-  std::string error;
-  if (!RunMain(options.mainSeconds, options.saveFile, std::cout, error)) {
-    std::cerr << "brindlewick: " << error << '\n';
-    return 1;
-  }
-  return 0;
 }
 
 // Runs in a window; false, with the reason, when no window opens.
@@ -70,14 +51,20 @@ int Run(const AppOptions& options) {
   const char* settings = EnvironmentValue("BRINDLEWICK_APP_SETTINGS");
   engine::AppSettings::Load(settings ? settings : BRINDLEWICK_APP_SETTINGS);
   engine::Paths::SetAppName(engine::AppSettings::GetString("AppName", "brindlewick"));
+  app::LocalServerLauncher server;
   startup::RegisterGameScenes();
-  engine::SceneManager::LoadScene(startup::kLoginScene);
+  engine::SceneManager::LoadScene(startup::kStartScene);
 
   int exitCode = 0;
   std::string why;
   if (!options.headless && PlayInWindow(options, exitCode, why)) return exitCode;
   if (!options.headless) std::cerr << "brindlewick: no window (" << why << "); running headless\n";
-  exitCode = RunHeadless(options);
+  exitCode = app::PlayToStartGame(std::cout, kHeadlessRunSeconds);
+  std::string error;
+  if (exitCode == 0 && !RunMain(options.mainSeconds, options.saveFile, std::cout, error)) {
+    std::cerr << "brindlewick: " << error << '\n';
+    exitCode = 1;
+  }
   if (!options.screenshotFile.empty()) {
     std::cerr << "brindlewick: no screenshot was written: it needs the window\n";
     exitCode = 1;

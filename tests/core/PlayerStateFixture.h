@@ -16,6 +16,9 @@ inline GameConfig* CreateGameConfig() {
 
 inline UserControl* CreatePlayerStateWithSave() {
   auto* user = engine::GameObject::Create("UserControl")->AddComponent<UserControl>();
+  // No game server answers here: the time request of the creation is dropped, so
+  // its failure (and the error toast under a UI root) stays out of these tests.
+  user->StopAllCoroutines();
   user->SData = std::make_unique<SavedData>();
   return user;
 }

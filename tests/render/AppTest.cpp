@@ -56,12 +56,12 @@ TEST(App, WithoutADisplayOrWithTheFlagItRunsHeadlessAndSaysSo) {
   AppRun noDisplay = RunApp("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
   EXPECT_EQ(noDisplay.exitCode, 0) << noDisplay.output;
   EXPECT_NE(noDisplay.output.find("no window (no display"), std::string::npos) << noDisplay.output;
-  EXPECT_NE(noDisplay.output.find("tables built"), std::string::npos) << noDisplay.output;
+  EXPECT_NE(noDisplay.output.find("scene: StartGame"), std::string::npos) << noDisplay.output;
 
   AppRun headless = RunApp("--headless");
   EXPECT_EQ(headless.exitCode, 0) << headless.output;
   EXPECT_EQ(headless.output.find("no window"), std::string::npos) << headless.output;
-  EXPECT_NE(headless.output.find("tables built"), std::string::npos) << headless.output;
+  EXPECT_NE(headless.output.find("scene: StartGame"), std::string::npos) << headless.output;
 
   // Without the font there is no window either, whatever the display.
   AppRun noFont = RunApp("", "BRINDLEWICK_FONT=/nonexistent/font.ttc");

@@ -19,7 +19,8 @@ TEST(ServerSettingsFile, SignsWithTheAppsConstants) {
   EXPECT_EQ(server.signingConstant1.size(), 5u);
   EXPECT_EQ(server.signingConstant2.size(), 3u);
   EXPECT_EQ(server.bindAddress, "127.0.0.1");
-  EXPECT_EQ(app["ServerBaseUrl"], "http://127.0.0.1:" + std::to_string(server.port));
+  // The app writes the loopback address without its scheme (http by default there).
+  EXPECT_EQ(app["ServerBaseUrl"], "127.0.0.1:" + std::to_string(server.port));
 }
 
 TEST(ServerSettingsFile, RefusesWhatWouldBreakTheProtocol) {

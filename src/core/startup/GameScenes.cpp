@@ -1,6 +1,7 @@
 #include "core/startup/GameScenes.h"
 
 #include "config/GameConfig.h"
+#include "core/FeelControl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scenes.h"
 
@@ -8,15 +9,20 @@ namespace startup {
 
 namespace {
 
-void BuildLogin() {
-  // The table hub is alive by the login scene and survives every later load.
-  if (!GameConfig::Instance) engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
-}
+// The start-up road's scene; its controllers come with the cloud save.
+void BuildStartGame() {}
 
 }  // namespace
 
+void EnsureSurvivingHubs() {
+  if (!GameConfig::Instance) engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
+  FeelControl::Create();
+}
+
 void RegisterGameScenes() {
-  engine::SceneManager::Register(kLoginScene, BuildLogin);
+  engine::SceneManager::Register(kStartScene, BuildStartScene);
+  engine::SceneManager::Register(kLoginScene, BuildLoginScene);
+  engine::SceneManager::Register(kStartGameScene, BuildStartGame);
   engine::SceneManager::Register(kMainScene, BuildMainScene);
 }
 

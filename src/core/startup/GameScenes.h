@@ -3,11 +3,20 @@
 
 namespace startup {
 
+// The first scene: the first-launch notice.
+inline constexpr const char* kStartScene = "Start";
 inline constexpr const char* kLoginScene = "Login";
+inline constexpr const char* kStartGameScene = "StartGame";
 inline constexpr const char* kMainScene = "Main";
 
 void RegisterGameScenes();
 // Builds "Main"; the table hub is alive by then.
 void BuildMainScene();
+
+// Creates the table hub and the sound hub when they are not alive yet; both survive
+// every later load.
+void EnsureSurvivingHubs();
+void BuildStartScene();
+void BuildLoginScene();
 
 }  // namespace startup

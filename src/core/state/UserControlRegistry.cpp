@@ -2,6 +2,7 @@
 // hero controllers of the fields, and the player's id at the game server.
 #include <algorithm>
 
+#include "core/startup/LoginManager.h"
 #include "core/state/UserControl.h"
 
 void UserControl::InitFunDic(FunType type, engine::GameObject* go, bool active) {
@@ -22,7 +23,7 @@ void UserControl::AddRoleControl(int dungeonID, engine::Handle<RoleControl> role
 
 void UserControl::ClearRoleControl() { m_RoleControl.clear(); }
 
-std::string UserControl::GetGUID() const { return ServerPlayerId({}); }
+std::string UserControl::GetGUID() const { return LoginManager::Instance ? LoginManager::Instance->OpenID : ""; }
 
 std::string UserControl::ServerPlayerId(std::string openId) {
   std::replace(openId.begin(), openId.end(), '/', '1');

@@ -1,0 +1,22 @@
+#include "core/startup/SceneWidgets.h"
+
+#include "toolkit/ToolsManager.h"
+#include "toolkit/Widgets.h"
+
+namespace startup {
+
+std::string SceneText(std::string_view forms) {
+  return ToolsManager::GetTextLanguage(ToolsManager::SetTextLanguage(forms));
+}
+
+engine::GameObject* BuildPanel(engine::GameObject* parent, const std::string& name,
+                               const std::vector<ScenePiece>& pieces) {
+  std::vector<views::Piece> shape;
+  for (const ScenePiece& piece : pieces) shape.push_back({piece.path, piece.widget});
+  engine::GameObject* panel = views::BuildShape(parent, name, shape);
+  for (const ScenePiece& piece : pieces)
+    if (piece.text) toolkit::SetChildText(panel, piece.path, SceneText(piece.text));
+  return panel;
+}
+
+}  // namespace startup
