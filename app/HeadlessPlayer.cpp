@@ -41,7 +41,8 @@ class Player {
       shown_ = scene;
       out_ << "scene: " << scene << std::endl;
     }
-    if (scene == startup::kMainScene || scene == startup::kNoviceGuideScene) {
+    if (scene == startup::kMainScene) return true;
+    if (scene == startup::kNoviceGuideScene) {
       out_ << "start-up done: the headless run ends at " << scene << std::endl;
       return true;
     }

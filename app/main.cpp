@@ -1,8 +1,10 @@
 // The game executable. It loads the app settings, makes sure a game server answers
 // (starting the local one when none does) and starts the engine on the start scene,
 // in a window where a display exists (until the player closes it, or until a
-// screenshot is written), else headless: it plays the start-up road to the load
-// of "Main" or "NoviceGuide", printing each scene as it loads. See AppOptions.h for the command line.
+// screenshot is written), else headless: it plays the start-up road to the load of
+// "Main" or "NoviceGuide", printing each scene as it loads, and when it landed in
+// "Main" plays it for some game seconds (MainRun.h). See AppOptions.h for the
+// command line.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -10,9 +12,11 @@
 #include "AppOptions.h"
 #include "HeadlessPlayer.h"
 #include "LocalServerLauncher.h"
+#include "MainRun.h"
 #include "core/startup/GameScenes.h"
 #include "platform/base/AppSettings.h"
 #include "platform/base/Paths.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/render/Window.h"
@@ -49,6 +53,11 @@ int Run(const AppOptions& options) {
   const char* settings = EnvironmentValue("BRINDLEWICK_APP_SETTINGS");
   engine::AppSettings::Load(settings ? settings : BRINDLEWICK_APP_SETTINGS);
   engine::Paths::SetAppName(engine::AppSettings::GetString("AppName", "brindlewick"));
+  std::string error;
+  if (!options.saveFile.empty() && !UseSaveFile(options.saveFile, error)) {
+    std::cerr << "brindlewick: " << error << '\n';
+    return 1;
+  }
   app::LocalServerLauncher server;
   startup::RegisterGameScenes();
   engine::SceneManager::LoadScene(startup::kStartScene);
@@ -58,6 +67,12 @@ int Run(const AppOptions& options) {
   if (!options.headless && PlayInWindow(options, exitCode, why)) return exitCode;
   if (!options.headless) std::cerr << "brindlewick: no window (" << why << "); running headless\n";
   exitCode = app::PlayStartUpRoad(std::cout, kHeadlessRunSeconds);
+  const bool inMain = engine::SceneManager::GetActiveSceneName() == startup::kMainScene &&
+                      !engine::Application::State().quitRequested;
+  if (exitCode == 0 && inMain && !RunMain(options.mainSeconds, options.saveFile, std::cout, error)) {
+    std::cerr << "brindlewick: " << error << '\n';
+    exitCode = 1;
+  }
   if (!options.screenshotFile.empty()) {
     std::cerr << "brindlewick: no screenshot was written: it needs the window\n";
     exitCode = 1;

@@ -1,10 +1,6 @@
 // The play command as a player runs it: the game executable on a fresh machine,
 // against the local game server it starts itself or one that answers already.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +11,7 @@
 #include <string>
 
 #include "server/ServerTestSupport.h"
+#include "support/AppSandbox.h"
 #include "support/LocalServer.h"
 
 #ifndef BRINDLEWICK_APP_BINARY
@@ -25,24 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A loopback port nobody listens on (free when asked).
-int FreePort() {
-  int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-  close(socket);
-  return ntohs(address.sin_port);
-}
-
-nlohmann::json ReadJson(const fs::path& file) {
-  std::ifstream in(file);
-  return nlohmann::json::parse(in);
-}
-
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file);
   std::stringstream text;
@@ -50,103 +29,124 @@ std::string ReadText(const fs::path& file) {
   return text.str();
 }
 
-// A fresh machine: an empty data folder, the app's and the server's settings on one
-// free port.
+// The road of a first launch: the notice, the sign-in, the new game and the
+// tutorial, where the run ends.
+constexpr const char* kNewPlayersRoad =
+    "scene: Start\nscene: Login\nscene: StartGame\nscene: NoviceGuide\n"
+    "start-up done: the headless run ends at NoviceGuide\n";
+// A returning player's road, whose save holds a novice task.
+constexpr const char* kReturningPlayersRoad = "scene: Start\nscene: Login\nscene: StartGame\nscene: Main\n";
+
+// The report of "Main" played for the default 5 game seconds, from what the road
+// loaded, up to its figures (those are the Main tests' business).
+std::string Report(const std::string& from) { return "Main ran 5 game seconds from " + from + ": gold "; }
+
+// printed with the figures of the report cut off up to the end of its line.
+std::string WithoutFigures(const std::string& printed) {
+  const auto at = printed.find(": gold ");
+  if (at == std::string::npos) return printed;
+  const auto end = printed.find('\n', at);
+  return printed.substr(0, at + 7) + (end == std::string::npos ? "" : printed.substr(end));
+}
+
+// A fresh machine of the play command's own (AppSandbox).
 class PlayCommand : public testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("brindlewick-play-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder / "data");
-    port = FreePort();
-    UseServerAt("127.0.0.1:" + std::to_string(port));
-    nlohmann::json server = ReadJson(fs::path(BRINDLEWICK_SOURCE_DIR) / "server" / "server-settings.json");
-    server["Port"] = port;
-    server["DataFolder"] = (folder / "server").string();
-    std::ofstream(folder / "server-settings.json") << server.dump(2);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  void UseServerAt(const std::string& address) {
-    nlohmann::json app = ReadJson(fs::path(BRINDLEWICK_SOURCE_DIR) / "app-settings.json");
-    app["ServerBaseUrl"] = address;
-    std::ofstream(folder / "app-settings.json") << app.dump(2);
-  }
-
   // Runs the game headless, as on a machine without a display; its exit code, with
   // what it printed in `printed`.
-  int Play() {
-    const std::string command = "GAME_DATA_DIR='" + (folder / "data").string() + "' BRINDLEWICK_APP_SETTINGS='" +
-                                (folder / "app-settings.json").string() + "' BRINDLEWICK_SERVER_SETTINGS='" +
-                                (folder / "server-settings.json").string() + "' '" BRINDLEWICK_APP_BINARY "' --headless > '" +
-                                (folder / "out.txt").string() + "' 2> '" + (folder / "err.txt").string() + "'";
+  int Play(const std::string& arguments = {}) {
+    const std::string command = sandbox.Environment() + " '" BRINDLEWICK_APP_BINARY "' --headless " + arguments +
+                                " > '" + (sandbox.folder() / "out.txt").string() + "' 2> '" +
+                                (sandbox.folder() / "err.txt").string() + "'";
     const int status = std::system(command.c_str());
-    printed = ReadText(folder / "out.txt");
+    printed = ReadText(sandbox.folder() / "out.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string Errors() const { return ReadText(folder / "err.txt"); }
-  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+  std::string Errors() const { return ReadText(sandbox.folder() / "err.txt"); }
   static bool TimeAnswers(const std::string& base) {
     return Perform(engine::WebRequest::Get(base + "/api/timestamp.php?b=1.0.0")).success;
   }
 
-  // A first launch: the notice, the sign-in, the new game and the tutorial.
-  static std::string NewPlayersRoad() {
-    return "scene: Start\nscene: Login\nscene: StartGame\nscene: NoviceGuide\n"
-           "start-up done: the headless run ends at NoviceGuide\n";
-  }
   // The signed-in player's id at the game server, from the stored sign-in.
   std::string PlayerId() const {
-    nlohmann::json prefs = ReadJson(folder / "data" / "prefs.json");
+    nlohmann::json prefs = AppSandbox::ReadJson(sandbox.folder() / "data" / "prefs.json");
     std::string id = nlohmann::json::parse(prefs.at("StoreSdk.Account").get<std::string>()).at("openid");
     std::replace(id.begin(), id.end(), '/', '1');
     return id;
   }
+  // Uploads save as the signed-in player's server copy.
+  void UploadServerCopy(LocalServer& server, const std::string& save) {
+    const engine::HttpResult upload = Perform(engine::WebRequest::PostForm(
+        server.BaseUrl() + "/api/SetPlayerData.php?o=json" + SignedQuery(PlayerId(), "0", server.now),
+        {{"myField", save}}));
+    ASSERT_TRUE(upload.success) << upload.error;
+    ASSERT_NE(upload.body.find("\"OK\""), std::string::npos) << upload.body;
+  }
+  // A save document in a file of the machine.
+  std::string SaveFile(const std::string& name, const std::string& save) {
+    const fs::path file = sandbox.folder() / name;
+    std::ofstream(file) << save;
+    return file.string();
+  }
 
-  fs::path folder;
-  int port = 0;
+  AppSandbox sandbox{"play"};
   std::string printed;
 };
 
-TEST_F(PlayCommand, AFreshMachinePlaysTheStartUpRoadAgainstTheServerItStartsAndStops) {
-  const std::string road = NewPlayersRoad();
+// The tutorial gave the first task.
+constexpr const char* kSaveWithATask = R"({"DataOrder":1,"TaskDatas":[{"Key":1,"Value":{"Value":0,"State":"N","ID":1}}]})";
+// The same, uploaded often enough to pass any copy of the earlier runs.
+constexpr const char* kServerCopyWithATask =
+    R"({"DataOrder":1000,"TaskDatas":[{"Key":1,"Value":{"Value":0,"State":"N","ID":1}}]})";
+
+TEST_F(PlayCommand, AFreshMachinePlaysTheRoadAgainstTheServerItStartsAndStops) {
+  const std::string expected =
+      "game server: started on " + sandbox.Address() + "\n" + kNewPlayersRoad + "game server: stopped\n";
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed, "game server: started on " + Address() + "\n" + road + "game server: stopped\n") << Errors();
-  EXPECT_FALSE(TimeAnswers(Address()));
+  EXPECT_EQ(printed, expected) << Errors();
+  EXPECT_FALSE(TimeAnswers(sandbox.Address()));
 
   // The next start skips the notice and signs in from the stored sign-in.
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed, "game server: started on " + Address() + "\n" + road + "game server: stopped\n") << Errors();
+  EXPECT_EQ(printed, expected) << Errors();
 }
 
 TEST_F(PlayCommand, AServerThatAnswersAlreadyIsUsedAndKeepsServing) {
   LocalServer server;
-  UseServerAt(server.BaseUrl());
+  sandbox.UseServerAt(server.BaseUrl());
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed, "game server: answering on " + server.BaseUrl() + "\n" + NewPlayersRoad());
+  EXPECT_EQ(printed, "game server: answering on " + server.BaseUrl() + "\n" + kNewPlayersRoad);
   EXPECT_TRUE(TimeAnswers(server.BaseUrl()));
 }
 
-TEST_F(PlayCommand, AReturningPlayerWhoseSaveHoldsATaskLandsInMain) {
+TEST_F(PlayCommand, AReturningPlayerWhoseSaveHoldsATaskLandsInMainAndPlaysIt) {
   LocalServer server;
-  UseServerAt(server.BaseUrl());
+  sandbox.UseServerAt(server.BaseUrl());
   ASSERT_EQ(Play(), 0) << Errors();
-  // The tutorial gave the first task, and the save with it reached the server.
-  const std::string save = R"({"DataOrder":1,"TaskDatas":[{"Key":1,"Value":{"Value":0,"State":"N","ID":1}}]})";
-  const engine::HttpResult upload = Perform(engine::WebRequest::PostForm(
-      server.BaseUrl() + "/api/SetPlayerData.php?o=json" + SignedQuery(PlayerId(), "0", server.now), {{"myField", save}}));
-  ASSERT_TRUE(upload.success) << upload.error;
-  ASSERT_NE(upload.body.find("\"OK\""), std::string::npos) << upload.body;
+  UploadServerCopy(server, kServerCopyWithATask);
 
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed, "game server: answering on " + server.BaseUrl() +
-                         "\nscene: Start\nscene: Login\nscene: StartGame\nscene: Main\n"
-                         "start-up done: the headless run ends at Main\n");
+  EXPECT_EQ(WithoutFigures(printed), "game server: answering on " + server.BaseUrl() + "\n" + kReturningPlayersRoad +
+                                         Report("a saved game") + "\n");
+}
+
+TEST_F(PlayCommand, ASaveFileTakesThePlaceOfTheNewGameAndOfTheServersCopy) {
+  LocalServer server;
+  sandbox.UseServerAt(server.BaseUrl());
+  const std::string withTask = SaveFile("with-task.json", kSaveWithATask);
+  ASSERT_EQ(Play("--save '" + withTask + "'"), 0) << Errors();
+  EXPECT_EQ(WithoutFigures(printed), "game server: answering on " + server.BaseUrl() + "\n" + kReturningPlayersRoad +
+                                         Report(withTask) + "\n");
+
+  UploadServerCopy(server, kServerCopyWithATask);
+  const std::string withoutTask = SaveFile("without-task.json", R"({"DataOrder":2})");
+  ASSERT_EQ(Play("--save '" + withoutTask + "'"), 0) << Errors();
+  EXPECT_EQ(printed, "game server: answering on " + server.BaseUrl() + "\n" + kNewPlayersRoad);
 }
 
 TEST_F(PlayCommand, ASaveTheServerRefusesToHandOutStopsOnTheLetter) {
   LocalServer server;
-  UseServerAt(server.BaseUrl());
+  sandbox.UseServerAt(server.BaseUrl());
   server->Faults().Set(gameserver::Endpoint::GetPlayerData, {.ret = "busy"});
   EXPECT_EQ(Play(), 1);
   EXPECT_EQ(printed, "game server: answering on " + server.BaseUrl() + "\nscene: Start\nscene: Login\nscene: StartGame\n");

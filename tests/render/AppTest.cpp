@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "WindowFixture.h"
 #include "platform/render/FrameImage.h"
+#include "support/AppSandbox.h"
 
 namespace {
 
@@ -18,8 +20,11 @@ struct AppRun {
   std::string output;  // standard output and error
 };
 
-AppRun RunApp(const std::string& arguments, const std::string& environment = {}) {
-  std::string command = environment + " '" BRINDLEWICK_APP_BINARY "' " + arguments + " 2>&1";
+// Runs the game on a machine of its own (its settings on a free port, its data
+// folder), after environment (variables, or env with its options).
+AppRun RunApp(const AppSandbox& sandbox, const std::string& arguments, const std::string& environment = {}) {
+  std::string command =
+      environment + " " + sandbox.Environment() + " '" BRINDLEWICK_APP_BINARY "' " + arguments + " 2>&1";
   AppRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -37,12 +42,13 @@ std::filesystem::path ScratchFile(const std::string& name) {
 }  // namespace
 
 TEST(App, TheScreenshotOptionWritesAPngOfTheWindowAndExits) {
+  AppSandbox sandbox("app");
   if (!rendertest::HasDisplay()) {
     if (std::getenv("BRINDLEWICK_REQUIRE_DISPLAY")) FAIL() << "no display: the render tests run under Xvfb";
     GTEST_SKIP() << "no display (the test command runs these under Xvfb)";
   }
   auto file = ScratchFile("shot.png");
-  AppRun run = RunApp("--screenshot '" + file.string() + "' --after 0.5");
+  AppRun run = RunApp(sandbox, "--screenshot '" + file.string() + "' --after 0.5");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   engine::render::FrameImage shot;
   std::string error;
@@ -53,33 +59,50 @@ TEST(App, TheScreenshotOptionWritesAPngOfTheWindowAndExits) {
 }
 
 TEST(App, WithoutADisplayOrWithTheFlagItRunsHeadlessAndSaysSo) {
-  AppRun noDisplay = RunApp("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  AppSandbox sandbox("app");
+  AppRun noDisplay = RunApp(sandbox, "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
   EXPECT_EQ(noDisplay.exitCode, 0) << noDisplay.output;
   EXPECT_NE(noDisplay.output.find("no window (no display"), std::string::npos) << noDisplay.output;
   EXPECT_NE(noDisplay.output.find("scene: StartGame"), std::string::npos) << noDisplay.output;
 
-  AppRun headless = RunApp("--headless");
+  AppRun headless = RunApp(sandbox, "--headless");
   EXPECT_EQ(headless.exitCode, 0) << headless.output;
   EXPECT_EQ(headless.output.find("no window"), std::string::npos) << headless.output;
   EXPECT_NE(headless.output.find("scene: StartGame"), std::string::npos) << headless.output;
+  // Where the start-up road lands in "Main" (a save with a novice task), it plays
+  // Main for the game seconds given.
+  const std::filesystem::path save = sandbox.folder() / "save.json";
+  std::ofstream(save) << R"({"TaskDatas":[{"Key":1,"Value":{"Value":0,"State":"N","ID":1}}]})";
+  AppRun longer = RunApp(sandbox, "--headless --seconds 30 --save '" + save.string() + "'");
+  EXPECT_EQ(longer.exitCode, 0) << longer.output;
+  EXPECT_NE(longer.output.find("scene: Main\nMain ran 30 game seconds from "), std::string::npos) << longer.output;
+  for (const char* figure : {"gold ", "player level ", "kills ", "tides "})
+    EXPECT_NE(longer.output.find(figure), std::string::npos) << figure << longer.output;
+  AppRun unreadable = RunApp(sandbox, "--headless --save /nonexistent/save.json");
+  EXPECT_EQ(unreadable.exitCode, 1);
+  EXPECT_NE(unreadable.output.find("the save /nonexistent/save.json cannot be read"), std::string::npos)
+      << unreadable.output;
+  EXPECT_EQ(unreadable.output.find("scene: "), std::string::npos) << "refused before the road" << unreadable.output;
 
   // Without the font there is no window either, whatever the display.
-  AppRun noFont = RunApp("", "BRINDLEWICK_FONT=/nonexistent/font.ttc");
+  AppRun noFont = RunApp(sandbox, "", "BRINDLEWICK_FONT=/nonexistent/font.ttc");
   EXPECT_EQ(noFont.exitCode, 0) << noFont.output;
   EXPECT_NE(noFont.output.find("no window (the font file /nonexistent/font.ttc cannot be read)"), std::string::npos)
       << noFont.output;
 
   // A screenshot cannot be had without the window: a clear message and a failure.
-  AppRun screenshot = RunApp("--screenshot '" + ScratchFile("none.png").string() + "'",
+  AppRun screenshot = RunApp(sandbox, "--screenshot '" + ScratchFile("none.png").string() + "'",
                           "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
   EXPECT_EQ(screenshot.exitCode, 1);
   EXPECT_NE(screenshot.output.find("no screenshot was written"), std::string::npos) << screenshot.output;
 }
 
 TEST(App, ArgumentsItDoesNotTakeAreRefusedWithTheUsage) {
+  AppSandbox sandbox("app");
   for (const char* arguments : {"--after 2", "--screenshot", "--screenshot x.png --after soon",
-                                "--screenshot x.png --after -1", "--headless --screenshot x.png", "--fullscreen"}) {
-    AppRun run = RunApp(arguments);
+                                "--screenshot x.png --after -1", "--headless --screenshot x.png", "--fullscreen",
+                                "--seconds", "--seconds soon", "--seconds -5", "--seconds 2.5"}) {
+    AppRun run = RunApp(sandbox, arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments;
     EXPECT_NE(run.output.find("usage: brindlewick"), std::string::npos) << arguments << ": " << run.output;
   }

@@ -21,9 +21,11 @@ class OffLineEarningsTest : public SmallGamesTest {
  protected:
   void SetUp() override {
     SmallGamesTest::SetUp();
-    Save().BuildingsProduceSum = 1000;
-    Games().Init();
+    Games();
     LoadMain();
+    // The field's start-up recalculated the mines' output from the mines (none
+    // bought); the page reads the output standing when it opens.
+    Save().BuildingsProduceSum = 1000;
   }
   // The save as last stamped t seconds ago.
   void AwayFor(int t) { Save().LastSavedTimer = user->GetTime() - t; }
@@ -198,8 +200,10 @@ TEST_F(OffLineEarningsTest, CollectWhileTheAdIsPendingSettlesOnceAndTheLateAnswe
   Tap(Page(), "View/ButtonCancel");
   EXPECT_TRUE(Playing());
   EXPECT_NEAR(Gold(), gold + 1080000, 1e-6);
+  const double collected = Gold();
   runner.RunFor(5);  // the video ends and its answer arrives
-  EXPECT_NEAR(Gold(), gold + 1080000, 1e-6) << "not twice the sum on top";
+  // Meanwhile the field plays and its kills pay a few gold, far less than the sum.
+  EXPECT_LT(Gold() - collected, 1080000) << "not twice the sum on top";
   EXPECT_EQ(Save().ADGameOffLineDayCount, 0);
   EXPECT_EQ(Save().DataOrder, uploads + 1) << "saved once";
 }

@@ -75,6 +75,11 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // The entry, or null when the kind was never registered.
   FunInfo* GetFunDic(FunType type);
 
+  // Switches the "Main" field into the challenge (true) or back: the hero hides
+  // and stops, the UI root swaps its panels, the conveyor clears the field, the
+  // background changes and the tab bar swaps its read-out. A repeat changes nothing.
+  void StartMatch(bool flag);
+
   // The result of one arcade game: added to the game's points and total, and
   // the game's best raised to it when it is higher. Nothing is saved or raised.
   void SetTessmoveScore(int value);
@@ -131,6 +136,9 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // failed, refused or unreadable download stops on the letter instead, so a
   // refusal never leads to a new game that would replace the server's copy.
   void CallGetPlayerData(bool ret, const std::string& str, int value);
+  // A save document that a successful download's server copy, legacy copy or new
+  // game is replaced by (the headless play command's --save); empty: none.
+  static std::string SaveInPlaceOfDownload;
   // The save text of a download reply: the reply's data when the request came
   // back and the reply is "OK", otherwise the empty text.
   static std::string GetRetPlayerData(bool ret, const std::string& str);

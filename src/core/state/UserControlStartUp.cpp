@@ -53,9 +53,12 @@ std::string UserControl::GetRetPlayerData(bool ret, const std::string& str) {
   return DownloadedSave(ret, str).value_or("");
 }
 
+std::string UserControl::SaveInPlaceOfDownload;
+
 void UserControl::CallGetPlayerData(bool ret, const std::string& str, int /*value*/) {
-  const std::optional<std::string> text = DownloadedSave(ret, str);
+  std::optional<std::string> text = DownloadedSave(ret, str);
   if (!text) return ShowLetter();
+  if (!SaveInPlaceOfDownload.empty()) text = SaveInPlaceOfDownload;
   if (!text->empty()) {
     SData = ToolsJson::LoadJsonFile3<SavedData>(*text);
     if (!SData) return ShowLetter();

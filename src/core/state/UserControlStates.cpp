@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/state/UserControl.h"
+#include "core/world/RoleControl.h"
 #include "toolkit/ToolsManager.h"
 
 namespace {
@@ -26,15 +27,22 @@ void AddArcadeResult(int value, int& score, int& sum, int& best) {
 
 }  // namespace
 
-// The hero's walk follows StartGame and StopGame, the scene-change feedback the
-// restart and the music's silence the arcade entries, once the hero, the
+// The hero walks in StartGame and stands in StopGame; the scene-change feedback
+// follows the restart and the music's silence the arcade entries, once the
 // feedback hub's scene change and the music chooser exist.
 void UserControl::SetGameState(GameState state) {
   if (!SData) return;
   const GameState previous = SData->IsGameState;
   SData->IsGameState = state;
+  RoleControl* hero = GetRoleControl(0).get();
   switch (state) {
-    case GameState::StopGame: SavePlyaerData("进入魔法阵提升"); break;
+    case GameState::StartGame:
+      if (hero) hero->SetInputH(1);
+      break;
+    case GameState::StopGame:
+      SavePlyaerData("进入魔法阵提升");
+      if (hero) hero->SetInputH(0);
+      break;
     case GameState::ReStartGame: SavePlyaerData("重新启动游戏"); break;
     case GameState::DelReStartGame: ClearUser(previous); break;
     default:

@@ -1,0 +1,115 @@
+#include "MainRun.h"
+
+#include "RealTimeFrames.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/startup/GameScenes.h"
+#include "core/state/ToolsJson.h"
+#include "core/state/UserControl.h"
+#include "core/world/GameControl.h"
+#include "core/world/SceneControl.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/DeviceInput.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scenes.h"
+#include "platform/ui/Input.h"
+#include "smallgames/core/SmallGameManager.h"
+#include "toolkit/ToolsManager.h"
+#include "ui/SmallGameView.h"
+#include "ui/UIControl.h"
+
+namespace {
+
+constexpr const char* kCollectButton = "UIControl/SmallGameView/GameOffLineView/View/ButtonCancel";
+constexpr const char* kReleaseButton = "UIControl/SmallGameView/GameAnger/GameObject/ButtonOpen";
+// A save upload ends within the requests' time-out (15 s).
+constexpr double kUploadWaitSeconds = 20;
+
+// The player's hand: collects the offline earnings when their page waits,
+// releases a full rage meter's tide from its page, and taps each standing mimic
+// twice, one tap every other frame.
+class ScriptedPlayer {
+ public:
+  void Act(UserControl& user) {
+    if (engine::GameObject::Find(kCollectButton)) engine::ui::Input::Click(kCollectButton);
+    ReleaseTide(user);
+    TapMimics();
+  }
+
+ private:
+  void ReleaseTide(UserControl& user) {
+    MinGameAnger* rage = user.m_SmallGameManager ? user.m_SmallGameManager->MinAnger.get() : nullptr;
+    SmallGameView* window = UIControl::Instance ? UIControl::Instance->GetSmallGameView() : nullptr;
+    if (!rage || !window || rage->m_Start != ActivityStatus::Satisfy) return;
+    window->ShowView(FunType::GameAnger);
+    engine::ui::Input::Click(kReleaseButton);
+  }
+  void TapMimics() {
+    ++frame_;
+    if (engine::DeviceInput::GetMouseButton(0)) {
+      engine::DeviceInput::ReleasePointer();
+      return;
+    }
+    if (frame_ % 2 != 0) return;
+    SceneControl* scene = GameControl::Instance ? GameControl::Instance->GetSceneControl() : nullptr;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!scene || !camera) return;
+    for (int slot = 1; slot <= SceneControl::kMimicSlots; ++slot) {
+      engine::GameObject* mimic = scene->GetMimic(std::to_string(slot));
+      if (!mimic || mimic->IsDestroyed()) continue;
+      const engine::Vector3 at = camera->WorldToScreenPoint(mimic->transform().position() + engine::Vector3{0, 0.4f, 0});
+      engine::DeviceInput::PressPointer({at.x, at.y});
+      return;
+    }
+  }
+  long long frame_ = 0;
+};
+
+}  // namespace
+
+bool UseSaveFile(const std::string& saveFile, std::string& error) {
+  std::ifstream file(saveFile, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  if (!file || !ToolsJson::LoadJsonFile3<SavedData>(text.str())) {
+    error = "the save " + saveFile + " cannot be read";
+    return false;
+  }
+  UserControl::SaveInPlaceOfDownload = text.str();
+  return true;
+}
+
+bool RunMain(int gameSeconds, const std::string& saveFile, std::ostream& out, std::string& error) {
+  UserControl* user = UserControl::Instance;
+  if (!user || !user->SData || engine::SceneManager::GetActiveSceneName() != startup::kMainScene) {
+    error = "the start-up road left no save to play in Main";
+    return false;
+  }
+  // A save never uploaded is the road's new game.
+  const std::string from = !saveFile.empty() ? saveFile : user->SData->DataOrder == 0 ? "a new game" : "a saved game";
+  const int startTide = static_cast<int>(user->SData->GetGameData(GameDataType::MinGameAngerNum));
+
+  engine::Runner runner(app::kFrameSeconds);
+  ScriptedPlayer player;
+  const int until = user->m_CurrentTimer + gameSeconds;
+  while (user->m_CurrentTimer < until && !engine::Application::State().quitRequested) {
+    runner.Step();
+    player.Act(*user);
+  }
+  const SavedData& end = *user->SData;
+  out << "Main ran " << gameSeconds << " game seconds from " << from << ": gold "
+      << ToolsManager::NumFormat(user->GetCoins(CoinType::GoldenCoin)) << ", player level " << end.PlayerLevel
+      << ", kills " << user->GetMonstersKillNum() << ", tides "
+      << static_cast<int>(end.GetGameData(GameDataType::MinGameAngerNum)) - startTide << std::endl;
+
+  engine::Application::RequestQuit();
+  if (!app::RunFramesUntil([] { return engine::Application::State().quitRequested; }, kUploadWaitSeconds)) {
+    error = "the save upload did not finish";
+    return false;
+  }
+  return true;
+}
