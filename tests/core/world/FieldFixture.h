@@ -1,9 +1,9 @@
 #pragma once
 // The "Main" field as the game loads it: the table hub, the sound hub and a player
 // state with a new game, its effect slots and its small games, surviving the load.
-// The start-up road is not part of the game yet, so the fixture sets up what it
-// would and loads "Main" itself. A new game has been away for no time: the
-// offline page settles nothing, closes at once and play starts (StartGame).
+// The fixture sets up what the start-up road would and loads "Main" itself. A
+// new game has been away for no time: the offline page settles nothing, closes at
+// once and play starts (StartGame).
 
 #include <gtest/gtest.h>
 
