@@ -11,7 +11,8 @@
 
 namespace engine {
 
-enum class KeyCode { A, D, S, Space, LeftShift, Mouse0 };
+// Escape is the device's back button. Mouse0 stays last: it sizes the key table.
+enum class KeyCode { A, D, S, Space, LeftShift, Escape, Mouse0 };
 
 struct DeviceInput {
   // Injection.

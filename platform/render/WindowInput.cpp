@@ -18,7 +18,7 @@ struct KeyBinding {
 constexpr KeyBinding kKeys[] = {
     {SDL_SCANCODE_A, KeyCode::A},         {SDL_SCANCODE_D, KeyCode::D},
     {SDL_SCANCODE_S, KeyCode::S},         {SDL_SCANCODE_SPACE, KeyCode::Space},
-    {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
+    {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift}, {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
 };
 
 std::optional<KeyCode> KeyOf(SDL_Scancode scancode) {

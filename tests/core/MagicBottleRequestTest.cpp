@@ -11,6 +11,7 @@
 #include "core/PlayerStateFixture.h"
 #include "core/net/ReplyRecords.h"
 #include "core/startup/LoginManager.h"
+#include "platform/engine/Time.h"
 #include "ui/UiRootFixture.h"
 
 namespace {
@@ -55,6 +56,7 @@ TEST_F(MagicBottleRequestTest, NoChangeAndASpendBeyondTheBalanceAreNotSent) {
 }
 
 TEST_F(MagicBottleRequestTest, TheServersOkReplacesTheBalanceAndAGainShowsItsToast) {
+  engine::Time::SetTimeScale(0);  // the toasts stay
   const std::optional<Answer> gain = Change(10);
   ASSERT_TRUE(gain && gain->decoded);
   EXPECT_EQ(gain->value, 10) << "the change is passed through";

@@ -48,6 +48,7 @@ TEST_F(MagicBottles, NothingIsSentForNoChangeOrASpendBeyondTheBalance) {
 }
 
 TEST_F(MagicBottles, AGainShowsItsToastAndARefusalOrFailureChangesNothing) {
+  engine::Time::SetTimeScale(0);  // the toasts stay
   EXPECT_EQ(Change(10), true);
   EXPECT_EQ(user->UData.MagicBottle, 10);
   EXPECT_EQ(StandingToasts().back(), Info(Texts().GetText(TextType::Config138, 10)));

@@ -135,6 +135,9 @@ TEST_F(InWindow, KeysAreTheEngineKeyStateUntilReleasedOrTheWindowLosesFocus) {
   PostKey(SDL_KEYUP, SDL_SCANCODE_D);
   Frame();
   EXPECT_FALSE(DeviceInput::GetKey(KeyCode::D));
+  PostKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+  Frame();
+  EXPECT_TRUE(DeviceInput::GetKeyDown(KeyCode::Escape)) << "the back button";
 
   PostKey(SDL_KEYDOWN, SDL_SCANCODE_A);
   Frame();
