@@ -61,6 +61,11 @@ class BuffsConfig : public ConfigTable {
   // to a whole number; true only when all three took hold (an Empty slot does
   // not). False, applying nothing, when the buff has no record or is not bought.
   bool CalcBuffEffect(int buffID) const;
+  // The gold price now, with its fraction; 0 for an id not in the catalogue and
+  // while no save is loaded. Fixed-time buffs cost minutes of production; the
+  // others their row's price times the discounts of the effect values, node
+  // 7131 and the worn boots, and the factor of their kind.
+  double GetBuyCoin(int id) const;
 
   engine::OrderedMap<int, HierarchyLabelInfo> m_HierarchyLabelInfos;
   engine::OrderedMap<int, std::string> m_BuffsByKey;

@@ -1,5 +1,5 @@
-// The catalogue's rules that read the player state: the unlock pass and the
-// application of a bought buff's effects.
+// The catalogue's rules that read the player state: the unlock pass, the
+// application of a bought buff's effects and the prices.
 #include <array>
 
 #include "buffs/BuffsConfig.h"
@@ -8,6 +8,22 @@
 #include "core/state/UserControl.h"
 
 namespace {
+
+// Buffs priced in minutes of the production per second, whatever their row says.
+struct FixedTimePrice {
+  int id;
+  double minutes;
+};
+constexpr FixedTimePrice kFixedTimePrices[] = {{70401, 1},  {70402, 2},  {70403, 4},  {70404, 10}, {70654, 10},
+                                               {70655, 20}, {70405, 30}, {70656, 30}, {70657, 40}};
+constexpr double kSecondsPerMinute = 60;
+// Node 7131 lowers prices by 1 % for every 100 levels of mine 1001.
+constexpr int kMinerDiscountNode = 7131;
+constexpr int kMinerDiscountLevels = 100;
+constexpr double kMinerDiscountStep = 0.01;
+// Node 7097 sells biscuits at a fifth.
+constexpr int kBiscuitDiscountNode = 7097;
+constexpr double kBiscuitDiscount = 0.2;
 
 bool ConditionsHold(const GameConfig& hub, const BuffInfo& row) {
   return hub.SwitchUnlockType(row.ID, row.buffUnlockType, row.primaryID, row.primaryVal) &&
@@ -47,4 +63,27 @@ bool BuffsConfig::CalcBuffEffect(int buffID) const {
       hub->SwitchEffectType(row->ID, row->EffectType2, TableRecordId(row->targetID2), row->targetVal2),
       hub->SwitchEffectType(row->ID, row->EffectType3, TableRecordId(row->targetID3), row->targetVal3)};
   return applied[0] && applied[1] && applied[2];
+}
+
+double BuffsConfig::GetBuyCoin(int id) const {
+  const UserControl* user = UserControl::Instance;
+  const GameConfig* hub = GameConfig::Instance;
+  const BuffInfo* row = GetBuffInfosByID(id);
+  if (!row || !user || !user->SData || !hub) return 0;
+  for (const FixedTimePrice& fixed : kFixedTimePrices)
+    if (fixed.id == id) return user->GetBuildingsProduceSum() * fixed.minutes * kSecondsPerMinute;
+  const double miner =
+      user->CheckInheritBuy(kMinerDiscountNode)
+          ? 1 - kMinerDiscountStep * static_cast<double>(user->GetBuildingLevelMiner() / kMinerDiscountLevels)
+          : 1;
+  const double boots = 1 - hub->m_EquipmentConfig->GetAttribute(EquipmentType::Boots);
+  const double price = row->BuyCoin * user->GetEffectDataValue(EffectType::BuffTotalPricePro) * miner * boots;
+  switch (row->Type) {
+    case BuffType::Ordinary: return price;
+    case BuffType::Biscuit: return user->CheckInheritBuy(kBiscuitDiscountNode) ? price * kBiscuitDiscount : price;
+    case BuffType::Candle: return price * user->GetEffectDataValue(EffectType::CandlePricePro);
+    case BuffType::Coordination:
+    case BuffType::Special: return price * user->GetEffectDataValue(EffectType::CoordinationTotalPricePro);
+  }
+  return 0;
 }

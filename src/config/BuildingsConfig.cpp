@@ -50,6 +50,10 @@ void BuildingsConfig::ClearPro() {
   for (auto& [id, info] : m_BuildingInfos) info.Clear();
 }
 
+void BuildingsConfig::ResetHierarchyLabelPro() {
+  for (auto& [id, info] : m_BuildingInfos) info.ResetHierarchyLabelPro();
+}
+
 double BuildingsConfig::GetBuyCoin(int id, int currentLevel, int count) const {
   const BuildingInfo* info = m_BuildingInfos.Get(id);
   if (!info) return std::numeric_limits<double>::max();

@@ -27,6 +27,8 @@ class BuildingsConfig : public ConfigTable {
   // Every row's upgrade factors back to 1 and MinerCount to 0; the tier-label
   // factor is reset separately by the effect recalculation.
   void ClearPro();
+  // Every row's tier-label factor back to 1.
+  void ResetHierarchyLabelPro();
 
   // Base price of count levels of mine id from currentLevel: the geometric sum of
   // BuyCoin x 1.1487^k. A mine without a row, or a price beyond the double range,

@@ -152,6 +152,9 @@ bool RolesConfig::LvUpQuality(int id) const {
   }
   record->FT -= cost;
   ++record->QL;
+  // Quality rows from 13 on add mine output.
+  const RoleQualityInfo* row = GetRoleQualityInfoByLv(record->QL);
+  if (row && row->Pro > 0) UserControl::Instance->CalcBuildingsProduce(0);
   return true;
 }
 
@@ -172,6 +175,8 @@ bool RolesConfig::LvUpAttribute(int id) const {
   if (!record || record->AL >= kMaxAttributeLevel) return false;
   if (!Pay(save->Ham, GetLvUpAttributeNum(id), TextType::WPText142)) return false;
   ++record->AL;
+  // The attribute level raises the talents, and gold talents raise production.
+  UserControl::Instance->CalcBuildingsProduce(0);
   return true;
 }
 

@@ -12,9 +12,12 @@
 #include <string>
 
 #include "buffs/BuffShopList.h"
+#include "config/BattleInfo.h"
 #include "config/DataValue.h"
 #include "config/EffectType.h"
 #include "config/FunType.h"
+#include "config/MedalAttType.h"
+#include "config/TalentType.h"
 #include "core/ads/ADManager.h"
 #include "core/net/Timestamp.h"
 #include "core/state/FunInfo.h"
@@ -102,13 +105,42 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // Posts the compact save text; with flag false the app quits once it arrived.
   void SetPlayerData(const std::string& data, bool flag);
 
-  // The economy's steps that the tick and the event listener start.
+  // Gold (UserControlCoins.cpp). Income of GoldenCoin from a source: a mine
+  // 1001-1020 or a monster 2001-2005 (their lifetime gold grows), 119 an instant
+  // grant announced with the gold toast, 99 any other. Other kinds and amounts
+  // that are not positive change nothing.
+  void SBCoins(int id, CoinType type, double val);
+  // Spends GoldenCoin; false, with nothing changed, for another kind, an amount
+  // that is not positive or a balance below it.
+  bool ReduceCoins(CoinType type, double val);
+  // The magic coins all gold ever earned is worth: (history / 10^12)^(1/3), and
+  // its fraction (the way to the next coin).
+  double GetSumMagicCoin() const;
+  double GetSumMagicCoinExp() const;
+  // The per-second pay of the tick: the experience per second, every mine's
+  // output and the medals' flat gold; then the challenge's potions and ham.
   void SettlementBuildingsCoin();
   void SettlementMatchOutput();
+
+  // Production (UserControlProduction.cpp). Starts a recalculation now and, for
+  // a timerout other than 0, another one timerout seconds later (a timed boost
+  // passes the seconds until it ends).
   void CalcBuildingsProduce(float timerout);
+  // One recalculation: the shared factors once, then one mine per step of
+  // timerout seconds, each mine's CO as it is reached, and the total at the end.
+  // Runs may overlap; the last to finish writes the total.
+  engine::Routine Calcbuildings(float timerout);
+  engine::Routine TimeroutCalcBuildingsProduce(float timerout);
 
   // Adds the 41 effect slots, kinds 0 to 40 in order, each at 0 (start-up road).
   void InitEffectDataValue();
+  // The full recalculation of the effect values from the save: every slot reset,
+  // the offline defaults, the mine and monster rows' factors reset, the bought
+  // inherit nodes, mine 1001's start level, the first monster's forms, the tier
+  // factors reset, then the bought buffs in catalogue order.
+  void Calc();
+  // A diagnostic hook: looks the slot up and reports nothing.
+  void DebugEffectDataValue(EffectType type) const;
   // The kind's value, or the lowest double when it has no slot yet.
   double GetEffectDataValue(EffectType type) const;
   // Add to, multiply or replace the kind's value; nothing when it has no slot.
@@ -126,6 +158,16 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   bool CheckRoleState(int id);
   // An owned hero among the open positions, each equally likely; 101 when there is none.
   int GetRoleDatasByRandom();
+  // A locked hero becomes U (true); false without a record or when not locked.
+  bool SetRolesUnlocked(int id);
+  // The hero becomes the one in use; every other owned hero becomes U.
+  bool SetRolesUse(int id);
+  // The first hero in use, in the save's order; a save without one puts its
+  // first hero in use. 101 while there are no hero records.
+  int GetRoleUse();
+  // The talent values of the owned heroes whose talent is of the kind, summed in
+  // table order.
+  double GetRoleAttByType(TalentType type);
 
   // Gold balances. The lowest double when no save is loaded or it has no entry.
   double GetCoins(CoinType type) const;
@@ -147,14 +189,29 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   double GetGoldenCoinMonstersRound(int selectID) const;
   MonsterData* GetMonsterDataByID(int monsterID);
   const MonsterData* GetMonsterDataByID(int monsterID) const;
+  // The mine records by id; null while no save is loaded.
+  engine::OrderedMap<int, BuildingData>* GetBuildingDatas();
+  // The mine's output per second; 0 without a record.
+  double GetBuildingsProduce(int id) const;
+  // The level of mine 1001, the miners; 0 without a record.
+  int GetBuildingLevelMiner() const;
+  // How many of the candle buffs 4501 to 4514 are bought.
+  int GetBuildingsByCandle() const;
 
   // Buff records by buff id; the lookup answers null for a buff without a record.
   BuffData* GetBuffDatasByID(int id);
   const BuffData* GetBuffDatasByID(int id) const;
   // Buffs in state B.
   int GetBuffDatasCount() const;
+  // The buff records in catalogue order; null while no save is loaded.
+  engine::OrderedMap<int, BuffData>* GetBuffDatas();
+  // Whether the buff has a record in state B, or in state N.
+  bool CheckBuffBuy(int buffID) const;
+  bool CheckBuffNotUnlocked(int buffID) const;
 
-  // Achievement records; live, so writing S and T changes the save.
+  // Achievement records; live, so writing S and T changes the save. The records
+  // of one kind by id, or null.
+  engine::OrderedMap<int, AchievementData>* GetAchievementDatasByType(UnlockType type);
   AchievementData* GetAchievementDatasByID(UnlockType type, int id);
   const AchievementData* GetAchievementDatasByID(UnlockType type, int id) const;
   // Records in any state but N (reached or claimed), over all kinds.
@@ -167,6 +224,73 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   bool CheckInheritBuy(int inheritID) const;
   // Nodes in state B.
   int GetInheritDatasUlockCount() const;
+
+  // Purchases (UserControlPurchases.cpp). Each answers true when it took place;
+  // a refusal changes nothing and shows nothing (the calling panel does).
+  // Levels of a mine, at the price rounded down to whole gold.
+  bool BuyBuildingLevel(int id, int level);
+  // Lowers a mine's level; nothing is paid back.
+  bool SellBuildingLevel(int id, int level);
+  // A buff for gold, at its price with the fraction. flag true sells only a buff
+  // for sale (U); false lets a feature buy one in any state.
+  bool BuyBuff(int buffID, bool flag);
+  // An unlocked inherit node for magic coins; its effect waits for the next Calc.
+  bool BuyInherit(int inheritID);
+  // Opens a festival season for openCoin gold.
+  bool BuySeason(int gameID, double openCoin);
+  // A feature unlocks one of its buffs (N becomes U); the state afterwards, N
+  // for a buff without a record.
+  InfoState FunctionUnlockedBuff(int buffID);
+
+  // Monsters, kills, cards and experience (UserControlMonsters.cpp).
+  // The monster records by species; null while no save is loaded.
+  engine::OrderedMap<int, MonsterData>* GetMonsterDatas();
+  // Kills over all species.
+  int GetMonstersKillNum() const;
+  // The collection records by form uid (MonstersConfig::GetUID); null while no
+  // save is loaded. The lookups answer null for a form without a record.
+  engine::OrderedMap<int, MonsterStatisticsData>* GetMonsterStatisticsDatas();
+  MonsterStatisticsData* GetMonsterStatisticsDatas(int uid);
+  MonsterStatisticsData* GetMonsterStatisticsDataByUID(int uid);
+  MonsterStatisticsData* GetMonsterStatisticsDataByID(int monsterID, int idx);
+  // The uid of an unlocked (U) form, each equally likely; the first uid when
+  // none is unlocked, 0 without records.
+  int GetMonstersByRandom();
+  // The gold of one kill of the form, at least 1; 0 for a monster without a
+  // record or a row.
+  double GetMonstersProduce(int id, int idx);
+  // Pays a kill, with the form's gold card, and answers the amount.
+  double SettlementMonstersCoin(int monsterID, int monsterIDX);
+  // The card drop of a kill: a chance of 5 in 1000, raised by the form's level;
+  // then one experience or one gold card. Never for the mimic 2010.
+  void KillMonsterToMonsterStatisticsData(int id, int idx);
+  // num cards of the challenge level's form, experience or gold at random.
+  void AddMonsterStatisticsDataCard(const BattleInfo& info, int num);
+  // Adds the experience of a kill, with the form's experience card, raises the
+  // player level it reaches (one toast for the new level) and answers it.
+  double AddPlayerExp(int id, int idx);
+  // The challenge's potions and ham per second at a challenge level.
+  void MatchOutput(int level);
+
+  // What the economy reads of the small games (UserControlSmallGames.cpp). Each
+  // answers its neutral value, and each hook does only what every call of it
+  // needs, until the small-game manager holds the game it asks.
+  // The five production factors of the running features, 1 when not running.
+  double GetCandyBarPro() const;
+  double GetGoldSwitchPro() const;
+  double GetShiningVeilPro() const;
+  double GetCarnivalPro() const;
+  double GetDoubleSpeedPro() const;
+  // The owned medals' total of the attribute; 0 without medals.
+  double GetMedalValue(MedalAttType type) const;
+  // Whether the festival season now open is festivalID.
+  bool IsFestivalOpen(int festivalID) const;
+  // Experience earned, for festival 10019's counter.
+  void CheckFestivalExp(double exp);
+  // A mine purchase, for the Labor Day season's level rewards.
+  void CheckLaborDayBuff();
+  // A buff purchase, for festival 10020; it restarts production every time.
+  void CheckBuyBuffFestival(int buffID);
 
   // Rewarded ads (UserControlAds.cpp). The ad SDK's listener reports a closed
   // (true) or failed (false) video; the pending request hears it one second later.

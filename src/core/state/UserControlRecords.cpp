@@ -13,6 +13,8 @@ constexpr int kFirstFieldMonster = 2001;
 constexpr int kLastFieldMonster = 2005;
 // The lowest level of a save without mine records.
 constexpr int kNoMineLevel = 100000;
+constexpr int kFirstCandleBuff = 4501;
+constexpr int kLastCandleBuff = 4514;
 
 // Gold earned this run: one record's, or with 0 the sum over the id range.
 template <class Map>
@@ -42,6 +44,24 @@ BuildingData* UserControl::GetBuildingInfoDataByID(int buildingID) {
 
 const BuildingData* UserControl::GetBuildingInfoDataByID(int buildingID) const {
   return SData ? SData->BuildingDatas.Get(buildingID) : nullptr;
+}
+
+engine::OrderedMap<int, BuildingData>* UserControl::GetBuildingDatas() { return SData ? &SData->BuildingDatas : nullptr; }
+
+double UserControl::GetBuildingsProduce(int id) const {
+  const BuildingData* mine = GetBuildingInfoDataByID(id);
+  return mine ? mine->CO : 0;
+}
+
+int UserControl::GetBuildingLevelMiner() const {
+  const BuildingData* miners = GetBuildingInfoDataByID(kFirstMine);
+  return miners ? miners->L : 0;
+}
+
+int UserControl::GetBuildingsByCandle() const {
+  int count = 0;
+  for (int id = kFirstCandleBuff; id <= kLastCandleBuff; ++id) count += CheckBuffBuy(id) ? 1 : 0;
+  return count;
 }
 
 int UserControl::GetBuildingLevelSum() const {
@@ -78,12 +98,28 @@ BuffData* UserControl::GetBuffDatasByID(int id) { return SData ? SData->BuffData
 
 const BuffData* UserControl::GetBuffDatasByID(int id) const { return SData ? SData->BuffDatas.Get(id) : nullptr; }
 
+engine::OrderedMap<int, BuffData>* UserControl::GetBuffDatas() { return SData ? &SData->BuffDatas : nullptr; }
+
+bool UserControl::CheckBuffBuy(int buffID) const {
+  const BuffData* data = GetBuffDatasByID(buffID);
+  return data && data->S == InfoState::B;
+}
+
+bool UserControl::CheckBuffNotUnlocked(int buffID) const {
+  const BuffData* data = GetBuffDatasByID(buffID);
+  return data && data->S == InfoState::N;
+}
+
 int UserControl::GetBuffDatasCount() const {
   int count = 0;
   if (SData)
     for (const auto& [id, data] : SData->BuffDatas)
       if (data.S == InfoState::B) ++count;
   return count;
+}
+
+engine::OrderedMap<int, AchievementData>* UserControl::GetAchievementDatasByType(UnlockType type) {
+  return SData ? SData->AchievementDatas.Get(type) : nullptr;
 }
 
 AchievementData* UserControl::GetAchievementDatasByID(UnlockType type, int id) {

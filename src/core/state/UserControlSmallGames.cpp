@@ -1,0 +1,27 @@
+// What the idle economy reads of the small games and tells them. The small-game
+// manager (m_SmallGameManager) owns the features, medals and festival seasons;
+// while it holds none of them, every feature is off, no medal is owned and no
+// season is open, so production, pay and prices take their neutral factors.
+#include "core/state/UserControl.h"
+
+double UserControl::GetCandyBarPro() const { return 1; }
+
+double UserControl::GetGoldSwitchPro() const { return 1; }
+
+double UserControl::GetShiningVeilPro() const { return 1; }
+
+double UserControl::GetCarnivalPro() const { return 1; }
+
+double UserControl::GetDoubleSpeedPro() const { return 1; }
+
+double UserControl::GetMedalValue(MedalAttType /*type*/) const { return 0; }
+
+bool UserControl::IsFestivalOpen(int /*festivalID*/) const { return false; }
+
+void UserControl::CheckFestivalExp(double /*exp*/) {}
+
+void UserControl::CheckLaborDayBuff() {}
+
+// Festival 10020 also adds mine levels for its own buffs; the restart of
+// production is what every purchase gets.
+void UserControl::CheckBuyBuffFestival(int /*buffID*/) { CalcBuildingsProduce(0); }
