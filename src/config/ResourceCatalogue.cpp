@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "smallgames/core/SmallGamePages.h"
 #include "ui/ViewTemplates.h"
 
 namespace {
@@ -245,4 +246,5 @@ void RegisterGameResources() {
   RegisterTaskSprites();
   RegisterMedalSprites();
   views::RegisterViewTemplates();
+  smallgames::RegisterSmallGamePages();
 }

@@ -15,8 +15,8 @@ class SmallGameViewTest : public MainSceneTest {
   void SetUp() override {
     MainSceneTest::SetUp();
     builds = 0;
-    // Two page templates; each build is counted.
-    for (const char* page : {"GameChest", "GameOffLineView"})
+    // A page template of its own; each build is counted.
+    for (const char* page : {"GameChest"})
       engine::Resources::RegisterTemplate(std::string(ToolsUI::kSmallGamePages) + page,
                                           [page = std::string(page)](GameObject* parent) {
                                             ++builds;
@@ -60,6 +60,11 @@ TEST_F(SmallGameViewTest, APageTemplateIsBuiltOnceAndTheCachedPageIsReused) {
 }
 
 TEST_F(SmallGameViewTest, TheOfflineEarningsPageHasNoBackdropAndAMissingPageChangesNothing) {
+  // The game's own offline page stays open after an hour away with the default best window.
+  UserControl* user = UserControl::Instance;
+  user->InitEffectDataValue();
+  user->SetEffectDataValue(EffectType::OfflineRevenueBestSecondTime, 0, 10800);
+  user->SData->LastSavedTimer = user->GetTime() - 3600;
   window->ShowView(FunType::GameChest);
   window->ShowView(FunType::GameOffLineView);
   EXPECT_TRUE(Page(FunType::GameOffLineView)->activeSelf());
@@ -68,7 +73,7 @@ TEST_F(SmallGameViewTest, TheOfflineEarningsPageHasNoBackdropAndAMissingPageChan
   window->ShowView(FunType::GameNews);  // neither a child nor a template
   EXPECT_EQ(Page(FunType::GameNews), nullptr);
   EXPECT_TRUE(Page(FunType::GameOffLineView)->activeSelf());
-  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(builds, 1);
 }
 
 }  // namespace

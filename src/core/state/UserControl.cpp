@@ -2,6 +2,7 @@
 
 #include "config/GameConfig.h"
 #include "core/state/TSEvent.h"
+#include "smallgames/core/SmallGameManager.h"
 #include "platform/engine/Time.h"
 
 UserControl* UserControl::Instance = nullptr;
@@ -50,7 +51,7 @@ void UserControl::UpdateActivity() {
   SData->AccumulatedGameTimer += 1;
   SettlementBuildingsCoin();
   SettlementMatchOutput();
-  // The timed small games update here once the start-up road creates their manager.
+  if (m_SmallGameManager) m_SmallGameManager->Update();
   const GameConfig* hub = GameConfig::Instance;
   if (!hub) return;
   // The two passes alternate, so no second runs both. The tab bar's red dots

@@ -31,6 +31,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/feedback/GameEventBus.h"
+#include "toolkit/CallbackFun.h"
 #include "toolkit/ClickDelayManager.h"
 
 class RoleControl;
@@ -141,6 +142,10 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   void Calc();
   // A diagnostic hook: looks the slot up and reports nothing.
   void DebugEffectDataValue(EffectType type) const;
+  // Creates the run's small games into m_SmallGameManager (start-up road, when the
+  // server's user record arrives, after the effect slots and before the first full
+  // recalculation). Their constructors read the save, so it must be loaded.
+  void CreateSmallGameManager();
   // The kind's value, or the lowest double when it has no slot yet.
   double GetEffectDataValue(EffectType type) const;
   // Add to, multiply or replace the kind's value; nothing when it has no slot.
@@ -291,6 +296,18 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   void CheckLaborDayBuff();
   // A buff purchase, for festival 10020; it restarts production every time.
   void CheckBuyBuffFestival(int buffID);
+  // Magic bottles (UserControlCurrency.cpp). The balance is the game server's,
+  // held here as UData.MagicBottle and replaced only by its replies.
+  //
+  // Asks the server to change the balance by magicBottle (negative: a spend); fun
+  // hears (transport success, reply text, magicBottle). False, with nothing sent,
+  // for a change of 0 and for a spend beyond the balance (with the refusal toast).
+  bool DelCurrency(CallbackFun5 fun, int magicBottle);
+  // The common start of every bottle reply: null for a failed transport or a reply
+  // that does not read or is not "OK" (a reply that reads still sets the server
+  // clock); on "OK" the reply's user record replaces UData, a gain with flag set
+  // shows its toast, and the answer is UData.
+  const UserInfo* GetCurrency(bool ret, const std::string& str, bool flag);
 
   // Rewarded ads (UserControlAds.cpp). The ad SDK's listener reports a closed
   // (true) or failed (false) video; the pending request hears it one second later.

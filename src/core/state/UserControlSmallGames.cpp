@@ -1,8 +1,14 @@
-// What the idle economy reads of the small games and tells them. The small-game
-// manager (m_SmallGameManager) owns the features, medals and festival seasons;
-// while it holds none of them, every feature is off, no medal is owned and no
-// season is open, so production, pay and prices take their neutral factors.
+// What the idle economy reads of the small games and tells them, and the
+// small-game manager, made once per run. The manager (m_SmallGameManager) owns the
+// features, medals and festival seasons; while it holds none of them, every
+// feature is off, no medal is owned and no season is open, so production, pay and
+// prices take their neutral factors.
+#include <memory>
+
 #include "core/state/UserControl.h"
+#include "smallgames/core/SmallGameManager.h"
+
+void UserControl::CreateSmallGameManager() { m_SmallGameManager = std::make_shared<SmallGameManager>(); }
 
 double UserControl::GetCandyBarPro() const { return 1; }
 

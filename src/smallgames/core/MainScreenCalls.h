@@ -1,0 +1,34 @@
+#pragma once
+// What the small games ask of the main field and of the main screen's bars and
+// panels, in one place: each call reaches the scene object that serves it and is
+// skipped while the current scene has none. The field's conveyor and mimic
+// anchors (GameControl, SceneControl), the top bar, the monster strip, the novice
+// task card and the ad-reward panel are not part of the game yet; until each
+// lands its call does nothing, and the small games' own state changes as it does
+// with them.
+
+#include <string>
+
+#include "config/TaskType.h"
+
+namespace smallgames {
+
+// A monster tide on the field (MonsterControl.StartAnger): id 0 lets the wave
+// counter pick the kind.
+void StartAnger(int id, int idx, int num);
+// A mimic object for slot name at its anchor (SceneControl.AddMimic).
+void AddMimic(const std::string& name, const std::string& value);
+// The top bar's rage button redraws (TopButtonBarView.InitButtonAnger).
+void InitButtonAnger();
+// The top bar's bottle counter shows the change and the save is uploaded
+// (TopButtonBarView.ChangeMagicBottle).
+void ChangeMagicBottle(int value);
+// Every unlocked kind of the monster strip takes value on its meter
+// (MonstersView.OnClickAll).
+void OnClickAll(double value);
+// Progress of the current novice task (NoviceGuideView.UpdateTaskDatas).
+void UpdateTaskDatas(TaskType type, int targetID, double value);
+// The ad-reward panel redraws its counters (PhilanthropistView.RelastData).
+void RelastData();
+
+}  // namespace smallgames

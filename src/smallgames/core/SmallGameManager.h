@@ -1,0 +1,60 @@
+#pragma once
+// The owner of every small game for the whole run of the app. The player state
+// creates it once, when the server's user record arrives, and keeps it across
+// every scene load. Each load of "Main" starts the members (Init) in a fixed
+// order, the game-second tick updates some of them in StartGame (Update), and the
+// novice-task card unlocks a few through Fun.
+//
+// The members are reached through their typed properties, in the table's order;
+// members that are not part of the game yet are absent, and the two walks skip
+// them. Each walk is written as the whole order of the table, every member with
+// its step or none.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "config/FunType.h"
+#include "platform/engine/GameObject.h"
+#include "smallgames/features/GameChestMonster.h"
+#include "smallgames/features/MinGameAD.h"
+#include "smallgames/features/MinGameAnger.h"
+#include "smallgames/features/MinGameAutoBattle.h"
+#include "smallgames/features/MinGameMedal.h"
+#include "smallgames/features/MinGameMonsters.h"
+
+class SmallGameManager {
+ public:
+  // One place of a walk: the member's property name and its call, none for a
+  // member that is not part of the game yet.
+  struct Step {
+    std::string_view member;
+    void (*run)(SmallGameManager& manager) = nullptr;
+  };
+
+  // Creates the members in the table's creation order; their constructors may
+  // read the save.
+  SmallGameManager();
+
+  // The members' start-up at a load of "Main".
+  void Init();
+  // The members' per-second step, in StartGame only.
+  void Update();
+  // The feature a completed novice task unlocks: the golden-coin popups, research
+  // and the news ticker add their activity entry and answer it; every other type
+  // does nothing and answers null.
+  engine::GameObject* Fun(FunType type);
+
+  // The walks of Init and Update, every member of the table in order.
+  static const std::vector<Step>& StartOrder();
+  static const std::vector<Step>& UpdateOrder();
+  // The members each walk calls, in order.
+  static std::vector<std::string_view> Called(const std::vector<Step>& walk);
+
+  std::unique_ptr<GameChestMonster> ChestMonster;
+  std::unique_ptr<MinGameAnger> MinAnger;
+  std::unique_ptr<MinGameAutoBattle> MinAutoBattle;
+  std::unique_ptr<MinGameMonsters> MinMonsters;
+  std::unique_ptr<MinGameAD> MinAD;
+  std::unique_ptr<MinGameMedal> MinMedal;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// What the pages of the small-game window share: the model's manager, the redraw
+// once per game second, closing the window, and closing the dialogs a page may
+// have opened when it hides.
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "toolkit/CallbackFun.h"
+
+class SmallGameManager;
+
+class SmallGamePage : public engine::Component {
+ public:
+  // Closes every dialog of the dialog layer (toasts stay).
+  void OnDisable() override;
+  // Closes the small-game window.
+  void Close();
+
+ protected:
+  // The run's small games; null before the start-up road made them.
+  static SmallGameManager* Manager();
+  // True once per game second: when the player state's game second has reached
+  // UpdataTimer, which then moves to the next second.
+  bool IsNewSecond();
+  // A button that spends price magic bottles: it calls fn with the click sound and
+  // shows the price against the bottles held.
+  static void BindBottleButton(engine::GameObject* button, int price, CallbackFun fn);
+  // The page's meter: the slider "Bar" and its label "Bar/Text".
+  void BindBar();
+  void DrawBar(float share, const std::string& text);
+
+  float UpdataTimer = 0;
+  engine::Handle<engine::GameObject> m_Bar;
+  engine::Handle<engine::GameObject> m_BarText;
+};

@@ -1,0 +1,109 @@
+// The small-game framework: the members' walks, the throttle, the season price,
+// the unlock hook, the activity-entry rule across loads of "Main" and the tick
+// that updates the members in StartGame only.
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "smallgames/SmallGamesFixture.h"
+#include "ui/ActivityView.h"
+
+namespace {
+
+using Names = std::vector<std::string_view>;
+
+class SmallGameFrameworkTest : public SmallGamesTest {};
+
+TEST_F(SmallGameFrameworkTest, TheWalksCallTheMembersThatExistInTheTablesOrder) {
+  EXPECT_EQ(SmallGameManager::StartOrder().size(), 61u);
+  EXPECT_EQ(SmallGameManager::UpdateOrder().size(), 11u);
+  EXPECT_EQ(SmallGameManager::Called(SmallGameManager::StartOrder()),
+            (Names{"MinAD", "MinAnger", "MinAutoBattle", "MinMonsters", "MinMedal"}));
+  EXPECT_EQ(SmallGameManager::Called(SmallGameManager::UpdateOrder()), (Names{"ChestMonster", "MinAutoBattle"}));
+
+  // Init runs the start-ups: the bank's size from the nodes, the medal sums from the save.
+  BuyNode(7298);
+  Save().MedalDatas.Get(50001)->S = InfoState::U;
+  Games().Init();
+  EXPECT_EQ(Games().MinAutoBattle->m_TimeLimit, 150);
+  EXPECT_EQ(Games().MinMedal->GetValue(MedalAttType::Gold), 1e7);
+}
+
+TEST_F(SmallGameFrameworkTest, CreationReadsTheSaveAsItIsThen) {
+  BuyNode(7126);
+  Save().SetGameData(GameDataType::MinGameAngerNum, 0);
+  Games();
+  EXPECT_EQ(Games().ChestMonster->m_Count, 10);
+  EXPECT_EQ(Save().GetGameData(GameDataType::MinGameAngerNum), 1);
+  EXPECT_EQ(Games().ChestMonster->Info->ID, 10004);
+  EXPECT_EQ(Games().MinAnger->Info->ID, 0) << "the top-bar features keep the empty row";
+}
+
+TEST_F(SmallGameFrameworkTest, IsUpdateAnswersOnceEveryIntervalOfGameSeconds) {
+  SmallGame game(0, 0);
+  std::vector<int> trueAt;
+  for (int second = 0; second <= 26; ++second) {
+    user->m_CurrentTimer = second;
+    if (game.IsUpdate(13)) trueAt.push_back(second);
+  }
+  EXPECT_EQ(trueAt, (std::vector<int>{0, 13, 26}));
+}
+
+TEST_F(SmallGameFrameworkTest, TheOpeningPriceIsAMinuteOfProductionPlusOne) {
+  SmallGame season(9003, 7105);
+  EXPECT_EQ(season.GetOpenCoin(), 1);
+  Save().BuildingsProduceSum = 2.5;
+  EXPECT_EQ(season.GetOpenCoin(), 151);
+}
+
+class SmallGameSceneTest : public SmallGamesTest {};
+
+// A season's start-up, as the seasons write it.
+struct Season : SmallGame {
+  using SmallGame::SmallGame;
+  void Start() { StartActivityEntry(TagetID, [this] { ++opened; }); }
+  int opened = 0;
+};
+
+TEST_F(SmallGameSceneTest, FunUnlocksNothingWhileItsThreeMembersAreAbsent) {
+  Games();
+  LoadMain();
+  for (const auto& member : engine::EnumMembers<FunType>()) EXPECT_EQ(Games().Fun(member.value), nullptr);
+  EXPECT_TRUE(UIControl::Instance->GetActivityView()->m_ALL.empty());
+}
+
+TEST_F(SmallGameSceneTest, EveryLoadOfMainStartsAFreshActivityListWithThatLoadsEntries) {
+  Season christmas(9003, 7105), easter(9004, 7105);
+  LoadMain();
+  christmas.Start();
+  EXPECT_TRUE(UIControl::Instance->GetActivityView()->m_ALL.empty()) << "node 7105 is not bought";
+
+  BuyNode(7105);
+  christmas.Start();
+  easter.Start();
+  ActivityView* first = UIControl::Instance->GetActivityView();
+  EXPECT_EQ(first->m_ALL.size(), 2u);
+
+  LoadMain();
+  ActivityView* second = UIControl::Instance->GetActivityView();
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(second->m_ALL.empty());
+  christmas.Start();
+  ASSERT_EQ(second->m_ALL.size(), 1u);
+  second->Show(true);
+  engine::ui::Input::Click(second->m_ALL.Get(9003)->get());
+  EXPECT_EQ(christmas.opened, 1);
+}
+
+TEST_F(SmallGameSceneTest, TheTickUpdatesTheMembersOnlyInStartGame) {
+  BuyBuff(6305);
+  Games();
+  RunGameSeconds(5);
+  EXPECT_EQ(Games().ChestMonster->m_Timer, 0) << "outside StartGame";
+  Save().IsGameState = GameState::StartGame;
+  RunGameSeconds(5);
+  EXPECT_EQ(Games().ChestMonster->m_Timer, 5);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#pragma once
+// A run with the table hub, the sound hub, a player state holding a new game with
+// the offline defaults of a full recalculation, and the run's small games. Scene
+// tests load the game's "Main" scene; its views then serve the small games.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/TextConfig.h"
+#include "core/PlayerStateFixture.h"
+#include "core/SoundFixture.h"
+#include "core/startup/GameScenes.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scenes.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Text.h"
+#include "smallgames/core/SmallGameManager.h"
+#include "ui/SmallGameView.h"
+#include "ui/UIControl.h"
+#include "ui/UiRootFixture.h"
+
+class SmallGamesTest : public testing::Test {
+ protected:
+  // The server clock's second at the start of every test.
+  static constexpr int kNow = 1700000000;
+
+  void SetUp() override {
+    CreateGameConfig();
+    FeelControl::Create();
+    user = CreatePlayerStateWithNewGame();
+    engine::DontDestroyOnLoad(&user->gameObject());
+    user->m_Timestamp.SetTime(kNow);
+    user->InitEffectDataValue();
+    user->SetEffectDataValue(EffectType::OfflineRevenuePro, 0, 0.3);
+    user->SetEffectDataValue(EffectType::OfflineRevenueBestSecondTime, 0, 10800);
+  }
+
+  // The run's small games, made as the start-up road makes them.
+  SmallGameManager& Games() {
+    if (!user->m_SmallGameManager) user->CreateSmallGameManager();
+    return *user->m_SmallGameManager;
+  }
+  SavedData& Save() { return *user->SData; }
+
+  void BuyBuff(int id) { Save().BuffDatas.Get(id)->S = InfoState::B; }
+  void BuyNode(int id) { Save().InheritDatas.Get(id)->S = InfoState::B; }
+
+  // Loads "Main" and runs until its views had their first frame.
+  UIControl* LoadMain() {
+    startup::RegisterGameScenes();
+    engine::SceneManager::LoadScene(startup::kMainScene);
+    runner.Frames(2);
+    engine::AudioLog::Clear();
+    return UIControl::Instance;
+  }
+  static SmallGameView* Window() { return UIControl::Instance->GetSmallGameView(); }
+  // The page of type after opening it.
+  static engine::GameObject* Open(FunType type) {
+    Window()->ShowView(type);
+    return Window()->GetSmallGameViewDic(type);
+  }
+  static bool Tap(engine::GameObject* page, const char* path) { return engine::ui::Input::Click(page->FindChild(path)); }
+  static std::string TextAt(const engine::GameObject* page, const char* path) {
+    return page->FindChild(path)->GetComponent<engine::ui::Text>()->text;
+  }
+
+  static std::string Text(TextType type) { return GameConfig::Instance->m_TextConfig->GetText(type); }
+  static Toast Notice(TextType text) { return {Text(TextType::InformationTitle), Text(text)}; }
+  static Toast Error(TextType text) { return {Text(TextType::InformationErrorTitle), Text(text)}; }
+
+  // Game seconds of the tick, one per frame of a second.
+  void RunGameSeconds(int seconds) {
+    for (int end = user->m_CurrentTimer + seconds; user->m_CurrentTimer < end;) runner.Step(1.0);
+  }
+
+  UserControl* user = nullptr;
+  engine::Runner runner{0.1};
+};
