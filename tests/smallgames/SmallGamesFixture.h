@@ -1,6 +1,6 @@
 #pragma once
 // A run with the table hub, the sound hub, a player state holding a new game with
-// the offline defaults of a full recalculation, and the run's small games. Scene
+// its effect values after a full recalculation, and the run's small games. Scene
 // tests load the game's "Main" scene; its views then serve the small games.
 
 #include <gtest/gtest.h>
@@ -34,8 +34,7 @@ class SmallGamesTest : public testing::Test {
     engine::DontDestroyOnLoad(&user->gameObject());
     user->m_Timestamp.SetTime(kNow);
     user->InitEffectDataValue();
-    user->SetEffectDataValue(EffectType::OfflineRevenuePro, 0, 0.3);
-    user->SetEffectDataValue(EffectType::OfflineRevenueBestSecondTime, 0, 10800);
+    user->Calc();
   }
 
   // The run's small games, made as the start-up road makes them.
@@ -62,11 +61,26 @@ class SmallGamesTest : public testing::Test {
     Window()->ShowView(type);
     return Window()->GetSmallGameViewDic(type);
   }
+  // Starts the small games on a fresh "Main" and opens the page of type; its page
+  // component, or null (the test then fails).
+  template <class View>
+  View* StartOnPage(FunType type) {
+    Games().Init();
+    LoadMain();
+    engine::GameObject* page = Open(type);
+    EXPECT_NE(page, nullptr);
+    return page ? page->GetComponent<View>() : nullptr;
+  }
   static bool Tap(engine::GameObject* page, const char* path) { return engine::ui::Input::Click(page->FindChild(path)); }
   static std::string TextAt(const engine::GameObject* page, const char* path) {
     return page->FindChild(path)->GetComponent<engine::ui::Text>()->text;
   }
 
+  // The newest toast standing, or none.
+  static Toast LastToast() {
+    const std::vector<Toast> toasts = StandingToasts();
+    return toasts.empty() ? Toast{} : toasts.back();
+  }
   static std::string Text(TextType type) { return GameConfig::Instance->m_TextConfig->GetText(type); }
   static Toast Notice(TextType text) { return {Text(TextType::InformationTitle), Text(text)}; }
   static Toast Error(TextType text) { return {Text(TextType::InformationErrorTitle), Text(text)}; }

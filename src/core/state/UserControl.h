@@ -135,6 +135,10 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
 
   // Adds the 41 effect slots, kinds 0 to 40 in order, each at 0 (start-up road).
   void InitEffectDataValue();
+  // Creates the run's small games into m_SmallGameManager (start-up road, when the
+  // server's user record arrives, after the effect slots and before the first full
+  // recalculation). Their constructors read the save, so it must be loaded.
+  void CreateSmallGameManager();
   // The full recalculation of the effect values from the save: every slot reset,
   // the offline defaults, the mine and monster rows' factors reset, the bought
   // inherit nodes, mine 1001's start level, the first monster's forms, the tier
@@ -142,10 +146,6 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   void Calc();
   // A diagnostic hook: looks the slot up and reports nothing.
   void DebugEffectDataValue(EffectType type) const;
-  // Creates the run's small games into m_SmallGameManager (start-up road, when the
-  // server's user record arrives, after the effect slots and before the first full
-  // recalculation). Their constructors read the save, so it must be loaded.
-  void CreateSmallGameManager();
   // The kind's value, or the lowest double when it has no slot yet.
   double GetEffectDataValue(EffectType type) const;
   // Add to, multiply or replace the kind's value; nothing when it has no slot.
@@ -230,6 +230,18 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // Nodes in state B.
   int GetInheritDatasUlockCount() const;
 
+  // Magic bottles (UserControlCurrency.cpp). The balance is the game server's,
+  // held here as UData.MagicBottle and replaced only by its replies.
+  //
+  // Asks the server to change the balance by magicBottle (negative: a spend); fun
+  // hears (transport success, reply text, magicBottle). False, with nothing sent,
+  // for a change of 0 and for a spend beyond the balance (with the refusal toast).
+  bool DelCurrency(CallbackFun5 fun, int magicBottle);
+  // The common start of every bottle reply: null for a failed transport or a reply
+  // that does not read or is not "OK" (a reply that reads still sets the server
+  // clock); on "OK" the reply's user record replaces UData, a gain with flag set
+  // shows its toast, and the answer is UData.
+  const UserInfo* GetCurrency(bool ret, const std::string& str, bool flag);
   // Purchases (UserControlPurchases.cpp). Each answers true when it took place;
   // a refusal changes nothing and shows nothing (the calling panel does).
   // Levels of a mine, at the price rounded down to whole gold.
@@ -286,7 +298,8 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   double GetShiningVeilPro() const;
   double GetCarnivalPro() const;
   double GetDoubleSpeedPro() const;
-  // The owned medals' total of the attribute; 0 without medals.
+  // The owned medals' sum of the attribute (MinGameMedal); without medals 0, and
+  // 1 for the offline factor, a product.
   double GetMedalValue(MedalAttType type) const;
   // Whether the festival season now open is festivalID.
   bool IsFestivalOpen(int festivalID) const;
@@ -296,18 +309,6 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   void CheckLaborDayBuff();
   // A buff purchase, for festival 10020; it restarts production every time.
   void CheckBuyBuffFestival(int buffID);
-  // Magic bottles (UserControlCurrency.cpp). The balance is the game server's,
-  // held here as UData.MagicBottle and replaced only by its replies.
-  //
-  // Asks the server to change the balance by magicBottle (negative: a spend); fun
-  // hears (transport success, reply text, magicBottle). False, with nothing sent,
-  // for a change of 0 and for a spend beyond the balance (with the refusal toast).
-  bool DelCurrency(CallbackFun5 fun, int magicBottle);
-  // The common start of every bottle reply: null for a failed transport or a reply
-  // that does not read or is not "OK" (a reply that reads still sets the server
-  // clock); on "OK" the reply's user record replaces UData, a gain with flag set
-  // shows its toast, and the answer is UData.
-  const UserInfo* GetCurrency(bool ret, const std::string& str, bool flag);
 
   // Rewarded ads (UserControlAds.cpp). The ad SDK's listener reports a closed
   // (true) or failed (false) video; the pending request hears it one second later.

@@ -1,8 +1,9 @@
 // What the idle economy reads of the small games and tells them, and the
-// small-game manager, made once per run. The manager (m_SmallGameManager) owns the
-// features, medals and festival seasons; while it holds none of them, every
-// feature is off, no medal is owned and no season is open, so production, pay and
-// prices take their neutral factors.
+// small-game manager (m_SmallGameManager) itself, made once per run. The manager
+// owns the features, medals and festival seasons; while it holds none of them
+// (before the start-up road made it, or for a member that is not part of the game
+// yet), that feature is off, no medal is owned and no season is open, so
+// production, pay and prices take their neutral factors.
 #include <memory>
 
 #include "core/state/UserControl.h"
@@ -20,7 +21,10 @@ double UserControl::GetCarnivalPro() const { return 1; }
 
 double UserControl::GetDoubleSpeedPro() const { return 1; }
 
-double UserControl::GetMedalValue(MedalAttType /*type*/) const { return 0; }
+double UserControl::GetMedalValue(MedalAttType type) const {
+  if (m_SmallGameManager) return m_SmallGameManager->MinMedal->GetValue(type);
+  return MinGameMedal::WithoutMedals(type);
+}
 
 bool UserControl::IsFestivalOpen(int /*festivalID*/) const { return false; }
 

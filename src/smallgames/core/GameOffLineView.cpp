@@ -6,7 +6,6 @@
 
 #include "config/GameConfig.h"
 #include "core/state/UserControl.h"
-#include "smallgames/features/MinGameMedal.h"
 #include "toolkit/Rounding.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/Widgets.h"
@@ -17,6 +16,8 @@ namespace {
 
 // Potion and ham factor steps of the inherit nodes.
 constexpr std::pair<int, double> kRewardNodes[] = {{7185, 0.05}, {7186, 0.05}, {7187, 0.1}};
+// Gold credited by a small game comes from no mine or monster.
+constexpr int kGoldSource = 99;
 // The share of the full rate paid after the best window, in hundredths.
 constexpr double kLowRatePercent = 10;
 
@@ -71,14 +72,14 @@ void GameOffLineView::CalcOffLineProduce() {
   }
   for (const auto& [node, step] : kRewardNodes)
     if (User().CheckInheritBuy(node)) m_RewardPro += step;
-  m_RewardPro += MinGameMedal::CurrentValue(MedalAttType::MatchPro);
+  m_RewardPro += User().GetMedalValue(MedalAttType::MatchPro);
   Show();
 }
 
 double GameOffLineView::CalcOffLineCoin(int t) const {
   if (t <= 0) return 0;
   const double produce = User().GetBuildingsProduceSum();
-  const double k = MinGameMedal::CurrentValue(MedalAttType::OffLinePro) *
+  const double k = User().GetMedalValue(MedalAttType::OffLinePro) *
                    User().GetEffectDataValue(EffectType::OfflineRevenuePro);
   const double best = BestWindow();
   if (best >= t) return produce * k * t;
@@ -164,7 +165,7 @@ void GameOffLineView::CallbackButtonEnd(CallbackType type) {
     gold = m_Sum * (GameConfig::Instance ? GameConfig::Instance->BuyOffLinePro : 2);
     save.ADGameOffLineDayCount = std::min(save.ADGameOffLineDayCount + 1, kMaxAdsPerDay);
   }
-  (void)gold;  // user.SBCoins(99, CoinType::GoldenCoin, gold);
+  user.SBCoins(kGoldSource, CoinType::GoldenCoin, gold);
   save.PlayerExp = toolkit::RoundHalfEven(save.PlayerExp + m_Exp, 0);
   save.BluePotion2 += m_RewardList1;
   save.GreenPotion2 += m_RewardList2;
@@ -182,7 +183,7 @@ void GameOffLineView::AddCard() {
   if (pool.empty() || m_CardNum < 1) return;
   for (int n = 0; n < m_CardNum; ++n) {
     const int uid = pool[static_cast<std::size_t>(ToolsManager::GetRandom(0, static_cast<int>(pool.size())))];
-    MonsterStatisticsData* form = Save().MonsterStatisticsDatas.Get(uid);
+    MonsterStatisticsData* form = User().GetMonsterStatisticsDatas(uid);
     if (!form) return;
     if (ToolsManager::GetRandom(1, 100) >= 51)
       form->C1 += 1;

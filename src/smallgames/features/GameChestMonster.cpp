@@ -22,10 +22,7 @@ constexpr int kTenSlotsNode = 7126;
 // the production.
 constexpr double kShare = 0.05, kShareStep = 1.1, kCap = 5.56375;
 
-bool BuffBought(int id) {
-  const BuffData* data = UserControl::Instance ? UserControl::Instance->GetBuffDatasByID(id) : nullptr;
-  return data && data->S == InfoState::B;
-}
+bool BuffBought(int id) { return UserControl::Instance && UserControl::Instance->CheckBuffBuy(id); }
 
 bool NodeBought(int id) { return UserControl::Instance && UserControl::Instance->CheckInheritBuy(id); }
 

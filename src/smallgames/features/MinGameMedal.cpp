@@ -2,8 +2,6 @@
 
 #include "config/GameConfig.h"
 #include "core/state/SavedData.h"
-#include "core/state/UserControl.h"
-#include "smallgames/core/SmallGameManager.h"
 #include "smallgames/features/MedalSeries.h"
 
 MinGameMedal::MinGameMedal() : SmallGame(0, 0) {
@@ -12,8 +10,7 @@ MinGameMedal::MinGameMedal() : SmallGame(0, 0) {
 
 void MinGameMedal::Opened() {
   for (auto& [type, value] : m_Value) value = 0;
-  // The offline factor is a product: 1 without any offline medal.
-  m_Value.insert_or_assign(MedalAttType::OffLinePro, 1);
+  m_Value.insert_or_assign(MedalAttType::OffLinePro, WithoutMedals(MedalAttType::OffLinePro));
   SavedData* save = Save();
   if (!save || !GameConfig::Instance) return;
   for (const medals::MedalRule& rule : medals::Rules()) {
@@ -30,8 +27,3 @@ double MinGameMedal::GetValue(MedalAttType type) const {
   return value ? *value : 0;
 }
 
-double MinGameMedal::CurrentValue(MedalAttType type) {
-  const SmallGameManager* manager = UserControl::Instance ? UserControl::Instance->m_SmallGameManager.get() : nullptr;
-  if (manager) return manager->MinMedal->GetValue(type);
-  return type == MedalAttType::OffLinePro ? 1 : 0;
-}

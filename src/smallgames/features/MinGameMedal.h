@@ -22,9 +22,9 @@ class MinGameMedal : public SmallGame {
   void Opened();
   // The kind's sum; 0 for a kind the map lacks.
   double GetValue(MedalAttType type) const;
-  // The kind's sum in the running game; before the small games exist, the value
-  // of no medal at all (1 for OffLinePro, 0 for the others).
-  static double CurrentValue(MedalAttType type);
+  // The kind's value when no medal is owned: 1 for the product OffLinePro, 0 for
+  // the sums.
+  static double WithoutMedals(MedalAttType type) { return type == MedalAttType::OffLinePro ? 1 : 0; }
 
   engine::OrderedMap<MedalAttType, double> m_Value;
 };
