@@ -31,9 +31,14 @@ void AddWidget(engine::GameObject& object, Widget widget) {
       object.AddComponent<engine::ui::Image>();
       object.AddComponent<engine::ui::Toggle>();
       break;
-    case Widget::Slider:
-      object.AddComponent<engine::ui::Slider>();
+    case Widget::Slider: {
+      // A bar: the slider stretches its fill image "Fill Area/Fill" to its value.
+      engine::GameObject* fill = MakePath(&object, "Fill Area/Fill");
+      Stretch(fill->parent());
+      fill->AddComponent<engine::ui::Image>()->raycastTarget = false;
+      object.AddComponent<engine::ui::Slider>()->SetFillRect(fill);
       break;
+    }
   }
 }
 
@@ -64,6 +69,27 @@ void Stretch(engine::GameObject* object) {
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
     rect->SetAnchoredPosition({0, 0});
+  }
+}
+
+void Place(engine::GameObject* object, engine::ui::Rect rect) {
+  if (auto* rt = engine::ui::GetRectTransform(object)) {
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({rect.width, rect.height});
+    rt->SetAnchoredPosition({rect.x, rect.y});
+  }
+}
+
+void LayOut(engine::GameObject* root, const std::vector<Placement>& placements) {
+  for (const Placement& placement : placements) {
+    engine::GameObject* object = MakePath(root, placement.path);
+    Place(object, placement.rect);
+    if (auto* label = object->GetComponent<engine::ui::Text>()) {
+      if (placement.fontSize > 0) label->fontSize = placement.fontSize;
+      label->alignment = placement.alignment;
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextAnchor.h"
 
 namespace views {
 
@@ -24,5 +26,19 @@ engine::GameObject* BuildShape(engine::GameObject* parent, const std::string& na
 engine::GameObject* MakePath(engine::GameObject* root, std::string_view path);
 // Spreads the object's rectangle over its parent's.
 void Stretch(engine::GameObject* object);
+
+// Where an object of a template stands on the portrait reference screen (1080 x
+// 1920): its rectangle in its parent's, measured from the parent's lower-left
+// corner, and for a label its font size (0 keeps the default) and alignment.
+struct Placement {
+  const char* path;
+  engine::ui::Rect rect;
+  int fontSize = 0;
+  engine::ui::TextAnchor alignment = engine::ui::TextAnchor::UpperLeft;
+};
+// Pins the object's rectangle at rect of its parent's.
+void Place(engine::GameObject* object, engine::ui::Rect rect);
+// Places each object named below root (an empty path is root itself).
+void LayOut(engine::GameObject* root, const std::vector<Placement>& placements);
 
 }  // namespace views

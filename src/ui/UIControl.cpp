@@ -2,12 +2,15 @@
 
 #include "toolkit/Widgets.h"
 #include "ui/ActivityView.h"
+#include "ui/BuffsView.h"
+#include "ui/BuildingsView.h"
 #include "ui/FullView.h"
 #include "ui/InfomationView.h"
 #include "ui/LowerPanelView.h"
 #include "ui/MessageView.h"
 #include "ui/SmallGameView.h"
 #include "ui/TipsView.h"
+#include "ui/TopButtonBarView.h"
 
 UIControl* UIControl::Instance = nullptr;
 
@@ -49,20 +52,22 @@ engine::GameObject* UIControl::GetViewObject(ViewType vt) const {
 }
 
 // The bars and panels that are not part of the game yet answer null.
-TopButtonBarView* UIControl::GetTopButtonBarView() const { return nullptr; }
 ButtonBarView* UIControl::GetButtonBarView() const { return nullptr; }
 Button2BarView* UIControl::GetButton2BarView() const { return nullptr; }
 BaseBarView* UIControl::GetBaseBarView() const { return nullptr; }
 SettingsView* UIControl::GetSettingsView() const { return nullptr; }
 MatchOffView* UIControl::GetMatchOffView() const { return nullptr; }
 MonstersView* UIControl::GetMonstersView() const { return nullptr; }
-BuildingsView* UIControl::GetBuildingsView() const { return nullptr; }
-BuffsView* UIControl::GetBuffsView() const { return nullptr; }
 AchievementsView* UIControl::GetAchievementsView() const { return nullptr; }
 PhilanthropistView* UIControl::GetPhilanthropistView() const { return nullptr; }
 FloatingView* UIControl::GetFloatingView() const { return nullptr; }
 NoviceGuideView* UIControl::GetNoviceGuideView() const { return nullptr; }
 
+TopButtonBarView* UIControl::GetTopButtonBarView() const {
+  return GetView<TopButtonBarView>(ViewType::TopButtonBarView);
+}
+BuildingsView* UIControl::GetBuildingsView() const { return GetView<BuildingsView>(ViewType::BuildingsView); }
+BuffsView* UIControl::GetBuffsView() const { return GetView<BuffsView>(ViewType::BuffsView); }
 SmallGameView* UIControl::GetSmallGameView() const { return GetView<SmallGameView>(ViewType::SmallGameView); }
 ActivityView* UIControl::GetActivityView() const { return GetView<ActivityView>(ViewType::ActivityView); }
 MessageView* UIControl::GetMessageView() const { return GetView<MessageView>(ViewType::MessageView); }

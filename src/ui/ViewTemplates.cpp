@@ -6,6 +6,7 @@
 #include "platform/engine/Resources.h"
 #include "ui/ActivityView.h"
 #include "ui/FullView.h"
+#include "ui/PanelTemplates.h"
 #include "ui/SmallGameView.h"
 #include "ui/TemplateShapes.h"
 #include "ui/TipsView.h"
@@ -85,6 +86,7 @@ engine::GameObject* BuildFullView(engine::GameObject* parent) {
   engine::GameObject* layer = BuildShape(parent, "FullView", {{"WindowBg", W::Button}, {"WindowBg/Name", W::Label}});
   Stretch(layer);
   HiddenBackdrop(layer->FindChild("WindowBg"));
+  BuildShowBuffsView(layer);
   layer->AddComponent<FullView>();
   return layer;
 }
@@ -121,6 +123,7 @@ void RegisterViewTemplates() {
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::SmallGameView), BuildSmallGameView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::FullView), BuildFullView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::TipsView), BuildTipsView);
+  RegisterPanelTemplates();
 }
 
 }  // namespace views

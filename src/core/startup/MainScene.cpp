@@ -15,6 +15,9 @@ namespace {
 // The views under the UI root, in drawing order: the dialog layer above the
 // small-game window and the full-screen layer, whose pages open dialogs.
 constexpr ViewType kMainViews[] = {
+    ViewType::TopButtonBarView,
+    ViewType::BuildingsView,
+    ViewType::BuffsView,
     ViewType::ActivityView,
     ViewType::SmallGameView,
     ViewType::FullView,

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "buffs/BuffShopList.h"
 #include "config/BattleInfo.h"
 #include "config/DataValue.h"
 #include "config/EffectType.h"
@@ -103,6 +102,9 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // number; message names the occasion only. Nothing while no save is loaded
   // or while the account is being erased.
   void SavePlyaerData(const std::string& message);
+  // The same upload, also while the account is being erased; the app quits once
+  // it arrived and stays open when it failed (the exit button).
+  void SavePlyaerData2();
   // Posts the compact save text; with flag false the app quits once it arrived.
   void SetPlayerData(const std::string& data, bool flag);
 
@@ -346,8 +348,6 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   ClickDelayManager m_ClickDelayManager;
   // The rewarded-ad bridge, created with the player state.
   ADManager m_ADManager;
-  // The buffs for sale in the buff shop; grows as buffs are unlocked.
-  BuffShopList m_BuffShopList;
 
  private:
   // The economy second of StartGame: played time, income, the timed small games

@@ -24,6 +24,13 @@ void UserControl::SavePlyaerData(const std::string& /*message*/) {
   ToolsJson::SaveJsonFile2(*SData, true);
 }
 
+void UserControl::SavePlyaerData2() {
+  if (!SData) return;
+  SData->LastSavedTimer = GetTime();
+  SData->DataOrder += 1;
+  ToolsJson::SaveJsonFile2(*SData, false);
+}
+
 void UserControl::SetPlayerData(const std::string& data, bool flag) {
   StartCoroutine(net::Upload(net::GetUrl(*this, RequestTemplates::FromSettings().SetPlayerDataUrl, "0"), data, flag));
 }
