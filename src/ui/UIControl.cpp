@@ -92,6 +92,7 @@ void UIControl::ShowNoviceGame() {
 
 void UIControl::StartMatch(bool flag) {
   if (engine::GameObject* strip = GetViewObject(ViewType::MonstersView)) strip->SetActive(flag);
+  if (TopButtonBarView* bar = GetTopButtonBarView()) bar->StartMatch(flag);
 }
 
 void UIControl::Init(ViewType type, std::string_view name) {

@@ -1,5 +1,8 @@
 #include "smallgames/core/MainScreenCalls.h"
 
+#include "ui/TopButtonBarView.h"
+#include "ui/UIControl.h"
+
 // Each body reaches its view or field controller once that is part of the game.
 namespace smallgames {
 
@@ -7,9 +10,19 @@ void StartAnger(int /*id*/, int /*idx*/, int /*num*/) {}
 
 void AddMimic(const std::string& /*name*/, const std::string& /*value*/) {}
 
-void InitButtonAnger() {}
+namespace {
 
-void ChangeMagicBottle(int /*value*/) {}
+TopButtonBarView* TopBar() { return UIControl::Instance ? UIControl::Instance->GetTopButtonBarView() : nullptr; }
+
+}  // namespace
+
+void InitButtonAnger() {
+  if (TopButtonBarView* bar = TopBar()) bar->InitButtonAnger();
+}
+
+void ChangeMagicBottle(int value) {
+  if (TopButtonBarView* bar = TopBar()) bar->ChangeMagicBottle(value);
+}
 
 void OnClickAll(double /*value*/) {}
 
