@@ -76,8 +76,11 @@ TEST_F(AutoBattlePageTest, TheFreeFillEmptiesTheBankAndThePaidFillKeepsIt) {
   EXPECT_EQ(TextAt(page, "Bar/Text"), "12.3/30");
   EXPECT_EQ(TextAt(page, "Desc2"), "") << "without node 7034";
 
-  GameAutoBattleView::CallbackAutoBattle(engine::MakeHandle(view), true);
-  EXPECT_EQ(Seconds(), 12.34);
+  GiveBottles(8);
+  view->ButtonAD();
+  EXPECT_TRUE(Answered());
+  EXPECT_EQ(user->UData.MagicBottle, 0);
+  EXPECT_EQ(Seconds(), 12.34) << "the paid fill keeps the bank";
   EXPECT_FALSE(page->activeSelf());
 
   Open(FunType::GameAutoBattle);
@@ -86,7 +89,8 @@ TEST_F(AutoBattlePageTest, TheFreeFillEmptiesTheBankAndThePaidFillKeepsIt) {
   EXPECT_FALSE(page->activeSelf());
 
   Open(FunType::GameAutoBattle);
-  user->UData.MagicBottle = 7;
+  GiveBottles(7);
+  RunGameSeconds(2);
   view->ButtonAD();
   EXPECT_EQ(LastToast(), Error(TextType::Config149));
   EXPECT_TRUE(page->activeSelf());

@@ -129,24 +129,36 @@ TEST_F(MedalPageTest, FreeClaimsTestTheirConditionAgain) {
 }
 
 TEST_F(MedalPageTest, APurchaseNeedsTheBottlesAndEachAnswerGrantsItsOwnMedal) {
-  user->UData.MagicBottle = 99;
+  GiveBottles(99);
   view->BuyButton(50011);
   EXPECT_EQ(LastToast(), Error(TextType::WPText129));
 
-  // Two purchases in flight: each answer names its medal, in whatever order they come.
-  user->UData.MagicBottle = 1000;
-  GameMedalView::CallbackButtonBuyCoin(engine::MakeHandle(view), 50012, true);
-  EXPECT_TRUE(Owned(50012));
+  // Two purchases in flight at once: each answer grants the medal it was sent for.
+  GiveBottles(201);
+  server->Faults().Set(gameserver::Endpoint::DelCurrency, {.delayMs = 200});
+  view->BuyButton(50011);
+  view->BuyButton(50021);
   EXPECT_FALSE(Owned(50011));
-  GameMedalView::CallbackButtonBuyCoin(engine::MakeHandle(view), 50011, true);
+  EXPECT_TRUE(Answered());
   EXPECT_TRUE(Owned(50011));
-  EXPECT_DOUBLE_EQ(Medals().GetValue(MedalAttType::ChallengeAtt), 0.1);
+  EXPECT_TRUE(Owned(50021));
+  EXPECT_DOUBLE_EQ(Medals().GetValue(MedalAttType::ChallengeAtt), 0.05);
+  EXPECT_DOUBLE_EQ(Medals().GetValue(MedalAttType::BattlePro), 0.5);
 
-  // A refused or failed answer grants nothing; an answer after the board closed still does.
-  GameMedalView::CallbackButtonBuyCoin(engine::MakeHandle(view), 50013, false);
-  EXPECT_FALSE(Owned(50013));
-  GameMedalView::CallbackButtonBuyCoin({}, 50013, true);
-  EXPECT_TRUE(Owned(50013));
+  // An answer that arrives after its board went with the scene still grants the medal.
+  view->BuyButton(50031);
+  LoadMain();
+  EXPECT_TRUE(Answered());
+  EXPECT_TRUE(Owned(50031));
+  EXPECT_EQ(Medals().GetValue(MedalAttType::EXP), 1);
+
+  // A refusal grants nothing.
+  server->Faults().Set(gameserver::Endpoint::DelCurrency, {.ret = "currency_not_enough"});
+  user->UData.MagicBottle = 1000;
+  view = StartOnPage<GameMedalView>(FunType::GameMedal);
+  view->BuyButton(50012);
+  EXPECT_TRUE(Answered());
+  EXPECT_FALSE(Owned(50012));
 }
 
 }  // namespace

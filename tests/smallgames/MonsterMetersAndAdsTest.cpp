@@ -65,24 +65,30 @@ TEST_F(AdCounterTest, AClaimCountsOnTheServersAnswerAndOneWaitsAtATime) {
   Save().ReceiveADCount = 10;
   Save().ShowADCount = 14;
   EXPECT_FALSE(Ads().Receive()) << "four ads are not rewarded yet, not five";
+
+  // A failed request: the five ads stay to be claimed.
   Save().ShowADCount = 15;
+  server->Faults().Set(gameserver::Endpoint::DelCurrency, {.status = 500});
+  EXPECT_TRUE(Ads().Receive());
+  EXPECT_TRUE(Answered());
+  EXPECT_FALSE(Ads().IsReceiving());
+  EXPECT_EQ(Save().ReceiveADCount, 10);
+  EXPECT_EQ(user->UData.MagicBottle, 0);
+
+  server->Faults().Set(gameserver::Endpoint::DelCurrency, {.delayMs = 200});
   EXPECT_TRUE(Ads().Receive());
   EXPECT_FALSE(Ads().Receive()) << "a claim is waiting";
   EXPECT_EQ(Save().ReceiveADCount, 10);
-
-  // The request fails: the five ads stay to be claimed.
-  runner.Frames(2);
-  EXPECT_FALSE(Ads().IsReceiving());
-  EXPECT_EQ(Save().ReceiveADCount, 10);
-
-  EXPECT_TRUE(Ads().Receive());
-  Ads().CallbackReceive(true);
+  EXPECT_TRUE(Answered());
   EXPECT_EQ(Save().ReceiveADCount, 15);
-  runner.Frames(2);
+  EXPECT_EQ(user->UData.MagicBottle, 10);
+
   Save().ShowADCount = 19;
   EXPECT_FALSE(Ads().Receive()) << "19 ads, 15 rewarded";
   Save().ShowADCount = 20;
   EXPECT_TRUE(Ads().Receive());
+  EXPECT_TRUE(Answered());
+  EXPECT_EQ(Save().ReceiveADCount, 20);
 }
 
 }  // namespace

@@ -108,29 +108,34 @@ TEST_F(RagePageTest, ThePaidReleaseSpendsFiveBottlesAndReleasesOnTheServersAnswe
   SetMeter(297);
   Rage().AddAnger(3);
   engine::GameObject* page = OpenPage();
-
   // The button was drawn for the bottles held when the page was made; the
   // request checks the balance again.
   auto* view = page->GetComponent<GameAngerView>();
-  user->UData.MagicBottle = 4;
+  GiveBottles(4);
   view->ButtonAD();
   EXPECT_EQ(LastToast(), Error(TextType::Config149));
-  runner.Frames(2);
+  EXPECT_TRUE(Answered());
   EXPECT_EQ(StandingToasts().size(), 1u) << "nothing was sent, so no request failed";
   EXPECT_EQ(Rage().m_Start, ActivityStatus::Satisfy);
   EXPECT_TRUE(page->activeSelf());
 
   // A request that fails changes nothing.
-  user->UData.MagicBottle = 5;
+  GiveBottles(1);
+  server->Faults().Set(gameserver::Endpoint::DelCurrency, {.status = 500});
   RunGameSeconds(2);
   view->ButtonAD();
-  runner.Frames(2);
+  EXPECT_TRUE(Answered());
   EXPECT_EQ(LastToast().title, Text(TextType::InformationErrorTitle)) << "the transport's error";
   EXPECT_EQ(Meter(), 300);
   EXPECT_EQ(Wave(), 6);
   EXPECT_TRUE(page->activeSelf());
 
-  GameAngerView::CallbackAnger(engine::MakeHandle(view), true);
+  server->Faults().Clear(gameserver::Endpoint::DelCurrency);
+  RunGameSeconds(2);
+  view->ButtonAD();
+  EXPECT_EQ(Meter(), 300) << "the tide waits for the answer";
+  EXPECT_TRUE(Answered());
+  EXPECT_EQ(user->UData.MagicBottle, 0);
   EXPECT_EQ(Meter(), 0);
   EXPECT_EQ(Wave(), 7);
   EXPECT_FALSE(page->activeSelf());

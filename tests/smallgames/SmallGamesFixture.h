@@ -1,7 +1,8 @@
 #pragma once
-// A run with the table hub, the sound hub, a player state holding a new game with
-// its effect values after a full recalculation, and the run's small games. Scene
-// tests load the game's "Main" scene; its views then serve the small games.
+// A run against the local game server: the table hub, the sound hub, a signed-in
+// player whose state holds a new game with its effect values after a full
+// recalculation, and the run's small games. Scene tests load the game's "Main"
+// scene; its views then serve the small games.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,12 @@
 #include <vector>
 
 #include "config/TextConfig.h"
+#include "core/GameServerFixture.h"
 #include "core/PlayerStateFixture.h"
+#include "core/net/ReplyRecords.h"
 #include "core/SoundFixture.h"
 #include "core/startup/GameScenes.h"
+#include "core/startup/LoginManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scenes.h"
@@ -22,19 +26,32 @@
 #include "ui/UIControl.h"
 #include "ui/UiRootFixture.h"
 
-class SmallGamesTest : public testing::Test {
+class SmallGamesTest : public GameServerTest {
  protected:
   // The server clock's second at the start of every test.
   static constexpr int kNow = 1700000000;
 
   void SetUp() override {
+    GameServerTest::SetUp();
+    server.now = kNow;
     CreateGameConfig();
+    // The signed-in player, without the login scene's own steps.
+    auto* login = engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
+    login->SetEnabled(false);
+    login->OpenID = "sm4llG4mes";
+    engine::DontDestroyOnLoad(&login->gameObject());
     FeelControl::Create();
     user = CreatePlayerStateWithNewGame();
     engine::DontDestroyOnLoad(&user->gameObject());
     user->m_Timestamp.SetTime(kNow);
     user->InitEffectDataValue();
     user->Calc();
+  }
+
+  // Requests still in flight (uploads of the save) end before the server stops.
+  void TearDown() override {
+    Answered();
+    GameServerTest::TearDown();
   }
 
   // The run's small games, made as the start-up road makes them.
@@ -84,6 +101,27 @@ class SmallGamesTest : public testing::Test {
   static std::string Text(TextType type) { return GameConfig::Instance->m_TextConfig->GetText(type); }
   static Toast Notice(TextType text) { return {Text(TextType::InformationTitle), Text(text)}; }
   static Toast Error(TextType text) { return {Text(TextType::InformationErrorTitle), Text(text)}; }
+
+  // The player's bottles at the server and in its user record: gains of at most
+  // the server's largest reward, each answered before the next.
+  void GiveBottles(int bottles) {
+    for (int step; bottles > 0; bottles -= step) {
+      step = std::min(bottles, kMaxReward);
+      bool answered = false;
+      user->DelCurrency(
+          [&](bool ret, const std::string& str, int) {
+            answered = true;
+            user->GetCurrency(ret, str, false);
+          },
+          step);
+      ASSERT_TRUE(RunFramesUntil([&] { return answered; }));
+    }
+  }
+  // Frames until no request is in flight.
+  static bool Answered() {
+    return RunFramesUntil([] { return engine::EngineControl::RunningRoutineCount() == 0; });
+  }
+  static constexpr int kMaxReward = 10;
 
   // Game seconds of the tick, one per frame of a second.
   void RunGameSeconds(int seconds) {

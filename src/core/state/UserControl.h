@@ -35,6 +35,7 @@
 
 class RoleControl;
 class SmallGameManager;
+struct RetInfo;
 
 class UserControl : public engine::GameEventListener, public engine::IApplicationPauseHandler {
  public:
@@ -239,11 +240,11 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // hears (transport success, reply text, magicBottle). False, with nothing sent,
   // for a change of 0 and for a spend beyond the balance (with the refusal toast).
   bool DelCurrency(CallbackFun5 fun, int magicBottle);
-  // The common start of every bottle reply: null for a failed transport or a reply
-  // that does not read or is not "OK" (a reply that reads still sets the server
-  // clock); on "OK" the reply's user record replaces UData, a gain with flag set
-  // shows its toast, and the answer is UData.
-  const UserInfo* GetCurrency(bool ret, const std::string& str, bool flag);
+  // The common start of every bottle reply (net::SetRetInfo): null for a failed
+  // transport or a reply that does not read or is not "OK" (a reply that reads
+  // still sets the server clock); on "OK" the reply's user record replaces UData
+  // and a gain with flag set shows its toast.
+  std::unique_ptr<RetInfo> GetCurrency(bool ret, const std::string& str, bool flag);
   // Purchases (UserControlPurchases.cpp). Each answers true when it took place;
   // a refusal changes nothing and shows nothing (the calling panel does).
   // Levels of a mine, at the price rounded down to whole gold.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/net/ReplyRecords.h"
 #include "core/state/UserControl.h"
 #include "smallgames/core/MainScreenCalls.h"
 
