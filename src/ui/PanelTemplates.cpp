@@ -1,3 +1,9 @@
+// The templates of the mines panel, the buff shop with its book, and the top
+// feature bar, laid out for the 1080 x 1920 portrait reference screen (canvas
+// units, each box's centre given from its parent's centre, y up). The lower panels
+// hang from the field's ground line down to the tab bar; the top bar stands under
+// the base bar's news and currencies.
+
 #include "ui/PanelTemplates.h"
 
 #include <string>
@@ -8,16 +14,19 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RecyclingScrollList.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "toolkit/ToolsManager.h"
+#include "toolkit/Widgets.h"
 #include "ui/BuffItem.h"
 #include "ui/BuffsView.h"
 #include "ui/BuildingItem.h"
 #include "ui/BuildingsView.h"
 #include "ui/ShowBuffsView.h"
-#include "ui/TopButtonBarView.h"
 #include "ui/TemplateShapes.h"
+#include "ui/TopButtonBarView.h"
 #include "ui/UpgradeItem.h"
 #include "ui/ViewTemplates.h"
 
@@ -34,50 +43,80 @@ constexpr engine::Color kTitleColour{0.2f, 0.23f, 0.32f, 1};
 constexpr engine::Color kRowColour{0.22f, 0.2f, 0.18f, 1};
 constexpr engine::Color kBadgeColour{0.55f, 0.25f, 0.6f, 1};
 constexpr engine::Color kGainColour{0.3f, 0.95f, 0.35f, 1};
-// The lower panels stand between the field and the tab bar until the field places them.
-constexpr float kPanelTopAboveCentre = 160, kPanelHeight = 900;
-constexpr engine::ui::Rect kListRect{20, 10, 1040, 790};
+constexpr engine::Color kListColour{0, 0, 0, 0.2f};
+constexpr engine::Color kRedDot{0.9f, 0.12f, 0.12f, 1};
+constexpr engine::Color kButtonColour{0.27f, 0.42f, 0.68f, 1};
+constexpr engine::Color kFeatureColour{0.2f, 0.2f, 0.3f, 0.9f};
+constexpr engine::Color kIconFrameColour{0.35f, 0.3f, 0.25f, 1};
+constexpr engine::Color kBarColour{0.1f, 0.1f, 0.1f, 0.8f};
+constexpr float kListWidth = 1040;
 constexpr float kRowSpacing = 10;
+// The lower panels' title strip (their top 90 units) and the list below it.
+constexpr Box kTitleBox{0, 290, 1080, 90};
+constexpr Box kPanelListBox{0, -40, kListWidth, 560};
 
-void Tint(GameObject* root, const char* path, engine::Color colour) {
-  if (auto* image = MakePath(root, path)->GetComponent<engine::ui::Image>()) image->color = colour;
+GameObject* Child(GameObject* root, std::string_view path) { return path.empty() ? root : toolkit::ChildAt(root, path); }
+
+void Tint(GameObject* root, std::string_view path, engine::Color colour) {
+  if (auto* image = Child(root, path)->GetComponent<engine::ui::Image>()) image->color = colour;
+}
+
+// The size and alignment of the label at path.
+void Style(GameObject* root, std::string_view path, int size, TextAnchor alignment = TextAnchor::MiddleLeft) {
+  if (auto* text = Child(root, path)->GetComponent<engine::ui::Text>()) {
+    text->fontSize = size;
+    text->alignment = alignment;
+    text->raycastTarget = false;
+  }
 }
 
 // A fixed label of a template, given in its language forms ("简体`繁體`English").
-void SetLabel(GameObject* root, const char* path, std::string_view forms) {
-  MakePath(root, path)->GetComponent<engine::ui::Text>()->text =
-      ToolsManager::GetTextLanguage(ToolsManager::SetTextLanguage(forms));
+void SetLabel(GameObject* root, std::string_view path, std::string_view forms) {
+  toolkit::SetText(Child(root, path), ToolsManager::GetTextLanguage(ToolsManager::SetTextLanguage(forms)));
 }
 
-engine::Handle<GameObject> At(GameObject* root, const char* path) { return MakePath(root, path)->handle(); }
+// The pieces of a bar at path: the slider, its fill image "Fill Area/Fill" and its label "Text".
+std::vector<Piece> BarPieces(const std::string& path, Box box) {
+  return {{path, W::Slider, box},
+          {path + "/Background", W::Picture, {0, 0, box.width, box.height}},
+          {path + "/Fill Area", W::None},
+          {path + "/Fill Area/Fill", W::Picture},
+          {path + "/Text", W::Label, {0, 0, box.width, box.height}}};
+}
 
-// A lower panel: spread across the screen, hanging from kPanelTopAboveCentre, with
-// its content "View", the title strip and the list.
-GameObject* BuildLowerPanel(GameObject* parent, const std::string& name, std::vector<Piece> pieces,
-                            std::vector<Placement> placements) {
-  pieces.insert(pieces.begin(), {{"View", W::Picture}, {"View/Title", W::Picture}, {"View/Title/Text", W::Label}});
+// The slider at path stretches its fill to its value.
+void ConnectFill(GameObject* root, const std::string& path) {
+  GameObject* area = Child(root, path + "/Fill Area");
+  GameObject* fill = Child(root, path + "/Fill Area/Fill");
+  Stretch(area);
+  Stretch(fill);
+  for (GameObject* image : {fill, Child(root, path + "/Background")})
+    image->GetComponent<engine::ui::Image>()->raycastTarget = false;
+  Child(root, path)->GetComponent<engine::ui::Slider>()->SetFillRect(fill);
+  Tint(root, path + "/Background", kBarColour);
+}
+
+engine::Handle<GameObject> At(GameObject* root, std::string_view path) { return Child(root, path)->handle(); }
+
+// A lower panel with its content "View", the title strip and the pieces given.
+GameObject* BuildLowerPanel(GameObject* parent, const std::string& name, std::vector<Piece> pieces) {
+  pieces.insert(pieces.begin(), {{"View", W::Picture}, {"View/Title", W::Picture, kTitleBox},
+                                 {"View/Title/Text", W::Label, {-330, 0, 380, 90}}});
   GameObject* panel = BuildShape(parent, name, pieces);
-  auto* rect = engine::ui::GetRectTransform(panel);
-  rect->SetAnchorMin({0, 0.5f});
-  rect->SetAnchorMax({1, 0.5f});
-  rect->SetPivot({0.5f, 1});
-  rect->SetSizeDelta({0, kPanelHeight});
-  rect->SetAnchoredPosition({0, kPanelTopAboveCentre});
+  LowerPanelRect(panel);
   Stretch(panel->FindChild("View"));
-  placements.insert(placements.begin(),
-                    {{"View/Title", {0, 810, 1080, 90}}, {"View/Title/Text", {30, 0, 700, 90}, 44, TextAnchor::MiddleLeft}});
-  LayOut(panel, placements);
   Tint(panel, "View", kPanelColour);
   Tint(panel, "View/Title", kTitleColour);
+  Style(panel, "View/Title/Text", 44);
   return panel;
 }
 
 // A recycling list of rows made by row: the scroll view, its clipping viewport and
 // the content the list lays out.
-GameObject* BuildList(GameObject* parent, engine::ui::Rect rect, engine::ObjectBuilder row) {
+GameObject* BuildList(GameObject* parent, Box box, engine::ObjectBuilder row) {
   GameObject* view = MakePath(parent, "Vertical Scroll View");
-  Place(view, rect);
-  view->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.2f};
+  Place(view, box);
+  view->AddComponent<engine::ui::Image>()->color = kListColour;
   GameObject* viewport = MakePath(view, "Viewport");
   Stretch(viewport);
   viewport->AddComponent<engine::ui::Image>();
@@ -93,37 +132,40 @@ GameObject* BuildList(GameObject* parent, engine::ui::Rect rect, engine::ObjectB
   return view;
 }
 
-// A row of the width of the list.
-GameObject* BuildRow(GameObject* parent, const std::string& name, float height, const std::vector<Piece>& pieces,
-                     const std::vector<Placement>& placements) {
+// A row as wide as the lists.
+GameObject* BuildRow(GameObject* parent, const std::string& name, float height, const std::vector<Piece>& pieces) {
   GameObject* row = BuildShape(parent, name, pieces);
-  engine::ui::GetRectTransform(row)->SetSizeDelta({kListRect.width, height});
-  LayOut(row, placements);
+  engine::ui::GetRectTransform(row)->SetSizeDelta({kListWidth, height});
   Tint(row, "", kRowColour);
   return row;
 }
 
 GameObject* BuildBuildingItem(GameObject* parent) {
-  GameObject* row = BuildRow(
-      parent, "BuildingItem", 150,
-      {{"", W::Picture}, {"ItemIcon", W::Button}, {"ItemIcon/Image", W::Picture}, {"ItemIcon/Quality", W::Picture},
-       {"ItemIcon/Quality/Text", W::Label}, {"Name", W::Label}, {"Bar", W::Slider}, {"Bar/Text", W::Label},
-       {"TimeProduce", W::Label}, {"TimeProduceGain", W::Label}, {"ButtonBuy", W::Button},
-       {"ButtonBuy/Num", W::Label}, {"ButtonBuy/Coin", W::Label}},
-      {{"ItemIcon", {10, 15, 120, 120}},
-       {"ItemIcon/Image", {10, 10, 100, 100}},
-       {"ItemIcon/Quality", {55, 0, 75, 40}},
-       {"ItemIcon/Quality/Text", {0, 0, 75, 40}, 26, TextAnchor::MiddleCenter},
-       {"Name", {150, 95, 420, 50}, 38, TextAnchor::MiddleLeft},
-       {"Bar", {150, 60, 400, 30}},
-       {"Bar/Text", {0, 0, 400, 30}, 24, TextAnchor::MiddleCenter},
-       {"TimeProduce", {150, 8, 420, 48}, 32, TextAnchor::MiddleLeft},
-       {"TimeProduceGain", {570, 95, 250, 50}, 30, TextAnchor::MiddleRight},
-       {"ButtonBuy", {830, 15, 200, 120}},
-       {"ButtonBuy/Num", {0, 68, 200, 45}, 32, TextAnchor::MiddleCenter},
-       {"ButtonBuy/Coin", {0, 10, 200, 58}, 34, TextAnchor::MiddleCenter}});
+  std::vector<Piece> pieces = {{"", W::Picture},
+                               {"ItemIcon", W::Button, {-450, 0, 120, 120}},
+                               {"ItemIcon/Image", W::Picture, {0, 0, 100, 100}},
+                               {"ItemIcon/Quality", W::Picture, {32, -40, 75, 40}},
+                               {"ItemIcon/Quality/Text", W::Label, {0, 0, 75, 40}},
+                               {"Name", W::Label, {-160, 45, 420, 50}},
+                               {"TimeProduce", W::Label, {-160, -43, 420, 48}},
+                               {"TimeProduceGain", W::Label, {175, 45, 250, 50}},
+                               {"ButtonBuy", W::Button, {410, 0, 200, 120}},
+                               {"ButtonBuy/Num", W::Label, {0, 30, 200, 45}},
+                               {"ButtonBuy/Coin", W::Label, {0, -21, 200, 58}}};
+  for (Piece& piece : BarPieces("Bar", {-170, 0, 400, 30})) pieces.push_back(std::move(piece));
+  GameObject* row = BuildRow(parent, "BuildingItem", 150, pieces);
+  ConnectFill(row, "Bar");
+  Tint(row, "Bar/Fill Area/Fill", kGainColour);
+  Tint(row, "ItemIcon", kIconFrameColour);
   Tint(row, "ItemIcon/Quality", kBadgeColour);
-  MakePath(row, "TimeProduceGain")->GetComponent<engine::ui::Text>()->color = kGainColour;
+  Style(row, "ItemIcon/Quality/Text", 26, TextAnchor::MiddleCenter);
+  Style(row, "Name", 38);
+  Style(row, "Bar/Text", 24, TextAnchor::MiddleCenter);
+  Style(row, "TimeProduce", 32);
+  Style(row, "TimeProduceGain", 30, TextAnchor::MiddleRight);
+  Style(row, "ButtonBuy/Num", 32, TextAnchor::MiddleCenter);
+  Style(row, "ButtonBuy/Coin", 34, TextAnchor::MiddleCenter);
+  row->FindChild("TimeProduceGain")->GetComponent<engine::ui::Text>()->color = kGainColour;
   auto* item = row->AddComponent<BuildingItem>();
   item->m_ButtonTr = At(row, "ButtonBuy");
   item->TextNum = At(row, "ButtonBuy/Num");
@@ -141,27 +183,31 @@ GameObject* BuildBuildingItem(GameObject* parent) {
 }
 
 GameObject* BuildBuildingsView(GameObject* parent) {
-  GameObject* panel = BuildLowerPanel(parent, "BuildingsView", {{"View/Button", W::Button}, {"View/Button/Text", W::Label}},
-                                      {{"View/Button", {860, 815, 200, 80}},
-                                       {"View/Button/Text", {0, 0, 200, 80}, 40, TextAnchor::MiddleCenter}});
-  BuildList(panel->FindChild("View"), kListRect, BuildBuildingItem);
+  GameObject* panel = BuildLowerPanel(
+      parent, "BuildingsView", {{"View/Button", W::Button, {430, 290, 200, 76}}, {"View/Button/Text", W::Label, {0, 0, 200, 76}}});
+  Style(panel, "View/Button/Text", 40, TextAnchor::MiddleCenter);
+  Tint(panel, "View/Button", kButtonColour);
+  BuildList(panel->FindChild("View"), kPanelListBox, BuildBuildingItem);
   panel->AddComponent<BuildingsView>();
   return panel;
 }
 
 GameObject* BuildUpgradeItem(GameObject* parent) {
-  GameObject* row = BuildRow(
-      parent, "UpgradeItem", 170,
-      {{"", W::Picture}, {"Icon", W::Picture}, {"Name", W::Label}, {"Label2", W::Picture}, {"Label2/Name", W::Label},
-       {"Label2/Desc", W::Label}, {"Desc", W::Label}, {"ButtonBuy", W::Button}, {"ButtonBuy/Coin", W::Label}},
-      {{"Icon", {10, 25, 120, 120}},
-       {"Name", {150, 115, 420, 48}, 36, TextAnchor::MiddleLeft},
-       {"Label2", {580, 115, 240, 48}},
-       {"Label2/Name", {0, 0, 90, 48}, 26, TextAnchor::MiddleCenter},
-       {"Label2/Desc", {90, 0, 150, 48}, 22, TextAnchor::MiddleLeft},
-       {"Desc", {150, 8, 660, 104}, 28, TextAnchor::UpperLeft},
-       {"ButtonBuy", {830, 25, 200, 120}},
-       {"ButtonBuy/Coin", {0, 0, 200, 120}, 34, TextAnchor::MiddleCenter}});
+  GameObject* row = BuildRow(parent, "UpgradeItem", 170,
+                             {{"", W::Picture},
+                              {"Icon", W::Picture, {-450, 0, 120, 120}},
+                              {"Name", W::Label, {-160, 54, 420, 48}},
+                              {"Label2", W::Picture, {180, 54, 240, 48}},
+                              {"Label2/Name", W::Label, {-75, 0, 90, 48}},
+                              {"Label2/Desc", W::Label, {45, 0, 150, 48}},
+                              {"Desc", W::Label, {-40, -25, 660, 104}},
+                              {"ButtonBuy", W::Button, {410, 0, 200, 120}},
+                              {"ButtonBuy/Coin", W::Label, {0, 0, 200, 120}}});
+  Style(row, "Name", 36);
+  Style(row, "Label2/Name", 26, TextAnchor::MiddleCenter);
+  Style(row, "Label2/Desc", 22);
+  Style(row, "Desc", 28, TextAnchor::UpperLeft);
+  Style(row, "ButtonBuy/Coin", 34, TextAnchor::MiddleCenter);
   auto* item = row->AddComponent<UpgradeItem>();
   item->m_ButtonTr = At(row, "ButtonBuy");
   item->Name = At(row, "Name");
@@ -176,28 +222,32 @@ GameObject* BuildUpgradeItem(GameObject* parent) {
 }
 
 GameObject* BuildBuffsView(GameObject* parent) {
-  GameObject* panel = BuildLowerPanel(
-      parent, "BuffsView",
-      {{"View/Num", W::Label}, {"View/Button", W::Button}, {"View/Button/Text", W::Label}, {"View/ButtonBuy", W::Button},
-       {"View/ButtonBuy/Text", W::Label}},
-      {{"View/Num", {420, 815, 220, 80}, 34, TextAnchor::MiddleCenter},
-       {"View/ButtonBuy", {650, 815, 200, 80}},
-       {"View/ButtonBuy/Text", {0, 0, 200, 80}, 36, TextAnchor::MiddleCenter},
-       {"View/Button", {860, 815, 200, 80}},
-       {"View/Button/Text", {0, 0, 200, 80}, 36, TextAnchor::MiddleCenter}});
+  GameObject* panel = BuildLowerPanel(parent, "BuffsView",
+                                      {{"View/Num", W::Label, {0, 290, 240, 76}},
+                                       {"View/ButtonBuy", W::Button, {215, 290, 180, 76}},
+                                       {"View/ButtonBuy/Text", W::Label, {0, 0, 180, 76}},
+                                       {"View/Button", W::Button, {430, 290, 200, 76}},
+                                       {"View/Button/Text", W::Label, {0, 0, 200, 76}}});
+  Style(panel, "View/Num", 34, TextAnchor::MiddleCenter);
+  Style(panel, "View/ButtonBuy/Text", 36, TextAnchor::MiddleCenter);
+  Style(panel, "View/Button/Text", 36, TextAnchor::MiddleCenter);
+  Tint(panel, "View/Button", kButtonColour);
+  Tint(panel, "View/ButtonBuy", kButtonColour);
   // The book button shows the book's name; its binding keeps the label.
   SetLabel(panel, "View/Button/Text", "图鉴`圖鑑`Book");
-  BuildList(panel->FindChild("View"), kListRect, BuildUpgradeItem);
+  BuildList(panel->FindChild("View"), kPanelListBox, BuildUpgradeItem);
   panel->AddComponent<BuffsView>();
   return panel;
 }
 
 GameObject* BuildBuffItem(GameObject* parent) {
-  GameObject* row =
-      BuildRow(parent, "BuffItem", 140, {{"", W::Picture}, {"Icon", W::Picture}, {"Name", W::Label}, {"Desc", W::Label}},
-               {{"Icon", {10, 10, 120, 120}},
-                {"Name", {150, 84, 870, 48}, 36, TextAnchor::MiddleLeft},
-                {"Desc", {150, 6, 870, 76}, 28, TextAnchor::UpperLeft}});
+  GameObject* row = BuildRow(parent, "BuffItem", 140,
+                             {{"", W::Picture},
+                              {"Icon", W::Picture, {-450, 0, 120, 120}},
+                              {"Name", W::Label, {65, 38, 870, 48}},
+                              {"Desc", W::Label, {65, -26, 870, 76}}});
+  Style(row, "Name", 36);
+  Style(row, "Desc", 28, TextAnchor::UpperLeft);
   auto* item = row->AddComponent<BuffItem>();
   item->Icon = At(row, "Icon");
   item->Name = At(row, "Name");
@@ -205,58 +255,58 @@ GameObject* BuildBuffItem(GameObject* parent) {
   return row;
 }
 
-// A feature button of the top bar at x in its group, captioned, with the pieces of
-// its live label below the caption.
+// A feature button of the top bar: where it stands, its caption, and the parts of
+// its live label.
 struct TopButton {
-  const char* path;
+  std::string path;
   float x;
   const char* caption;
-  std::vector<Piece> pieces;
+  std::vector<Piece> parts;
 };
 
+constexpr float kButton = 130;
+constexpr Box kCountdownBox{0, -41, kButton, 40};
+constexpr Box kNumberBox{0, 0, kButton, 40};
+constexpr Box kBarBox{0, -40, kButton - 16, 34};
+
+std::vector<Piece> WithNumber(std::vector<Piece> parts) {
+  parts.push_back({"Num", W::Label, kNumberBox});
+  return parts;
+}
+
 GameObject* BuildTopButtonBarView(GameObject* parent) {
-  constexpr float kButton = 130;
   const TopButton buttons[] = {
-      {"Lift/ButtonDoubleSpeed", 5, "双倍速度`雙倍速度`Double speed", {{"Text", W::Label}}},
-      {"Lift/ButtonCarnival", 138, "狂欢`狂歡`Carnival", {{"Bar", W::Slider}, {"Bar/Text", W::Label}}},
-      {"Lift/ButtonOffline", 271, "离线`離線`Offline", {}},
-      {"Lift/ButtonPaper", 404, "公告`公告`Notices", {{"RedDot", W::Picture}}},
-      {"Right/ButtonAnger", 5, "怪潮`怪潮`Tide", {{"Num", W::Label}, {"Bar", W::Slider}, {"Bar/Text", W::Label}}},
-      {"Right/ButtonAutoBattle", 138, "自动战斗`自動戰鬥`Auto battle", {{"Bar", W::Slider}, {"Bar/Text", W::Label}}},
-      {"Right/ButtonChest", 271, "宝箱`寶箱`Chests", {{"Num", W::Label}}},
-      {"Right/ButtonCurrency", 404, "魔法瓶`魔法瓶`Bottles", {{"Num", W::Label}}},
-      {"ButtonGoldSwitch", 5, "黄金开关`黃金開關`Gold switch", {{"Text", W::Label}}},
-      {"ButtonShiningVeil", 138, "闪耀面纱`閃耀面紗`Shining veil", {{"Text", W::Label}}},
+      {"Lift/ButtonDoubleSpeed", -202.5f, "双倍速度`雙倍速度`Double speed", {{"Text", W::Label, kCountdownBox}}},
+      {"Lift/ButtonCarnival", -67.5f, "狂欢`狂歡`Carnival", BarPieces("Bar", kBarBox)},
+      {"Lift/ButtonOffline", 67.5f, "离线挂机`離線掛機`Go offline", {}},
+      {"Lift/ButtonPaper", 202.5f, "公告`公告`Notices", {{"RedDot", W::Picture, {49, 49, 26, 26}}}},
+      {"Right/ButtonAnger", -202.5f, "怪潮`怪潮`Tide", WithNumber(BarPieces("Bar", kBarBox))},
+      {"Right/ButtonAutoBattle", -67.5f, "自动战斗`自動戰鬥`Auto battle", BarPieces("Bar", kBarBox)},
+      {"Right/ButtonChest", 67.5f, "宝箱`寶箱`Chests", {{"Num", W::Label, kNumberBox}}},
+      {"Right/ButtonCurrency", 202.5f, "魔法瓶`魔法瓶`Bottles", {{"Num", W::Label, kNumberBox}}},
+      {"ButtonGoldSwitch", 337.5f, "黄金开关`黃金開關`Gold switch", {{"Text", W::Label, kCountdownBox}}},
+      {"ButtonShiningVeil", 472.5f, "闪耀面纱`閃耀面紗`Shining veil", {{"Text", W::Label, kCountdownBox}}},
   };
-  GameObject* bar = BuildShape(parent, "TopButtonBarView", {{"Lift", W::None}, {"Right", W::None}});
-  auto* rect = engine::ui::GetRectTransform(bar);
-  rect->SetAnchorMin({0, 1});
-  rect->SetAnchorMax({1, 1});
-  rect->SetPivot({0.5f, 1});
-  rect->SetSizeDelta({0, 2 * kButton + 30});
-  rect->SetAnchoredPosition({0, 0});
-  LayOut(bar, {{"Lift", {0, kButton + 20, 540, kButton}}, {"Right", {540, kButton + 20, 540, kButton}}});
-  // Where the parts of a button stand; each button has some of them.
-  const std::vector<Placement> parts = {{"Name", {0, 88, kButton, 40}, 22, TextAnchor::MiddleCenter},
-                                        {"Text", {0, 8, kButton, 40}, 28, TextAnchor::MiddleCenter},
-                                        {"Num", {0, 46, kButton, 40}, 30, TextAnchor::MiddleCenter},
-                                        {"Bar", {8, 8, kButton - 16, 34}},
-                                        {"Bar/Text", {0, 0, kButton - 16, 34}, 22, TextAnchor::MiddleCenter},
-                                        {"RedDot", {kButton - 30, kButton - 30, 26, 26}}};
+  std::vector<Piece> pieces = {{"", W::None, {0, 610, 1080, 300}},
+                               {"Lift", W::None, {-270, 65, 540, 140}},
+                               {"Right", W::None, {270, 65, 540, 140}}};
   for (const TopButton& button : buttons) {
-    const std::string_view path = button.path;
-    const std::size_t slash = path.rfind('/');
-    GameObject* group = slash == std::string_view::npos ? bar : MakePath(bar, path.substr(0, slash));
-    std::vector<Piece> pieces = {{"", W::Button}, {"Name", W::Label}};
-    pieces.insert(pieces.end(), button.pieces.begin(), button.pieces.end());
-    GameObject* object = BuildShape(group, std::string(path.substr(slash + 1)), pieces);
-    Place(object, {button.x, 10, kButton, kButton});
-    std::vector<Placement> present;
-    for (const Placement& part : parts)
-      if (object->FindChild(part.path)) present.push_back(part);
-    LayOut(object, present);
-    SetLabel(object, "Name", button.caption);
+    // The two switch buttons stand outside the groups, on a row of their own.
+    const float y = button.path.find('/') != std::string::npos ? 0 : -75;
+    pieces.push_back({button.path, W::Button, {button.x, y, kButton, kButton}});
+    pieces.push_back({button.path + "/Name", W::Label, {0, 44, kButton, 40}});
+    for (const Piece& part : button.parts) pieces.push_back({button.path + "/" + part.path, part.widget, part.box});
   }
+  GameObject* bar = BuildShape(parent, "TopButtonBarView", pieces);
+  for (const TopButton& button : buttons) {
+    SetLabel(bar, button.path + "/Name", button.caption);
+    Tint(bar, button.path, kFeatureColour);
+    Style(bar, button.path + "/Name", 22, TextAnchor::MiddleCenter);
+    for (const Piece& part : button.parts)
+      if (part.widget == W::Label) Style(bar, button.path + "/" + part.path, 28, TextAnchor::MiddleCenter);
+    if (bar->FindChild(button.path + "/Bar")) ConnectFill(bar, button.path + "/Bar");
+  }
+  if (GameObject* dot = bar->FindChild("Lift/ButtonPaper/RedDot")) dot->GetComponent<engine::ui::Image>()->color = kRedDot;
   bar->AddComponent<TopButtonBarView>();
   return bar;
 }
@@ -264,12 +314,15 @@ GameObject* BuildTopButtonBarView(GameObject* parent) {
 }  // namespace
 
 GameObject* BuildShowBuffsView(GameObject* layer) {
-  GameObject* book = BuildShape(layer, "ShowBuffsView", {{"", W::Picture}, {"ButtonX", W::Button}, {"ButtonX/Text", W::Label}});
-  Place(book, {0, 160, 1080, 1500});
-  LayOut(book, {{"ButtonX", {960, 1400, 100, 90}}, {"ButtonX/Text", {0, 0, 100, 90}, 48, TextAnchor::MiddleCenter}});
+  GameObject* book = BuildShape(layer, "ShowBuffsView",
+                                {{"", W::Picture, {0, 0, 1080, 1600}},
+                                 {"ButtonX", W::Button, {480, 740, 100, 90}},
+                                 {"ButtonX/Text", W::Label, {0, 0, 100, 90}}});
   Tint(book, "", kPanelColour);
+  Tint(book, "ButtonX", kButtonColour);
+  Style(book, "ButtonX/Text", 48, TextAnchor::MiddleCenter);
   SetLabel(book, "ButtonX/Text", "X");
-  BuildList(book, {20, 20, 1040, 1370}, BuildBuffItem);
+  BuildList(book, {0, -50, kListWidth, 1480}, BuildBuffItem);
   book->AddComponent<ShowBuffsView>();
   book->SetActive(false);
   return book;

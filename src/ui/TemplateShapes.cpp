@@ -31,14 +31,9 @@ void AddWidget(engine::GameObject& object, Widget widget) {
       object.AddComponent<engine::ui::Image>();
       object.AddComponent<engine::ui::Toggle>();
       break;
-    case Widget::Slider: {
-      // A bar: the slider stretches its fill image "Fill Area/Fill" to its value.
-      engine::GameObject* fill = MakePath(&object, "Fill Area/Fill");
-      Stretch(fill->parent());
-      fill->AddComponent<engine::ui::Image>()->raycastTarget = false;
-      object.AddComponent<engine::ui::Slider>()->SetFillRect(fill);
+    case Widget::Slider:
+      object.AddComponent<engine::ui::Slider>();
       break;
-    }
   }
 }
 
@@ -59,7 +54,11 @@ engine::GameObject* MakePath(engine::GameObject* root, std::string_view path) {
 engine::GameObject* BuildShape(engine::GameObject* parent, const std::string& name,
                                const std::vector<Piece>& pieces) {
   engine::GameObject* root = engine::ui::CreateUIObject(name, parent);
-  for (const Piece& piece : pieces) AddWidget(*MakePath(root, piece.path), piece.widget);
+  for (const Piece& piece : pieces) {
+    engine::GameObject* object = MakePath(root, piece.path);
+    AddWidget(*object, piece.widget);
+    if (piece.box.width > 0 || piece.box.height > 0) Place(object, piece.box);
+  }
   return root;
 }
 
@@ -72,24 +71,25 @@ void Stretch(engine::GameObject* object) {
   }
 }
 
-void Place(engine::GameObject* object, engine::ui::Rect rect) {
-  if (auto* rt = engine::ui::GetRectTransform(object)) {
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetSizeDelta({rect.width, rect.height});
-    rt->SetAnchoredPosition({rect.x, rect.y});
+void Place(engine::GameObject* object, Box box) {
+  if (auto* rect = engine::ui::GetRectTransform(object)) {
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetSizeDelta({box.width, box.height});
+    rect->SetAnchoredPosition({box.x, box.y});
   }
 }
 
-void LayOut(engine::GameObject* root, const std::vector<Placement>& placements) {
-  for (const Placement& placement : placements) {
-    engine::GameObject* object = MakePath(root, placement.path);
-    Place(object, placement.rect);
-    if (auto* label = object->GetComponent<engine::ui::Text>()) {
-      if (placement.fontSize > 0) label->fontSize = placement.fontSize;
-      label->alignment = placement.alignment;
-    }
+void LowerPanelRect(engine::GameObject* panel) {
+  // The field's ground line and the tab bar's top on the 1080 x 1920 reference screen.
+  constexpr float kGroundLineY = 0;
+  constexpr float kHeight = 670;
+  if (auto* rect = engine::ui::GetRectTransform(panel)) {
+    rect->SetAnchorMin({0, 0.5f});
+    rect->SetAnchorMax({1, 0.5f});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, kHeight});
+    rect->SetAnchoredPosition({0, kGroundLineY});
   }
 }
 

@@ -7,16 +7,21 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/TextAnchor.h"
 
 namespace views {
 
 enum class Widget { None, Label, Picture, Button, Toggle, Slider };
 
+// Where a piece stands: its centre's offset from its parent's centre and its
+// size, in canvas units. A piece without a size keeps the place it was made with.
+struct Box {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
 struct Piece {
-  const char* path;
+  std::string path;
   Widget widget;
+  Box box = {};
 };
 
 // A UI object called name under parent with the pieces below it; an empty path
@@ -26,19 +31,11 @@ engine::GameObject* BuildShape(engine::GameObject* parent, const std::string& na
 engine::GameObject* MakePath(engine::GameObject* root, std::string_view path);
 // Spreads the object's rectangle over its parent's.
 void Stretch(engine::GameObject* object);
-
-// Where an object of a template stands on the portrait reference screen (1080 x
-// 1920): its rectangle in its parent's, measured from the parent's lower-left
-// corner, and for a label its font size (0 keeps the default) and alignment.
-struct Placement {
-  const char* path;
-  engine::ui::Rect rect;
-  int fontSize = 0;
-  engine::ui::TextAnchor alignment = engine::ui::TextAnchor::UpperLeft;
-};
-// Pins the object's rectangle at rect of its parent's.
-void Place(engine::GameObject* object, engine::ui::Rect rect);
-// Places each object named below root (an empty path is root itself).
-void LayOut(engine::GameObject* root, const std::vector<Placement>& placements);
+// Centres the object's rectangle on its parent's centre moved by (box.x, box.y), box's size.
+void Place(engine::GameObject* object, Box box);
+// A lower panel's rectangle: as wide as the screen, hanging from its top edge, which
+// stands at the field's ground line of the reference screen until ToolsUI::SetPost
+// puts it on the live field's anchor and stretches it down to the tab bar.
+void LowerPanelRect(engine::GameObject* panel);
 
 }  // namespace views

@@ -55,7 +55,7 @@ TEST_F(BuildingsViewTest, TheListShowsTheUnbrokenRunOfOwnedMinesAndTheNextOne) {
     for (int mine : c.owned) SetLevel(mine, 3);
     panel->CheckItemList2();
     EXPECT_EQ(RowCount(), c.rows) << c.owned.size();
-    if (c.rows > 6) continue;  // six rows fill the panel
+    if (c.rows > 5) continue;  // the list keeps five row objects
     EXPECT_TRUE(Shown(Row(c.rows - 1))) << c.rows;
     EXPECT_FALSE(Shown(Row(c.rows))) << c.rows;
   }
