@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/GameServerFixture.h"
+#include "core/net/PlayerRequests.h"
+#include "core/net/RequestTemplates.h"
+#include "core/net/ServerRequests.h"
+#include "core/startup/LoginManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
@@ -50,4 +57,37 @@ class MainScreenTest : public MainSceneTest {
   }
 
   UserControl* user = nullptr;
+};
+
+// The same against the local game server, for the uploads and time requests of a
+// session: the signed-in player and the server's clock.
+class MainScreenWithServerTest : public MainScreenTest {
+ protected:
+  void SetUp() override {
+    PointAppAt(server);
+    engine::PlayerPrefs::DeleteAll();
+    MainScreenTest::SetUp();
+    auto* login = engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
+    login->SetEnabled(false);
+    login->OpenID = "MainScreen1";
+    engine::DontDestroyOnLoad(&login->gameObject());
+    user->m_Timestamp.SetTime(static_cast<int>(server.now.load()));
+  }
+  void TearDown() override { engine::AppSettings::Load(RepositoryAppSettings()); }
+
+  // The save the server holds for the player; null when none arrived.
+  nlohmann::json ServerSave() {
+    std::string body;
+    const RequestTemplates urls = RequestTemplates::FromSettings();
+    user->StartCoroutine(net::GetRequest(
+        net::GetUrl(*user, urls.GetPlayerDataUrl, "0"), [&body](bool, const std::string& str, int) { body = str; }, 0,
+        net::FailureToast::None));
+    EXPECT_TRUE(RunFramesUntil([&] { return !body.empty(); }));
+    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    const std::string data = reply.value("data", "");
+    return data.empty() ? nlohmann::json() : nlohmann::json::parse(data, nullptr, false);
+  }
+  static bool RequestsDone() { return engine::EngineControl::RunningRoutineCount() == 0; }
+
+  LocalServer server;
 };

@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "core/GameServerFixture.h"
-#include "core/net/PlayerRequests.h"
-#include "core/net/RequestTemplates.h"
-#include "core/net/ServerRequests.h"
-#include "core/startup/LoginManager.h"
 #include "platform/engine/Application.h"
 #include "platform/ui/Slider.h"
 #include "smallgames/core/SmallGameManager.h"
@@ -226,35 +220,10 @@ TEST_F(TopButtonBarViewTest, TheStockTheBalanceAndTheNoticeDot) {
 }
 
 // The bar against the local game server, for its uploads.
-class TopButtonBarUploadTest : public TopButtonBarViewTest {
+class TopButtonBarUploadTest : public MainScreenWithServerTest {
  protected:
-  void SetUp() override {
-    PointAppAt(server);
-    engine::PlayerPrefs::DeleteAll();
-    TopButtonBarViewTest::SetUp();
-    auto* login = engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
-    login->SetEnabled(false);
-    login->OpenID = "TopBar1";
-    engine::DontDestroyOnLoad(&login->gameObject());
-    user->m_Timestamp.SetTime(static_cast<int>(server.now.load()));
-  }
-  void TearDown() override { engine::AppSettings::Load(RepositoryAppSettings()); }
-
-  // The save the server holds for the player; null when none arrived.
-  nlohmann::json ServerSave() {
-    std::string body;
-    const RequestTemplates urls = RequestTemplates::FromSettings();
-    user->StartCoroutine(net::GetRequest(
-        net::GetUrl(*user, urls.GetPlayerDataUrl, "0"), [&body](bool, const std::string& str, int) { body = str; }, 0,
-        net::FailureToast::None));
-    EXPECT_TRUE(RunFramesUntil([&] { return !body.empty(); }));
-    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
-    const std::string data = reply.value("data", "");
-    return data.empty() ? nlohmann::json() : nlohmann::json::parse(data, nullptr, false);
-  }
-  bool UploadsDone() const { return engine::EngineControl::RunningRoutineCount() == 0; }
-
-  LocalServer server;
+  void Load() { bar = LoadMain()->GetTopButtonBarView(); }
+  TopButtonBarView* bar = nullptr;
 };
 
 TEST_F(TopButtonBarUploadTest, ABalanceChangePulsesTheLabelShowsTheChangeAndUploadsTheSave) {
@@ -266,7 +235,7 @@ TEST_F(TopButtonBarUploadTest, ABalanceChangePulsesTheLabelShowsTheChangeAndUplo
   EXPECT_EQ(TextOf(label), "<b>12<color=#FF000D> -5</color></b>");
   EXPECT_EQ(label->transform().localScale.x, 0);
   EXPECT_EQ(Save().DataOrder, order + 1);
-  ASSERT_TRUE(RunFramesUntil([&] { return UploadsDone(); }));
+  ASSERT_TRUE(RunFramesUntil([] { return RequestsDone(); }));
   EXPECT_EQ(ServerSave().value("DataOrder", -1), order + 1);
 
   runner.Frames(16);  // 1.6 s: the pulse is over
