@@ -5,8 +5,10 @@
 #include <string_view>
 
 const char* const kAppUsage =
-    "usage: brindlewick [--headless] [--screenshot FILE [--after SECONDS]]\n"
+    "usage: brindlewick [--headless [--seconds N] [--save FILE]] [--screenshot FILE [--after SECONDS]]\n"
     "  --headless            run without a window, even where a display exists\n"
+    "  --seconds N           game seconds the headless run plays \"Main\" (5 by default)\n"
+    "  --save FILE           the save document that run starts from (a new game by default)\n"
     "  --screenshot FILE     write a PNG of the window after the given seconds (3 by default), then exit\n";
 
 namespace {
@@ -19,13 +21,21 @@ bool ParseSeconds(std::string_view text, double& out) {
   return true;
 }
 
+bool ParseWholeSeconds(std::string_view text, int& out) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < 0) return false;
+  out = value;
+  return true;
+}
+
 }  // namespace
 
 bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std::string& error) {
   bool afterGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    bool takesValue = arg == "--screenshot" || arg == "--after";
+    bool takesValue = arg == "--screenshot" || arg == "--after" || arg == "--seconds" || arg == "--save";
     if (takesValue && i + 1 >= argc) {
       error = std::string(arg) + " needs a value";
       return false;
@@ -40,6 +50,13 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
         error = "--screenshot needs a file name";
         return false;
       }
+    } else if (arg == "--seconds") {
+      if (!ParseWholeSeconds(argv[++i], options.mainSeconds)) {
+        error = std::string("--seconds takes a whole number of game seconds, not '") + argv[i] + "'";
+        return false;
+      }
+    } else if (arg == "--save") {
+      options.saveFile = argv[++i];
     } else if (arg == "--after") {
       afterGiven = true;
       if (!ParseSeconds(argv[++i], options.screenshotAfter)) {

@@ -2,7 +2,8 @@
 // (starting the local one when none does) and starts the engine on the start scene,
 // in a window where a display exists (until the player closes it, or until a
 // screenshot is written), else headless: it plays to the load of "StartGame",
-// printing each scene as it loads. See AppOptions.h for the command line.
+// printing each scene as it loads, then plays "Main" for some game seconds
+// (MainRun.h). See AppOptions.h for the command line.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "AppOptions.h"
 #include "HeadlessPlayer.h"
 #include "LocalServerLauncher.h"
+#include "MainRun.h"
 #include "core/startup/GameScenes.h"
 #include "platform/base/AppSettings.h"
 #include "platform/base/Paths.h"
@@ -58,6 +60,11 @@ int Run(const AppOptions& options) {
   if (!options.headless && PlayInWindow(options, exitCode, why)) return exitCode;
   if (!options.headless) std::cerr << "brindlewick: no window (" << why << "); running headless\n";
   exitCode = app::PlayToStartGame(std::cout, kHeadlessRunSeconds);
+  std::string error;
+  if (exitCode == 0 && !RunMain(options.mainSeconds, options.saveFile, std::cout, error)) {
+    std::cerr << "brindlewick: " << error << '\n';
+    exitCode = 1;
+  }
   if (!options.screenshotFile.empty()) {
     std::cerr << "brindlewick: no screenshot was written: it needs the window\n";
     exitCode = 1;

@@ -94,23 +94,35 @@ class PlayCommand : public testing::Test {
   std::string printed;
 };
 
+// The road to "StartGame", then the report of "Main" played from a new game for the
+// default 5 game seconds (its figures are the Main tests' business).
+const std::string kRoad = "scene: Start\nscene: Login\nscene: StartGame\nMain ran 5 game seconds from a new game";
+
+// printed with the report's figures cut off up to the end of its line.
+std::string WithoutFigures(const std::string& printed) {
+  const auto at = printed.find(kRoad);
+  if (at == std::string::npos) return printed;
+  const auto end = printed.find('\n', at + kRoad.size());
+  return printed.substr(0, at + kRoad.size()) + (end == std::string::npos ? "" : printed.substr(end));
+}
+
 TEST_F(PlayCommand, AFreshMachineReachesStartGameAgainstTheServerItStartsAndStops) {
-  const std::string road = "scene: Start\nscene: Login\nscene: StartGame\n";
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed, "game server: started on " + Address() + "\n" + road + "game server: stopped\n") << Errors();
+  EXPECT_EQ(WithoutFigures(printed), "game server: started on " + Address() + "\n" + kRoad + "\ngame server: stopped\n")
+      << Errors();
   EXPECT_FALSE(TimeAnswers(Address()));
 
   // The next start skips the notice and signs in from the stored sign-in.
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed, "game server: started on " + Address() + "\n" + road + "game server: stopped\n") << Errors();
+  EXPECT_EQ(WithoutFigures(printed), "game server: started on " + Address() + "\n" + kRoad + "\ngame server: stopped\n")
+      << Errors();
 }
 
 TEST_F(PlayCommand, AServerThatAnswersAlreadyIsUsedAndKeepsServing) {
   LocalServer server;
   UseServerAt(server.BaseUrl());
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed,
-            "game server: answering on " + server.BaseUrl() + "\nscene: Start\nscene: Login\nscene: StartGame\n");
+  EXPECT_EQ(WithoutFigures(printed), "game server: answering on " + server.BaseUrl() + "\n" + kRoad + "\n");
   EXPECT_TRUE(TimeAnswers(server.BaseUrl()));
 }
 

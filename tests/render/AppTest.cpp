@@ -76,9 +76,22 @@ TEST(App, WithoutADisplayOrWithTheFlagItRunsHeadlessAndSaysSo) {
   EXPECT_NE(screenshot.output.find("no screenshot was written"), std::string::npos) << screenshot.output;
 }
 
+TEST(App, AHeadlessRunPlaysMainForTheGameSecondsGivenAndReports) {
+  AppRun run = RunApp("--headless --seconds 30");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Main ran 30 game seconds from a new game"), std::string::npos) << run.output;
+  for (const char* figure : {"gold ", "player level ", "kills ", "tides "})
+    EXPECT_NE(run.output.find(figure), std::string::npos) << figure << run.output;
+
+  AppRun missing = RunApp("--headless --save /nonexistent/save.json");
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.output.find("the save /nonexistent/save.json cannot be read"), std::string::npos) << missing.output;
+}
+
 TEST(App, ArgumentsItDoesNotTakeAreRefusedWithTheUsage) {
   for (const char* arguments : {"--after 2", "--screenshot", "--screenshot x.png --after soon",
-                                "--screenshot x.png --after -1", "--headless --screenshot x.png", "--fullscreen"}) {
+                                "--screenshot x.png --after -1", "--headless --screenshot x.png", "--fullscreen",
+                                "--seconds", "--seconds soon", "--seconds -5", "--seconds 2.5"}) {
     AppRun run = RunApp(arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments;
     EXPECT_NE(run.output.find("usage: brindlewick"), std::string::npos) << arguments << ": " << run.output;

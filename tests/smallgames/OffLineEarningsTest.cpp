@@ -23,7 +23,7 @@ class OffLineEarningsTest : public SmallGamesTest {
     SmallGamesTest::SetUp();
     Save().BuildingsProduceSum = 1000;
     Games().Init();
-    LoadMain();
+    LoadMain(false);  // the tests open the page themselves
   }
   // The save as last stamped t seconds ago.
   void AwayFor(int t) { Save().LastSavedTimer = user->GetTime() - t; }

@@ -64,9 +64,11 @@ class SmallGamesTest : public GameServerTest {
   void BuyBuff(int id) { Save().BuffDatas.Get(id)->S = InfoState::B; }
   void BuyNode(int id) { Save().InheritDatas.Get(id)->S = InfoState::B; }
 
-  // Loads "Main" and runs until its views had their first frame.
-  UIControl* LoadMain() {
+  // Loads "Main" and runs until its views had their first frame; withField false
+  // leaves the field (and its start-up) switched off.
+  UIControl* LoadMain(bool withField = true) {
     startup::RegisterGameScenes();
+    if (!withField) engine::SceneManager::Register(startup::kMainScene, BuildMainWithoutField);
     engine::SceneManager::LoadScene(startup::kMainScene);
     runner.Frames(2);
     engine::AudioLog::Clear();

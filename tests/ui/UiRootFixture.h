@@ -38,6 +38,13 @@ inline UIControl* CreateUIRoot(std::vector<ViewType> slots = {ViewType::TipsView
   return root->GetComponent<UIControl>();
 }
 
+// "Main" as the game builds it with the field switched off, so that the field's
+// start-up, hero and sounds keep out of the tests of views and pages.
+inline void BuildMainWithoutField() {
+  startup::BuildMainScene();
+  engine::GameObject::Find("GameControl")->SetActive(false);
+}
+
 class MainSceneTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -47,11 +54,11 @@ class MainSceneTest : public testing::Test {
     engine::DontDestroyOnLoad(&user->gameObject());
   }
 
-  // Loads "Main", with extra objects made under its UI root, and runs until every
-  // view has had its first frame.
+  // Loads "Main" without its field, with extra objects made under its UI root, and
+  // runs until every view has had its first frame.
   UIControl* LoadMain(std::function<void(engine::GameObject* root)> extra = {}) {
     engine::SceneManager::Register(startup::kMainScene, [extra] {
-      startup::BuildMainScene();
+      BuildMainWithoutField();
       if (extra) extra(engine::GameObject::Find("UIControl"));
     });
     engine::SceneManager::LoadScene(startup::kMainScene);
