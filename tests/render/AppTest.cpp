@@ -62,6 +62,17 @@ TEST(App, WithoutADisplayOrWithTheFlagItRunsHeadlessAndSaysSo) {
   EXPECT_EQ(headless.exitCode, 0) << headless.output;
   EXPECT_EQ(headless.output.find("no window"), std::string::npos) << headless.output;
   EXPECT_NE(headless.output.find("scene: StartGame"), std::string::npos) << headless.output;
+  // From there it plays "Main" for the game seconds given, from a new game or a save document.
+  EXPECT_NE(headless.output.find("Main ran 5 game seconds from a new game"), std::string::npos) << headless.output;
+  AppRun longer = RunApp("--headless --seconds 30");
+  EXPECT_EQ(longer.exitCode, 0) << longer.output;
+  EXPECT_NE(longer.output.find("Main ran 30 game seconds from a new game"), std::string::npos) << longer.output;
+  for (const char* figure : {"gold ", "player level ", "kills ", "tides "})
+    EXPECT_NE(longer.output.find(figure), std::string::npos) << figure << longer.output;
+  AppRun unreadable = RunApp("--headless --save /nonexistent/save.json");
+  EXPECT_EQ(unreadable.exitCode, 1);
+  EXPECT_NE(unreadable.output.find("the save /nonexistent/save.json cannot be read"), std::string::npos)
+      << unreadable.output;
 
   // Without the font there is no window either, whatever the display.
   AppRun noFont = RunApp("", "BRINDLEWICK_FONT=/nonexistent/font.ttc");
@@ -74,18 +85,6 @@ TEST(App, WithoutADisplayOrWithTheFlagItRunsHeadlessAndSaysSo) {
                           "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
   EXPECT_EQ(screenshot.exitCode, 1);
   EXPECT_NE(screenshot.output.find("no screenshot was written"), std::string::npos) << screenshot.output;
-}
-
-TEST(App, AHeadlessRunPlaysMainForTheGameSecondsGivenAndReports) {
-  AppRun run = RunApp("--headless --seconds 30");
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("Main ran 30 game seconds from a new game"), std::string::npos) << run.output;
-  for (const char* figure : {"gold ", "player level ", "kills ", "tides "})
-    EXPECT_NE(run.output.find(figure), std::string::npos) << figure << run.output;
-
-  AppRun missing = RunApp("--headless --save /nonexistent/save.json");
-  EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_NE(missing.output.find("the save /nonexistent/save.json cannot be read"), std::string::npos) << missing.output;
 }
 
 TEST(App, ArgumentsItDoesNotTakeAreRefusedWithTheUsage) {
