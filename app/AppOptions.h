@@ -3,6 +3,7 @@
 //   --headless            no window even where a display exists
 //   --seconds N           game seconds that a headless run plays "Main" (5 unless given)
 //   --save FILE           the save document that run starts from (a new game unless given)
+//   --buy                 that run also buys mine levels and buffs by tapping the panels' rows
 //   --screenshot FILE     writes a PNG of the window once --after seconds of frames have
 //   --after SECONDS       run (3 unless given), then exits
 //   --help                the usage
@@ -14,6 +15,7 @@ struct AppOptions {
   bool help = false;
   int mainSeconds = 5;
   std::string saveFile;
+  bool buy = false;
   std::string screenshotFile;
   double screenshotAfter = 3;
 };

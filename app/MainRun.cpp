@@ -1,5 +1,6 @@
 #include "MainRun.h"
 
+#include "PanelBuyer.h"
 #include "RealTimeFrames.h"
 
 #include <fstream>
@@ -85,7 +86,7 @@ class ScriptedPlayer {
 
 }  // namespace
 
-bool RunMain(int gameSeconds, const std::string& saveFile, std::ostream& out, std::string& error) {
+bool RunMain(int gameSeconds, const std::string& saveFile, bool buy, std::ostream& out, std::string& error) {
   std::unique_ptr<SavedData> save = ReadSave(saveFile, error);
   if (!save) return false;
   startup::EnsureSurvivingHubs();
@@ -102,10 +103,12 @@ bool RunMain(int gameSeconds, const std::string& saveFile, std::ostream& out, st
 
   engine::Runner runner(app::kFrameSeconds);
   ScriptedPlayer player;
+  app::PanelBuyer buyer;
   const int until = user->m_CurrentTimer + gameSeconds;
   while (user->m_CurrentTimer < until) {
     runner.Step();
     player.Act(*user);
+    if (buy) buyer.Act(*user);
   }
   const SavedData& end = *user->SData;
   out << "Main ran " << gameSeconds << " game seconds from " << (saveFile.empty() ? "a new game" : saveFile)
@@ -113,5 +116,6 @@ bool RunMain(int gameSeconds, const std::string& saveFile, std::ostream& out, st
       << ToolsManager::NumFormat(user->GetCoins(CoinType::GoldenCoin)) << ", player level " << end.PlayerLevel
       << ", kills " << user->GetMonstersKillNum() << ", tides "
       << static_cast<int>(end.GetGameData(GameDataType::MinGameAngerNum)) - startTide << std::endl;
+  if (buy) buyer.Report(out);
   return true;
 }

@@ -10,5 +10,6 @@
 #include <ostream>
 #include <string>
 
-// saveFile empty: a new game. False, with the reason, when the save cannot be read.
-bool RunMain(int gameSeconds, const std::string& saveFile, std::ostream& out, std::string& error);
+// saveFile empty: a new game. With buy, the panels' shopping hand plays along
+// (PanelBuyer.h). False, with the reason, when the save cannot be read.
+bool RunMain(int gameSeconds, const std::string& saveFile, bool buy, std::ostream& out, std::string& error);

@@ -61,7 +61,7 @@ int Run(const AppOptions& options) {
   if (!options.headless) std::cerr << "brindlewick: no window (" << why << "); running headless\n";
   exitCode = app::PlayToStartGame(std::cout, kHeadlessRunSeconds);
   std::string error;
-  if (exitCode == 0 && !RunMain(options.mainSeconds, options.saveFile, std::cout, error)) {
+  if (exitCode == 0 && !RunMain(options.mainSeconds, options.saveFile, options.buy, std::cout, error)) {
     std::cerr << "brindlewick: " << error << '\n';
     exitCode = 1;
   }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -74,10 +75,10 @@ class PlayCommand : public testing::Test {
 
   // Runs the game headless, as on a machine without a display; its exit code, with
   // what it printed in `printed`.
-  int Play() {
+  int Play(const std::string& arguments = "") {
     const std::string command = "GAME_DATA_DIR='" + (folder / "data").string() + "' BRINDLEWICK_APP_SETTINGS='" +
                                 (folder / "app-settings.json").string() + "' BRINDLEWICK_SERVER_SETTINGS='" +
-                                (folder / "server-settings.json").string() + "' '" BRINDLEWICK_APP_BINARY "' --headless > '" +
+                                (folder / "server-settings.json").string() + "' '" BRINDLEWICK_APP_BINARY "' --headless " + arguments + " > '" +
                                 (folder / "out.txt").string() + "' 2> '" + (folder / "err.txt").string() + "'";
     const int status = std::system(command.c_str());
     printed = ReadText(folder / "out.txt");
@@ -124,6 +125,14 @@ TEST_F(PlayCommand, AServerThatAnswersAlreadyIsUsedAndKeepsServing) {
   ASSERT_EQ(Play(), 0) << Errors();
   EXPECT_EQ(WithoutFigures(printed), "game server: answering on " + server.BaseUrl() + "\n" + kRoad + "\n");
   EXPECT_TRUE(TimeAnswers(server.BaseUrl()));
+}
+
+TEST_F(PlayCommand, WithBuyTheRunOfMainBuysMineLevelsByTappingTheirRows) {
+  ASSERT_EQ(Play("--seconds 120 --buy"), 0) << Errors();
+  std::smatch bought;
+  ASSERT_TRUE(std::regex_search(printed, bought, std::regex("the panels bought ([0-9]+) mine levels and ([0-9]+) buffs")))
+      << printed;
+  EXPECT_GT(std::stoi(bought[1]), 0) << printed;
 }
 
 }  // namespace
