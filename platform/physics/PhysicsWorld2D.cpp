@@ -276,25 +276,39 @@ void PhysicsWorld2D::Queue(b2Contact* contact, bool begin) {
 }
 
 // Fixture contacts become collider contacts: a capsule's parts may touch a box at
-// once, and the pair counts as one contact from the first touch to the last.
+// once, and the pair counts as one contact from the first touch to the last. The
+// events of a step are counted first and each pair is told once what changed, so
+// a collider passing from one part to another within a step stays in contact.
 void PhysicsWorld2D::Dispatch() {
-  for (const ContactEvent& e : std::exchange(events_, {})) {
-    auto key = std::minmax(e.idA, e.idB);
-    bool trigger;
+  struct Change {
+    const ContactEvent* first;
+    int before;
+  };
+  const std::vector<ContactEvent> events = std::exchange(events_, {});
+  std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, Change>> changes;
+  for (const ContactEvent& e : events) {
+    const std::pair<std::uint64_t, std::uint64_t> key = std::minmax(e.idA, e.idB);
+    auto seen = std::find_if(changes.begin(), changes.end(), [&](const auto& c) { return c.first == key; });
+    auto it = pairs_.find(key);
+    if (seen == changes.end()) changes.push_back({key, {&e, it == pairs_.end() ? 0 : it->second.touching}});
     if (e.begin) {
       PairState& pair = pairs_[key];
-      if (pair.touching++ > 0) continue;
-      trigger = pair.trigger = e.trigger;
-    } else {
-      auto it = pairs_.find(key);
-      if (it == pairs_.end() || --it->second.touching > 0) continue;
-      trigger = it->second.trigger;
-      pairs_.erase(it);
+      if (pair.touching++ == 0) pair.trigger = e.trigger;
+    } else if (it != pairs_.end() && it->second.touching > 0) {
+      --it->second.touching;
     }
-    if (!trigger) continue;
+  }
+  for (const auto& [key, change] : changes) {
+    auto it = pairs_.find(key);
+    const int after = it == pairs_.end() ? 0 : it->second.touching;
+    const bool trigger = it == pairs_.end() ? change.first->trigger : it->second.trigger;
+    if (it != pairs_.end() && after == 0) pairs_.erase(it);
+    if ((change.before > 0) == (after > 0) || !trigger) continue;
+    const ContactEvent& e = *change.first;
+    const bool begin = after > 0;
     bool aFirst = e.idA < e.idB;  // the collider enabled first hears first
-    Tell(aFirst ? e.a : e.b, aFirst ? e.b : e.a, e.begin);
-    Tell(aFirst ? e.b : e.a, aFirst ? e.a : e.b, e.begin);
+    Tell(aFirst ? e.a : e.b, aFirst ? e.b : e.a, begin);
+    Tell(aFirst ? e.b : e.a, aFirst ? e.a : e.b, begin);
   }
 }
 

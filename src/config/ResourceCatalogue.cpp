@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/world/FieldTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "smallgames/core/SmallGamePages.h"
@@ -133,13 +134,10 @@ void RegisterSoundClips() {
   Clip("Sounds/Items & Collectables/Special & Powerup (19)", 0.9);
 }
 
-// An object template builds one object named after it; the field gives the
-// bodies their components.
-void Templates(const std::string& folder, std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    engine::Resources::RegisterTemplate(folder + name, [object = std::string(name)](engine::GameObject* parent) {
-      return engine::GameObject::Create(object, parent);
-    });
+// An object template per name, built by the field's body of that name.
+void Templates(const std::string& folder, std::initializer_list<const char*> names,
+               engine::ObjectBuilder (*body)(const std::string&)) {
+  for (const char* name : names) engine::Resources::RegisterTemplate(folder + name, body(name));
 }
 
 // Each monster form's icon and its experience and gold card, by species and form index.
@@ -154,7 +152,8 @@ void RegisterMonsterResources() {
                                   "PF Zombie - B", "PF Zombie - C", "PF Zombie - D", "PF Bat - Black", "PF Bat - Brown",
                                   "PF Bat - Purple", "PF Spider - A", "PF Spider - B", "PF Spider - C",
                                   "PF Ghost - Blue", "PF Ghost - White", "PF Orc - A", "PF Orc - B", "PF Orc - C",
-                                  "PF Mimic - Golden", "PF Mimic - Iron", "PF Mimic - Silver", "PF Mimic - Wooden"});
+                                  "PF Mimic - Golden", "PF Mimic - Iron", "PF Mimic - Silver", "PF Mimic - Wooden"},
+            world::MonsterBody);
 }
 
 // Each hero's icon, portrait and walking character.
@@ -164,7 +163,8 @@ void RegisterHeroResources() {
   Templates("Prefabs/Roles/Character Preset/",
             {"PF Quillane - Iron Armor F", "PF Quillane - Blacksmith", "PF Quillane - Witch", "PF Quillane - Viking",
              "PF Quillane - Raincoat", "PF Quillane - Pirate", "PF Quillane - Snow Suit", "PF Quillane - White Hood2",
-             "PF Quillane - Beach2", "PF Quillane - Maid2"});
+             "PF Quillane - Beach2", "PF Quillane - Maid2"},
+            world::HeroBody);
 }
 
 // The twenty mines' icons.
@@ -247,4 +247,5 @@ void RegisterGameResources() {
   RegisterMedalSprites();
   views::RegisterViewTemplates();
   smallgames::RegisterSmallGamePages();
+  world::RegisterBackgroundTemplates();
 }

@@ -8,6 +8,8 @@
 #include "config/InheritsConfig.h"
 #include "config/GameConfig.h"
 #include "core/state/UserControl.h"
+#include "core/world/GameControl.h"
+#include "core/world/SceneControl.h"
 #include "platform/engine/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -108,7 +110,11 @@ GameObject* UpgradeRow(GameObject* list, int id, bool& created) {
 
 // The main field's anchor in the UI canvas, which the field's scene control
 // computes; a scene without the main field has none.
-std::optional<engine::Vector2> MainFieldAnchor() { return std::nullopt; }
+std::optional<engine::Vector2> MainFieldAnchor() {
+  const SceneControl* scene = GameControl::Instance ? GameControl::Instance->GetSceneControl() : nullptr;
+  if (!scene) return std::nullopt;
+  return scene->GetPintPos();
+}
 
 // Room the tab bar keeps below a lower panel.
 constexpr float kTabBarMargin = 160;

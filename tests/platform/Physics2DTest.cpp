@@ -93,6 +93,22 @@ TEST_F(Field, CollidersMovedBySettingTheirPositionMakeContactsToo) {
   EXPECT_EQ(contacts, (Notes{"Slime exit Trap/Untagged", "Trap exit Slime/Monster"}));
 }
 
+TEST_F(Field, AColliderMovedFromOnePartOfTheCapsuleToAnotherStaysInItsOneContact) {
+  slimeBox->size = {0.2f, 0.2f};
+  slime->transform().localPosition = {2.8f, 2.4f, 0};  // the top half circle only
+  runner.Frames(2);
+  EXPECT_EQ(contacts, (Notes{"Hero enter Slime/Monster", "Slime enter Hero/Untagged"}));
+  contacts.clear();
+  slime->transform().localPosition = {2.8f, 1, 0};  // the middle box only: one part ends, another begins
+  runner.Frames(2);
+  slime->transform().localPosition = {2.8f, -0.4f, 0};  // the bottom half circle only
+  runner.Frames(2);
+  EXPECT_TRUE(contacts.empty());
+  slime->transform().localPosition = {9, -0.4f, 0};
+  runner.Frames(2);
+  EXPECT_EQ(contacts, (Notes{"Hero exit Slime/Monster", "Slime exit Hero/Untagged"}));
+}
+
 TEST_F(Field, SwitchingAColliderOffEndsItsContactsAndOnAgainStartsANewOne) {
   slime->transform().localPosition = {3, 0, 0};
   runner.Step();

@@ -46,10 +46,12 @@ class MainSceneTest : public testing::Test {
   }
 
   // Loads "Main", with extra objects made under its UI root, and runs until every
-  // view has had its first frame.
+  // view has had its first frame. The field stays switched off, so its start-up,
+  // hero and sounds keep out of the views' tests.
   UIControl* LoadMain(std::function<void(engine::GameObject* root)> extra = {}) {
     engine::SceneManager::Register(startup::kMainScene, [extra] {
       startup::BuildMainScene();
+      engine::GameObject::Find("GameControl")->SetActive(false);
       if (extra) extra(engine::GameObject::Find("UIControl"));
     });
     engine::SceneManager::LoadScene(startup::kMainScene);

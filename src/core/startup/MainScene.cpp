@@ -1,6 +1,8 @@
-// The "Main" scene: the main camera and the UI root with its views.
+// The "Main" scene: the main camera, the field with the hero, and the UI root
+// with its views.
 
 #include "core/startup/GameScenes.h"
+#include "core/world/MainField.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -31,6 +33,7 @@ void BuildMainScene() {
   auto* canvas = root->GetComponent<engine::ui::Canvas>();
   canvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
   canvas->SetWorldCamera(cameraObject);
+  world::BuildMainField(cameraObject, root);
   for (ViewType slot : kMainViews)
     if (const engine::ObjectBuilder* view = engine::Resources::LoadTemplate(views::ViewTemplatePath(slot)))
       engine::Instantiate(*view, root);

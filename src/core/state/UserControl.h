@@ -71,6 +71,11 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // The entry, or null when the kind was never registered.
   FunInfo* GetFunDic(FunType type);
 
+  // Switches the "Main" field into the challenge (true) or back: the hero hides
+  // and stops, the UI root swaps its panels, the conveyor clears the field, the
+  // background changes and the tab bar swaps its read-out. A repeat changes nothing.
+  void StartMatch(bool flag);
+
   // The result of one arcade game: added to the game's points and total, and
   // the game's best raised to it when it is higher. Nothing is saved or raised.
   void SetTessmoveScore(int value);

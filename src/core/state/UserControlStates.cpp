@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/state/UserControl.h"
+#include "core/world/RoleControl.h"
 #include "platform/engine/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "toolkit/ToolsManager.h"
@@ -28,15 +29,21 @@ void AddArcadeResult(int value, int& score, int& sum, int& best) {
 
 }  // namespace
 
-// The hero's walk follows StartGame and StopGame, the scene-change feedback the
-// restart, the erase request the account erasure and the music's silence the
-// arcade entries, once the hero, the feedback hub's scene change, the server
-// client and the music chooser exist.
+// The scene-change feedback follows the restart, the erase request the account
+// erasure and the music's silence the arcade entries, once the feedback hub's
+// scene change, the server client and the music chooser exist.
 void UserControl::SetGameState(GameState state) {
   if (!SData) return;
   SData->IsGameState = state;
+  RoleControl* hero = GetRoleControl(0).get();
   switch (state) {
-    case GameState::StopGame: SavePlyaerData("进入魔法阵提升"); break;
+    case GameState::StartGame:
+      if (hero) hero->SetInputH(1);
+      break;
+    case GameState::StopGame:
+      SavePlyaerData("进入魔法阵提升");
+      if (hero) hero->SetInputH(0);
+      break;
     case GameState::ReStartGame: SavePlyaerData("重新启动游戏"); break;
     case GameState::DelReStartGame:
       engine::PlayerPrefs::DeleteAll();

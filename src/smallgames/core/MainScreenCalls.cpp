@@ -1,11 +1,19 @@
 #include "smallgames/core/MainScreenCalls.h"
 
+#include "core/world/GameControl.h"
+
 // Each body reaches its view or field controller once that is part of the game.
 namespace smallgames {
 
-void StartAnger(int /*id*/, int /*idx*/, int /*num*/) {}
+void StartAnger(int id, int idx, int num) {
+  if (MonsterControl* conveyor = GameControl::Instance ? GameControl::Instance->GetMonsterControl() : nullptr)
+    conveyor->StartAnger(id, idx, num);
+}
 
-void AddMimic(const std::string& /*name*/, const std::string& /*value*/) {}
+void AddMimic(const std::string& name, const std::string& value) {
+  if (SceneControl* scene = GameControl::Instance ? GameControl::Instance->GetSceneControl() : nullptr)
+    scene->AddMimic(name, value);
+}
 
 void InitButtonAnger() {}
 

@@ -1,0 +1,29 @@
+#include "core/world/FieldViews.h"
+
+namespace fieldviews {
+
+namespace {
+FieldReports* attached = nullptr;
+}  // namespace
+
+void Attach(FieldReports* reports) { attached = reports; }
+
+FieldReports* Attached() { return attached; }
+
+void ShowFloatingText(engine::Vector3 worldPos, double value, RewardKind kind) {
+  if (attached) attached->ShowFloatingText(worldPos, value, kind);
+}
+
+void ShowTipsMonsterComing(int monsterID) {
+  if (attached) attached->ShowTipsMonsterComing(monsterID);
+}
+
+void InitMonstersView() {
+  if (attached) attached->InitMonstersView();
+}
+
+void StoryButtonNext(std::string_view step) {
+  if (attached) attached->StoryButtonNext(step);
+}
+
+}  // namespace fieldviews

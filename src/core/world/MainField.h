@@ -1,0 +1,13 @@
+#pragma once
+// The field and the hero of the "Main" scene, built under the scene's camera and
+// beside its UI root: the field controller with the hero controller, the monster
+// conveyor, the taps, the ground and mimic slots, and the traps.
+
+#include "platform/engine/GameObject.h"
+
+namespace world {
+
+// camera is the object "Main Camera", canvas the UI root's canvas object.
+void BuildMainField(engine::GameObject* camera, engine::GameObject* canvas);
+
+}  // namespace world
