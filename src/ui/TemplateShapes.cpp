@@ -54,7 +54,11 @@ engine::GameObject* MakePath(engine::GameObject* root, std::string_view path) {
 engine::GameObject* BuildShape(engine::GameObject* parent, const std::string& name,
                                const std::vector<Piece>& pieces) {
   engine::GameObject* root = engine::ui::CreateUIObject(name, parent);
-  for (const Piece& piece : pieces) AddWidget(*MakePath(root, piece.path), piece.widget);
+  for (const Piece& piece : pieces) {
+    engine::GameObject* object = MakePath(root, piece.path);
+    AddWidget(*object, piece.widget);
+    if (piece.box.width > 0 || piece.box.height > 0) Place(object, piece.box);
+  }
   return root;
 }
 
@@ -64,6 +68,28 @@ void Stretch(engine::GameObject* object) {
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
     rect->SetAnchoredPosition({0, 0});
+  }
+}
+
+void Place(engine::GameObject* object, Box box) {
+  if (auto* rect = engine::ui::GetRectTransform(object)) {
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetSizeDelta({box.width, box.height});
+    rect->SetAnchoredPosition({box.x, box.y});
+  }
+}
+
+void LowerPanelRect(engine::GameObject* panel) {
+  // The field's ground line and the tab bar's top on the 1080 x 1920 reference screen.
+  constexpr float kGroundLineY = -288;
+  constexpr float kHeight = 382;
+  if (auto* rect = engine::ui::GetRectTransform(panel)) {
+    rect->SetAnchorMin({0, 0.5f});
+    rect->SetAnchorMax({1, 0.5f});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, kHeight});
+    rect->SetAnchoredPosition({0, kGroundLineY});
   }
 }
 

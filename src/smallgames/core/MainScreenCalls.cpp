@@ -1,6 +1,8 @@
 #include "smallgames/core/MainScreenCalls.h"
 
 #include "core/world/GameControl.h"
+#include "ui/MonstersView.h"
+#include "ui/UIControl.h"
 
 // Each body reaches its view or field controller once that is part of the game.
 namespace smallgames {
@@ -19,7 +21,9 @@ void InitButtonAnger() {}
 
 void ChangeMagicBottle(int /*value*/) {}
 
-void OnClickAll(double /*value*/) {}
+void OnClickAll(double value) {
+  if (MonstersView* strip = UIControl::Instance ? UIControl::Instance->GetMonstersView() : nullptr) strip->OnClickAll(value);
+}
 
 void UpdateTaskDatas(TaskType /*type*/, int /*targetID*/, double /*value*/) {}
 
