@@ -4,6 +4,7 @@
 
 #include "config/BattleTypes.h"
 #include "config/GameConfig.h"
+#include "core/startup/GameScenes.h"
 #include "core/state/UserControl.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/ToolsTween.h"
@@ -39,9 +40,9 @@ struct SceneOf {
   TextType label;
 };
 constexpr SceneOf kSceneOf[] = {
-    {FunType::ButtonBarLeftView_ButtonTown, "Town", TextType::ButtonTown},
-    {FunType::ButtonBarLeftView_ButtonDungeons, "Dungeons", TextType::ButtonDungeons},
-    {FunType::ButtonBarLeftView_ButtonMain, "Main", TextType::ButtonMain},
+    {FunType::ButtonBarLeftView_ButtonTown, startup::kTownScene, TextType::ButtonTown},
+    {FunType::ButtonBarLeftView_ButtonDungeons, startup::kDungeonsScene, TextType::ButtonDungeons},
+    {FunType::ButtonBarLeftView_ButtonMain, startup::kMainScene, TextType::ButtonMain},
 };
 
 const SceneOf* SceneOfButton(FunType type) {

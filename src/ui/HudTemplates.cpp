@@ -1,9 +1,10 @@
 // The templates of the main screen's frame: the base bar, the tab bar, the scene
 // switch, the monster strip, the floating overlay and the panel divider, laid out
 // for the 1080 x 1920 portrait reference screen (canvas units, origin at the
-// centre, y up). The field's ground line stands at y -288: the gold read-out and
-// the strip rise from it, the lower panels hang from it down to the tab bar at
-// the bottom edge, and the news ticker and the currencies run along the top.
+// centre, y up). The field's ground line (its anchor) crosses the middle of the
+// screen: the gold read-out and the strip rise from it, the lower panels hang from
+// it down to the tab bar at the bottom edge, and the news ticker and the
+// currencies run along the top.
 
 #include <functional>
 #include <string>
@@ -132,7 +133,7 @@ std::vector<Piece> BaseBarPieces() {
       {"View/Coin/GameObject", W::Button, {0, 0, 1040, 92}},
       {"View/Coin/GameObject/MagicBook", W::Picture, {-440, 0, 140, 80}},
       {"View/Coin/GameObject/MagicBook/Text", W::Label, {0, 0, 130, 70}},
-      {"View2", W::None, {0, -188, 1080, 150}},
+      {"View2", W::None, {0, 100, 1080, 150}},
       {"View2/Reward", W::None, {0, 30, 760, 80}},
       {"View2/Reward/Image", W::Picture, {-330, 0, 64, 64}},
       {"View2/Reward/Text", W::Label, {40, 0, 660, 80}},
@@ -234,8 +235,8 @@ GameObject* BuildButtonBarView(GameObject* parent) {
 
 GameObject* BuildButtonBarLeftView(GameObject* parent) {
   GameObject* bar = BuildShape(parent, "ButtonBarLeftView",
-                               {{"ButtonClose", W::Button, {-460, -200, 120, 120}},
-                                {"View", W::Picture, {-460, 60, 140, 360}}});
+                               {{"ButtonClose", W::Button, {-465, 70, 110, 110}},
+                                {"View", W::Picture, {-465, 335, 130, 380}}});
   Stretch(bar);
   Tint(bar, "View", kBarBackdrop);
   auto* column = bar->FindChild("View")->AddComponent<engine::ui::VerticalLayoutGroup>();
@@ -253,12 +254,13 @@ GameObject* BuildButtonBarLeftView(GameObject* parent) {
 
 // --- Monster strip -------------------------------------------------------------
 
-constexpr Box kTileBox{0, 0, 124, 124};
+constexpr Box kTileBox{0, 0, 90, 90};
+constexpr Box kStripButtonBox{0, 0, 80, 80};
 
 void DressTile(GameObject* tile) {
   tile->FindChild("Bar")->AddComponent<engine::ui::Slider>();
   SliderFill(tile, "Bar", "FillOrangeSmall");
-  CentreLabels(tile, 22);
+  CentreLabels(tile, 18);
   Icon(tile, "", "Translucent");
   Tint(tile, "Bar", kCover);
   Tint(tile, "LockGrey", kCover);
@@ -269,27 +271,27 @@ void DressTile(GameObject* tile) {
 
 GameObject* BuildMonstersView(GameObject* parent) {
   GameObject* strip = BuildShape(parent, "MonstersView",
-                                 {{"ButtonMonster", W::Button, {0, 0, 104, 104}},
-                                  RedDotPiece("ButtonMonster/RedDot", {0, 0, 104, 104}),
-                                  {"ButtonMedal", W::Button, {0, 0, 104, 104}},
-                                  RedDotPiece("ButtonMedal/RedDot", {0, 0, 104, 104})});
-  // A band as wide as the screen standing on the ground line; the tiles rise in a
-  // column at its right edge, the two buttons on top.
+                                 {{"ButtonMonster", W::Button, kStripButtonBox},
+                                  RedDotPiece("ButtonMonster/RedDot", kStripButtonBox),
+                                  {"ButtonMedal", W::Button, kStripButtonBox},
+                                  RedDotPiece("ButtonMedal/RedDot", kStripButtonBox)});
+  // A band as wide as the screen standing on the ground line, up to the news
+  // block; the tiles rise in a column at its right edge, the two buttons on top.
   if (auto* rect = engine::ui::GetRectTransform(strip)) {
     rect->SetPivot({0.5f, 0});
-    rect->SetSizeDelta({1080, 1040});
-    rect->SetAnchoredPosition({0, -288});
+    rect->SetSizeDelta({1080, 750});
+    rect->SetAnchoredPosition({0, 0});
   }
   auto* column = strip->AddComponent<engine::ui::VerticalLayoutGroup>();
-  column->padding = {0, 14, 0, 10};
-  column->spacing = 8;
+  column->padding = {0, 20, 0, 6};
+  column->spacing = 4;
   column->childAlignment = engine::ui::TextAnchor::LowerRight;
   SubTemplate(strip, "MonsterInfo",
               {{"", W::Button, kTileBox},
-               {"Image", W::Picture, {0, 10, 92, 92}},
-               {"Bar", W::Picture, {0, -46, 112, 26}},
+               {"Image", W::Picture, {0, 8, 70, 70}},
+               {"Bar", W::Picture, {0, -34, 86, 20}},
                {"Bar/Fill", W::Picture},
-               {"Bar/Text", W::Label, {0, 0, 112, 26}},
+               {"Bar/Text", W::Label, {0, 0, 86, 20}},
                {"LockGrey", W::Picture, kTileBox}},
               DressTile);
   Icon(strip, "ButtonMonster", "Skull");

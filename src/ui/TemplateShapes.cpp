@@ -82,8 +82,8 @@ void Place(engine::GameObject* object, Box box) {
 
 void LowerPanelRect(engine::GameObject* panel) {
   // The field's ground line and the tab bar's top on the 1080 x 1920 reference screen.
-  constexpr float kGroundLineY = -288;
-  constexpr float kHeight = 382;
+  constexpr float kGroundLineY = 0;
+  constexpr float kHeight = 670;
   if (auto* rect = engine::ui::GetRectTransform(panel)) {
     rect->SetAnchorMin({0, 0.5f});
     rect->SetAnchorMax({1, 0.5f});

@@ -18,6 +18,8 @@ void BuildLogin() {
 void RegisterGameScenes() {
   engine::SceneManager::Register(kLoginScene, BuildLogin);
   engine::SceneManager::Register(kMainScene, BuildMainScene);
+  engine::SceneManager::Register(kTownScene, BuildTownScene);
+  engine::SceneManager::Register(kDungeonsScene, BuildDungeonsScene);
 }
 
 }  // namespace startup
