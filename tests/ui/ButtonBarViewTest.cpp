@@ -97,3 +97,16 @@ TEST_F(ButtonBarViewTest, TheHeroesTabIsSelectedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ButtonBarViewTest, AnAchievementReachedDuringPlayLightsItsTabsDot) {
+  user->UData.AccumulatedDays = 1;  // the first login day reaches the first login achievement
+  GameObject* dot = Tab("ButtonAchievements")->FindChild("RedDot");
+  user->SetGameState(GameState::StartGame);
+  RunGameSeconds(2);
+  EXPECT_EQ(user->GetAchievementDatasByID(UnlockType::CumulativeLogin, 18010)->S, InfoState::U);
+  EXPECT_TRUE(dot->activeSelf());
+}
+
+}  // namespace

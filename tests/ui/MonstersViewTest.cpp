@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/InheritsConfig.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
 #include "ui/FloatingView.h"
@@ -153,6 +154,13 @@ TEST_F(MonstersViewTest, AfterTheFirstAscensionEachDotStaysUntilItsButtonIsOpene
   Load();
   EXPECT_FALSE(RedDot("ButtonMedal"));
   EXPECT_TRUE(RedDot("ButtonMonster"));
+}
+
+TEST_F(MonstersViewTest, TheFirstAscensionLightsBothDots) {
+  GameConfig::Instance->m_InheritsConfig->StartInherit();
+  ASSERT_EQ(Save().MagicArrayNum, 1);
+  EXPECT_TRUE(RedDot("ButtonMonster"));
+  EXPECT_TRUE(RedDot("ButtonMedal"));
 }
 
 }  // namespace
