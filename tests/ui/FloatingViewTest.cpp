@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/world/FieldViews.h"
 #include "platform/engine/Application.h"
 #include "platform/ui/Text.h"
 #include "ui/FloatingView.h"
@@ -182,6 +183,14 @@ TEST_F(FloatingViewTest, WorldPointsBecomeCanvasUnitsFromTheCentre) {
   const engine::Vector2 above = FloatingView::WorldToUgui(camera + engine::Vector3{1, 2, 0});
   EXPECT_FLOAT_EQ(above.x, 192);
   EXPECT_FLOAT_EQ(above.y, 384);
+}
+
+TEST_F(FloatingViewTest, TheFieldsNumbersAndTideBannerShowOnTheOverlay) {
+  fieldviews::ShowFloatingText({1, 0, 0}, 42, fieldviews::RewardKind::Gold);
+  fieldviews::ShowTipsMonsterComing(2002);
+  ASSERT_EQ(Numbers().size(), 1u);
+  EXPECT_EQ(TextOf(Numbers()[0]), "+42");
+  EXPECT_TRUE(overlay->gameObject().FindChild("TipsMonsterComing")->activeSelf());
 }
 
 }  // namespace

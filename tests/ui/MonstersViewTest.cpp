@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "config/InheritsConfig.h"
+#include "core/world/GameControl.h"
+#include "core/world/PixelMonster.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
 #include "ui/FloatingView.h"
@@ -73,6 +75,11 @@ TEST_F(MonstersViewTest, AFullMeterShowsBlueAndATapSendsTheRush) {
 
   engine::ui::Input::Click(Tile(2001));
   EXPECT_DOUBLE_EQ(Meter(2001), 0);
+  int rush = 0;
+  for (const auto& child : GameControl::Instance->GetMonsterControl()->gameObject().children())
+    if (const auto* monster = child->GetComponent<PixelMonster>(); monster && monster->MonsterAnger && child->activeSelf())
+      ++rush;
+  EXPECT_EQ(rush, 10);
   EXPECT_EQ(SpriteOf(Tile(2001)), Icon("Translucent"));
   EXPECT_TRUE(Tile(2001)->FindChild("Bar")->activeSelf());
   EXPECT_EQ(StripNumbers(), 0);  // the rush adds nothing to show
