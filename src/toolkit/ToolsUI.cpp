@@ -241,6 +241,8 @@ void ToolsUI::SetUpgradeView(const engine::OrderedMap<int, UpgradeType>& dic, Ga
   if (created && first) first->SetIsOn(true);
 }
 
+std::optional<engine::Vector2> ToolsUI::FieldAnchor() { return MainFieldAnchor(); }
+
 void ToolsUI::SetPost(GameObject* tr) {
   if (const std::optional<engine::Vector2> anchor = MainFieldAnchor()) SetPost(tr, *anchor);
 }

@@ -10,6 +10,7 @@
 #include "toolkit/ToolsManager.h"
 #include "toolkit/Widgets.h"
 #include "toolkit/ToolsUI.h"
+#include "ui/ButtonBarView.h"
 #include "ui/FullView.h"
 #include "ui/UIControl.h"
 
@@ -33,10 +34,10 @@ bool LeftToSingleTaps(int buffID) {
   return false;
 }
 
-// The red dot of the buffs tab: the child "RedDot" of the button registered for it.
+// The red dot of the buffs tab, drawn by the tab bar.
 void ShowBuffsTabRedDot(bool flag) {
-  const FunInfo* tab = UserControl::Instance ? UserControl::Instance->GetFunDic(FunType::ButtonBarView_BuffsView) : nullptr;
-  if (tab) toolkit::SetChildActive(tab->Go.get(), "RedDot", flag);
+  if (ButtonBarView* tabs = UIControl::Instance ? UIControl::Instance->GetButtonBarView() : nullptr)
+    tabs->ShowRedDot(FunType::ButtonBarView_BuffsView, flag);
 }
 
 }  // namespace

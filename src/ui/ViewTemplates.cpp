@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Resources.h"
+#include "platform/ui/Image.h"
 #include "ui/ActivityView.h"
 #include "ui/FullView.h"
 #include "ui/PanelTemplates.h"
@@ -107,7 +108,10 @@ engine::GameObject* BuildActivityEntry(engine::GameObject* parent) {
 engine::GameObject* BuildActivityView(engine::GameObject* parent) {
   engine::GameObject* panel =
       BuildShape(parent, "ActivityView", {{"View", W::Picture}, {"View/Title/Text", W::Label}});
-  Stretch(panel);
+  LowerPanelRect(panel);
+  Stretch(panel->FindChild("View"));
+  // The panel divider behind the lower panels is the panel's backdrop.
+  panel->FindChild("View")->GetComponent<engine::ui::Image>()->color = {1, 1, 1, 0};
   engine::GameObject* list = MakePath(panel, "View/Scroll View/Viewport/Content");
   engine::Instantiate(BuildActivityEntry, list);  // the entry template, copied per entry
   panel->AddComponent<ActivityView>();
@@ -116,7 +120,9 @@ engine::GameObject* BuildActivityView(engine::GameObject* parent) {
 
 }  // namespace
 
-std::string ViewTemplatePath(ViewType slot) { return "UIPrefabs/" + std::string(engine::EnumToName(slot)); }
+std::string ViewTemplatePath(ViewType slot) { return ViewTemplatePath(engine::EnumToName(slot)); }
+
+std::string ViewTemplatePath(std::string_view name) { return "UIPrefabs/" + std::string(name); }
 
 void RegisterViewTemplates() {
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::ActivityView), BuildActivityView);
@@ -124,6 +130,7 @@ void RegisterViewTemplates() {
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::FullView), BuildFullView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::TipsView), BuildTipsView);
   RegisterPanelTemplates();
+  RegisterHudTemplates();
 }
 
 }  // namespace views

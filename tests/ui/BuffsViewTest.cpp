@@ -35,11 +35,6 @@ class BuffsViewTest : public MainScreenTest {
     events.Start([this](const engine::GameEvent& e) {
       if (e.EventName == "BuffsStateBuy") ++boughtEvents;
     });
-    // The buffs tab with its red dot, as the tab bar registers it.
-    tab = engine::GameObject::Create("BuffsTab");
-    engine::DontDestroyOnLoad(tab);
-    engine::GameObject::Create("RedDot", tab)->SetActive(false);
-    user->InitFunDic(FunType::ButtonBarView_BuffsView, tab, false);
   }
   void Load() { shop = LoadMain()->GetBuffsView(); }
   BuffInfo& Row(int id) {
@@ -57,10 +52,10 @@ class BuffsViewTest : public MainScreenTest {
     return ids;
   }
   static std::string RowPath(int position) { return kRows + std::to_string(position); }
-  bool RedDot() const { return tab->FindChild("RedDot")->activeSelf(); }
+  // The buffs tab's red dot on the tab bar.
+  static bool RedDot() { return Object("ButtonBarView/View/ButtonBuffs")->FindChild("RedDot")->activeSelf(); }
 
   BuffsView* shop = nullptr;
-  engine::GameObject* tab = nullptr;
   engine::GameEventSubscription events;
   int boughtEvents = 0;
 };

@@ -68,12 +68,17 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
 
   std::vector<ViewType> registered;
   for (const auto& [slot, view] : root->m_ViewDic) registered.push_back(slot);
-  EXPECT_EQ(registered, (std::vector<ViewType>{ViewType::TopButtonBarView, ViewType::ActivityView,
-                                               ViewType::SmallGameView, ViewType::TipsView, ViewType::FullView,
-                                               ViewType::BuildingsView, ViewType::BuffsView}));
+  EXPECT_EQ(registered, (std::vector<ViewType>{ViewType::TopButtonBarView, ViewType::ButtonBarView,
+                                               ViewType::BaseBarView, ViewType::ActivityView, ViewType::SmallGameView,
+                                               ViewType::FloatingView, ViewType::TipsView, ViewType::FullView,
+                                               ViewType::BuildingsView, ViewType::BuffsView, ViewType::MonstersView}));
   EXPECT_NE(root->GetTopButtonBarView(), nullptr);
   EXPECT_NE(root->GetBuildingsView(), nullptr);
   EXPECT_NE(root->GetBuffsView(), nullptr);
+  EXPECT_NE(root->GetButtonBarView(), nullptr);
+  EXPECT_NE(root->GetBaseBarView(), nullptr);
+  EXPECT_NE(root->GetFloatingView(), nullptr);
+  EXPECT_NE(root->GetMonstersView(), nullptr);
   EXPECT_NE(root->GetActivityView(), nullptr);
   EXPECT_NE(root->GetSmallGameView(), nullptr);
   EXPECT_NE(root->GetFullView(), nullptr);
@@ -81,6 +86,7 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
   // Slots the root never looks for, and views the scene lacks.
   EXPECT_EQ(root->GetInfomationView(), nullptr);
   EXPECT_EQ(root->GetMessageView(), nullptr);
+  EXPECT_EQ(root->GetButton2BarView(), nullptr);
   EXPECT_EQ(root->GetView<TipsView>(ViewType::ButtonBarView), nullptr);
   EXPECT_EQ(root->GetView<ActivityView>(ViewType::TipsView), nullptr);  // the object lacks that component
 }

@@ -24,6 +24,8 @@ void RegisterGameScenes() {
   engine::SceneManager::Register(kLoginScene, BuildLoginScene);
   engine::SceneManager::Register(kStartGameScene, BuildStartGame);
   engine::SceneManager::Register(kMainScene, BuildMainScene);
+  engine::SceneManager::Register(kTownScene, BuildTownScene);
+  engine::SceneManager::Register(kDungeonsScene, BuildDungeonsScene);
 }
 
 }  // namespace startup

@@ -2,6 +2,7 @@
 
 #include "core/world/GameControl.h"
 #include "ui/TopButtonBarView.h"
+#include "ui/MonstersView.h"
 #include "ui/UIControl.h"
 
 // Each body reaches its view or field controller once that is part of the game.
@@ -31,7 +32,9 @@ void ChangeMagicBottle(int value) {
   if (TopButtonBarView* bar = TopBar()) bar->ChangeMagicBottle(value);
 }
 
-void OnClickAll(double /*value*/) {}
+void OnClickAll(double value) {
+  if (MonstersView* strip = UIControl::Instance ? UIControl::Instance->GetMonstersView() : nullptr) strip->OnClickAll(value);
+}
 
 void UpdateTaskDatas(TaskType /*type*/, int /*targetID*/, double /*value*/) {}
 
