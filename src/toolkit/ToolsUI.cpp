@@ -116,9 +116,6 @@ std::optional<engine::Vector2> MainFieldAnchor() {
   return scene->GetPintPos();
 }
 
-// Room the tab bar keeps below a lower panel.
-constexpr float kTabBarMargin = 160;
-
 }  // namespace
 
 GameObject* ToolsUI::GetTransformFind(GameObject* tr, std::string_view name) {

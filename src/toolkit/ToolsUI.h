@@ -71,6 +71,8 @@ class ToolsUI {
   // The main field's anchor in the UI canvas (SceneControl.m_PintPos); none in a
   // scene without the main field.
   static std::optional<engine::Vector2> FieldAnchor();
+  // Room the tab bar keeps below a lower panel.
+  static constexpr float kTabBarMargin = 160;
   // Places a lower panel against the main field's anchor (see below); a scene
   // without the field leaves the panel where it stands.
   static void SetPost(engine::GameObject* tr);

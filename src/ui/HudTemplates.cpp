@@ -1,10 +1,9 @@
 // The templates of the main screen's frame: the base bar, the tab bar, the scene
 // switch, the monster strip, the floating overlay and the panel divider, laid out
-// for the 1080 x 1920 portrait reference screen (canvas units, origin at the
-// centre, y up). The field's ground line (its anchor) crosses the middle of the
-// screen: the gold read-out and the strip rise from it, the lower panels hang from
-// it down to the tab bar at the bottom edge, and the news ticker and the
-// currencies run along the top.
+// in the bands of the reference screen (TemplateShapes.h): the news ticker and the
+// currencies run along the top, the gold read-out and the strip rise from the
+// field's ground line, the lower panels hang from it down to the tab bar at the
+// bottom edge.
 
 #include <functional>
 #include <string>
@@ -28,6 +27,7 @@
 #include "ui/FloatingView.h"
 #include "ui/MapView.h"
 #include "ui/MonstersView.h"
+#include "ui/TemplateDressing.h"
 #include "ui/TemplateShapes.h"
 #include "ui/ViewTemplates.h"
 
@@ -40,67 +40,13 @@ using W = Widget;
 
 constexpr engine::Color kBarBackdrop{0.08f, 0.07f, 0.12f, 0.78f};
 constexpr engine::Color kPanelBackdrop{0.16f, 0.13f, 0.2f, 0.92f};
-constexpr engine::Color kRedDot{0.9f, 0.12f, 0.12f, 1};
 constexpr engine::Color kInvisible{1, 1, 1, 0};
 constexpr engine::Color kCover{0.2f, 0.2f, 0.2f, 0.72f};
 
-template <class T>
-T* At(GameObject* root, std::string_view path) {
-  GameObject* object = path.empty() ? root : toolkit::ChildAt(root, path);
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
-void Tint(GameObject* root, std::string_view path, engine::Color colour) {
-  if (auto* image = At<engine::ui::Image>(root, path)) image->color = colour;
-}
-
-void Icon(GameObject* root, std::string_view path, std::string_view icon) {
-  if (auto* image = At<engine::ui::Image>(root, path)) image->sprite = toolkit::GetIcon(icon);
-}
-
-void Hide(GameObject* root, std::string_view path) { toolkit::SetChildActive(root, path, false); }
-
-// Every label of the tree centred in its box, at size unless a label says otherwise.
-void CentreLabels(GameObject* root, int size = engine::ui::Text::kDefaultFontSize) {
-  std::vector<GameObject*> stack{root};
-  while (!stack.empty()) {
-    GameObject* object = stack.back();
-    stack.pop_back();
-    if (auto* text = object->GetComponent<engine::ui::Text>()) {
-      text->alignment = engine::ui::TextAnchor::MiddleCenter;
-      text->fontSize = size;
-      text->raycastTarget = false;
-    }
-    for (const auto& child : object->children()) stack.push_back(child.get());
-  }
-}
-
-void FontSize(GameObject* root, std::string_view path, int size, engine::ui::TextAnchor alignment) {
-  if (auto* text = At<engine::ui::Text>(root, path)) {
-    text->fontSize = size;
-    text->alignment = alignment;
-  }
-}
-
-// A slider's fill: the child "Fill" in the colour of the bar sprite fill.
-void SliderFill(GameObject* root, std::string_view sliderPath, std::string_view fill) {
-  auto* slider = At<engine::ui::Slider>(root, sliderPath);
-  GameObject* fillObject = toolkit::ChildAt(root, std::string(sliderPath) + "/Fill");
-  if (!slider || !fillObject) return;
-  Stretch(fillObject);
-  Icon(fillObject, "", fill);
-  slider->SetFillRect(fillObject);
-}
-
-// A red dot in the upper right corner of a button of the given size, hidden.
-Piece RedDotPiece(std::string path, Box button) {
-  return {std::move(path), W::Picture, {button.width / 2 - 16, button.height / 2 - 16, 30, 30}};
-}
-
-void DressRedDot(GameObject* root, std::string_view path) {
-  Tint(root, path, kRedDot);
-  if (auto* image = At<engine::ui::Image>(root, path)) image->raycastTarget = false;
-  Hide(root, path);
+// A slider's fill: its child "Fill", showing the bar sprite fill.
+void SliderFill(GameObject* root, const std::string& sliderPath, std::string_view fill) {
+  FillSlider(root, sliderPath, "Fill");
+  Icon(root, sliderPath + "/Fill", fill);
 }
 
 // A template inside a view, built by a builder of its own so that the view can
@@ -126,20 +72,20 @@ constexpr const char* kCoinIcons[] = {"Blue Potion2", "Green Potion2", "StarGold
 
 std::vector<Piece> BaseBarPieces() {
   std::vector<Piece> pieces = {
-      {"View", W::Picture, {0, 860, 1080, 200}},
+      {"View", W::Picture, screen::kBaseBar},
       {"View/News", W::Button, {0, 46, 1040, 84}},
       {"View/News/Text", W::Label, {0, 0, 1000, 76}},
       {"View/Coin", W::None, {0, -46, 1040, 92}},
       {"View/Coin/GameObject", W::Button, {0, 0, 1040, 92}},
       {"View/Coin/GameObject/MagicBook", W::Picture, {-440, 0, 140, 80}},
       {"View/Coin/GameObject/MagicBook/Text", W::Label, {0, 0, 130, 70}},
-      {"View2", W::None, {0, 100, 1080, 150}},
+      {"View2", W::None, {0, 100, screen::kWidth, 150}},
       {"View2/Reward", W::None, {0, 30, 760, 80}},
       {"View2/Reward/Image", W::Picture, {-330, 0, 64, 64}},
       {"View2/Reward/Text", W::Label, {40, 0, 660, 80}},
       {"View2/TextGold", W::Label, {-230, -42, 440, 50}},
       {"View2/TextExp", W::Label, {230, -42, 440, 50}},
-      {"View3", W::Picture, {0, 860, 1080, 200}},
+      {"View3", W::Picture, screen::kBaseBar},
       {"View3/BossHP", W::Picture, {-60, -20, 860, 60}},
       {"View3/BossHP/Fill", W::Picture},
       {"View3/BossHP/Title", W::Label, {0, 66, 700, 56}},
@@ -161,11 +107,11 @@ GameObject* BuildBaseBarView(GameObject* parent) {
   Stretch(bar);
   toolkit::ChildAt(bar, "View3/BossHP")->AddComponent<engine::ui::Slider>();
   SliderFill(bar, "View3/BossHP", "FillRed");
-  CentreLabels(bar);
-  FontSize(bar, "View/News/Text", 34, engine::ui::TextAnchor::MiddleLeft);
-  FontSize(bar, "View2/Reward/Text", 56, engine::ui::TextAnchor::MiddleCenter);
-  FontSize(bar, "View2/TextGold", 32, engine::ui::TextAnchor::MiddleCenter);
-  FontSize(bar, "View2/TextExp", 32, engine::ui::TextAnchor::MiddleCenter);
+  CentreLabels(bar, engine::ui::Text::kDefaultFontSize);
+  Style(bar, "View/News/Text", 34, engine::ui::TextAnchor::MiddleLeft);
+  Style(bar, "View2/Reward/Text", 56, engine::ui::TextAnchor::MiddleCenter);
+  Style(bar, "View2/TextGold", 32, engine::ui::TextAnchor::MiddleCenter);
+  Style(bar, "View2/TextExp", 32, engine::ui::TextAnchor::MiddleCenter);
   for (std::size_t n = 0; n < std::size(kCoinIcons); ++n)
     Icon(bar, "View/Coin/GameObject/Coins" + std::to_string(n + 1) + "/Reward/Image", kCoinIcons[n]);
   Icon(bar, "View2/Reward/Image", "Golden Coin");
@@ -177,7 +123,7 @@ GameObject* BuildBaseBarView(GameObject* parent) {
   Tint(bar, "View3", kBarBackdrop);
   Icon(bar, "View3/BossHP", "FillGrey");
   // The ticker takes taps once its first line is typed out.
-  At<engine::ui::Button>(bar, "View/News")->SetInteractable(false);
+  WidgetAt<engine::ui::Button>(bar, "View/News")->SetInteractable(false);
   bar->AddComponent<BaseBarView>();
   return bar;
 }
@@ -201,8 +147,8 @@ GameObject* BuildButtonBarView(GameObject* parent) {
   if (auto* rect = engine::ui::GetRectTransform(bar)) {
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 0});
-    rect->SetSizeDelta({0, 260});
-    rect->SetAnchoredPosition({0, 130});
+    rect->SetSizeDelta({0, screen::kTabBarHeight});
+    rect->SetAnchoredPosition({0, screen::kTabBarHeight / 2});
   }
   Stretch(bar->FindChild("View"));
   Stretch(bar->FindChild("View2"));
@@ -218,7 +164,7 @@ GameObject* BuildButtonBarView(GameObject* parent) {
     Icon(button, "", "Translucent");
     Icon(button, "Checkmark", "GoldOutlined");
     GameObject* checkmark = button->FindChild("Checkmark");
-    At<engine::ui::Image>(checkmark, "")->raycastTarget = false;
+    WidgetAt<engine::ui::Image>(checkmark, "")->raycastTarget = false;
     checkmark->SetActive(false);
     DressRedDot(button, "RedDot");
     auto* toggle = button->GetComponent<engine::ui::Toggle>();
@@ -233,10 +179,15 @@ GameObject* BuildButtonBarView(GameObject* parent) {
 
 // --- Scene switch --------------------------------------------------------------
 
+// The map button at the left edge, above the mimics on the ground line, with the
+// column of (at most two) scene buttons unfolding above it, under the top bar.
+constexpr Box kMapButtonBox{-470, 190, 110, 110};
+constexpr Box kSceneButtonsBox{-470, 390, 130, 260};
+
 GameObject* BuildButtonBarLeftView(GameObject* parent) {
   GameObject* bar = BuildShape(parent, "ButtonBarLeftView",
-                               {{"ButtonClose", W::Button, {-465, 70, 110, 110}},
-                                {"View", W::Picture, {-465, 335, 130, 380}}});
+                               {{"ButtonClose", W::Button, kMapButtonBox},
+                                {"View", W::Picture, kSceneButtonsBox}});
   Stretch(bar);
   Tint(bar, "View", kBarBackdrop);
   auto* column = bar->FindChild("View")->AddComponent<engine::ui::VerticalLayoutGroup>();
@@ -265,8 +216,8 @@ void DressTile(GameObject* tile) {
   Tint(tile, "Bar", kCover);
   Tint(tile, "LockGrey", kCover);
   Icon(tile, "LockGrey", "Lock");
-  for (const char* passive : {"Image", "Bar", "Bar/Fill", "LockGrey"})
-    At<engine::ui::Image>(tile, passive)->raycastTarget = false;
+  for (const char* passive : {"Image", "Bar", "LockGrey"})
+    WidgetAt<engine::ui::Image>(tile, passive)->raycastTarget = false;
 }
 
 GameObject* BuildMonstersView(GameObject* parent) {
@@ -275,17 +226,18 @@ GameObject* BuildMonstersView(GameObject* parent) {
                                   RedDotPiece("ButtonMonster/RedDot", kStripButtonBox),
                                   {"ButtonMedal", W::Button, kStripButtonBox},
                                   RedDotPiece("ButtonMedal/RedDot", kStripButtonBox)});
-  // A band as wide as the screen standing on the ground line, up to the news
-  // block; the tiles rise in a column at its right edge, the two buttons on top.
+  // A band as wide as the screen standing on the ground line, up to the top bar;
+  // the two buttons and the tiles run in a row along its upper part, clear of the
+  // walkers and mimics on the ground and of the gold read-out above them.
   if (auto* rect = engine::ui::GetRectTransform(strip)) {
     rect->SetPivot({0.5f, 0});
-    rect->SetSizeDelta({1080, 750});
-    rect->SetAnchoredPosition({0, 0});
+    rect->SetSizeDelta({screen::kWidth, screen::kFieldHeight});
+    rect->SetAnchoredPosition({0, screen::kGroundLineY});
   }
-  auto* column = strip->AddComponent<engine::ui::VerticalLayoutGroup>();
-  column->padding = {0, 20, 0, 6};
-  column->spacing = 4;
-  column->childAlignment = engine::ui::TextAnchor::LowerRight;
+  auto* row = strip->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  row->padding = {0, 40, 85, 0};
+  row->spacing = 10;
+  row->childAlignment = engine::ui::TextAnchor::UpperRight;
   SubTemplate(strip, "MonsterInfo",
               {{"", W::Button, kTileBox},
                {"Image", W::Picture, {0, 8, 70, 70}},
@@ -308,7 +260,7 @@ GameObject* BuildMonstersView(GameObject* parent) {
 void NumberTemplate(GameObject* parent, const char* name, Box icon, Box text, engine::ui::TextAnchor alignment) {
   SubTemplate(parent, name, {{"", W::Button, icon}, {"Text", W::Label, text}}, [alignment](GameObject* number) {
     CentreLabels(number, 44);
-    FontSize(number, "Text", 44, alignment);
+    Style(number, "Text", 44, alignment);
   });
 }
 
@@ -320,7 +272,7 @@ GameObject* BuildFloatingView(GameObject* parent) {
                                     {"DevilsEye/Object2", W::None, {380, 620, 1, 1}},
                                     {"TipsMonsterComing", W::Picture, {0, 440, 900, 220}},
                                     {"TipsCarnival", W::Picture, {0, 440, 900, 220}},
-                                    {"Slider", W::Picture, {0, 300, 700, 40}},
+                                    {"Slider", W::Picture, {0, 220, 700, 40}},
                                     {"Slider/Fill", W::Picture}});
   Stretch(overlay);
   GameObject* numbers = overlay->FindChild("FloatingText");
@@ -336,7 +288,7 @@ GameObject* BuildFloatingView(GameObject* parent) {
   overlay->FindChild("Slider")->AddComponent<engine::ui::Slider>();
   SliderFill(overlay, "Slider", "FillYellow");
   for (const char* banner : {"TipsMonsterComing", "TipsCarnival"})
-    At<engine::ui::Image>(overlay, banner)->raycastTarget = false;
+    WidgetAt<engine::ui::Image>(overlay, banner)->raycastTarget = false;
   for (const char* hidden : {"TipsMonsterComing", "TipsCarnival", "Slider"}) Hide(overlay, hidden);
   overlay->AddComponent<FloatingView>();
   return overlay;

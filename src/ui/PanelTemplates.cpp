@@ -1,8 +1,8 @@
 // The templates of the mines panel, the buff shop with its book, and the top
-// feature bar, laid out for the 1080 x 1920 portrait reference screen (canvas
-// units, each box's centre given from its parent's centre, y up). The lower panels
-// hang from the field's ground line down to the tab bar; the top bar stands under
-// the base bar's news and currencies.
+// feature bar, laid out in the bands of the reference screen (TemplateShapes.h),
+// each box's centre given from its parent's centre. The lower panels hang from the
+// field's ground line down to the tab bar; the top bar stands under the base bar's
+// news and currencies.
 
 #include "ui/PanelTemplates.h"
 
@@ -25,6 +25,7 @@
 #include "ui/BuildingItem.h"
 #include "ui/BuildingsView.h"
 #include "ui/ShowBuffsView.h"
+#include "ui/TemplateDressing.h"
 #include "ui/TemplateShapes.h"
 #include "ui/TopButtonBarView.h"
 #include "ui/UpgradeItem.h"
@@ -44,35 +45,25 @@ constexpr engine::Color kRowColour{0.22f, 0.2f, 0.18f, 1};
 constexpr engine::Color kBadgeColour{0.55f, 0.25f, 0.6f, 1};
 constexpr engine::Color kGainColour{0.3f, 0.95f, 0.35f, 1};
 constexpr engine::Color kListColour{0, 0, 0, 0.2f};
-constexpr engine::Color kRedDot{0.9f, 0.12f, 0.12f, 1};
 constexpr engine::Color kButtonColour{0.27f, 0.42f, 0.68f, 1};
 constexpr engine::Color kFeatureColour{0.2f, 0.2f, 0.3f, 0.9f};
 constexpr engine::Color kIconFrameColour{0.35f, 0.3f, 0.25f, 1};
 constexpr engine::Color kBarColour{0.1f, 0.1f, 0.1f, 0.8f};
 constexpr float kListWidth = 1040;
 constexpr float kRowSpacing = 10;
-// The lower panels' title strip (their top 90 units) and the list below it.
-constexpr Box kTitleBox{0, 290, 1080, 90};
-constexpr Box kPanelListBox{0, -40, kListWidth, 560};
-
-GameObject* Child(GameObject* root, std::string_view path) { return path.empty() ? root : toolkit::ChildAt(root, path); }
-
-void Tint(GameObject* root, std::string_view path, engine::Color colour) {
-  if (auto* image = Child(root, path)->GetComponent<engine::ui::Image>()) image->color = colour;
-}
-
-// The size and alignment of the label at path.
-void Style(GameObject* root, std::string_view path, int size, TextAnchor alignment = TextAnchor::MiddleLeft) {
-  if (auto* text = Child(root, path)->GetComponent<engine::ui::Text>()) {
-    text->fontSize = size;
-    text->alignment = alignment;
-    text->raycastTarget = false;
-  }
-}
+// The lower panels' title strip (their top 90 units) and the list below it, down
+// to the panel's bottom edge.
+constexpr float kTitleHeight = 90;
+constexpr float kListMargin = 5;
+constexpr float kListBottomMargin = 15;
+constexpr Box kTitleBox{0, screen::kLowerPanelHeight / 2 - kTitleHeight / 2, screen::kWidth, kTitleHeight};
+constexpr float kListTop = screen::kLowerPanelHeight / 2 - kTitleHeight - kListMargin;
+constexpr float kListBottom = -screen::kLowerPanelHeight / 2 + kListBottomMargin;
+constexpr Box kPanelListBox{0, (kListTop + kListBottom) / 2, kListWidth, kListTop - kListBottom};
 
 // A fixed label of a template, given in its language forms ("简体`繁體`English").
 void SetLabel(GameObject* root, std::string_view path, std::string_view forms) {
-  toolkit::SetText(Child(root, path), ToolsManager::GetTextLanguage(ToolsManager::SetTextLanguage(forms)));
+  toolkit::SetText(ObjectAt(root, path), ToolsManager::GetTextLanguage(ToolsManager::SetTextLanguage(forms)));
 }
 
 // The pieces of a bar at path: the slider, its fill image "Fill Area/Fill" and its label "Text".
@@ -84,19 +75,14 @@ std::vector<Piece> BarPieces(const std::string& path, Box box) {
           {path + "/Text", W::Label, {0, 0, box.width, box.height}}};
 }
 
-// The slider at path stretches its fill to its value.
+// The slider at path stretches its fill to its value, over its dark background.
 void ConnectFill(GameObject* root, const std::string& path) {
-  GameObject* area = Child(root, path + "/Fill Area");
-  GameObject* fill = Child(root, path + "/Fill Area/Fill");
-  Stretch(area);
-  Stretch(fill);
-  for (GameObject* image : {fill, Child(root, path + "/Background")})
-    image->GetComponent<engine::ui::Image>()->raycastTarget = false;
-  Child(root, path)->GetComponent<engine::ui::Slider>()->SetFillRect(fill);
+  FillSlider(root, path, "Fill Area/Fill");
   Tint(root, path + "/Background", kBarColour);
+  WidgetAt<engine::ui::Image>(root, path + "/Background")->raycastTarget = false;
 }
 
-engine::Handle<GameObject> At(GameObject* root, std::string_view path) { return Child(root, path)->handle(); }
+engine::Handle<GameObject> At(GameObject* root, std::string_view path) { return ObjectAt(root, path)->handle(); }
 
 // A lower panel with its content "View", the title strip and the pieces given.
 GameObject* BuildLowerPanel(GameObject* parent, const std::string& name, std::vector<Piece> pieces) {
@@ -184,7 +170,7 @@ GameObject* BuildBuildingItem(GameObject* parent) {
 
 GameObject* BuildBuildingsView(GameObject* parent) {
   GameObject* panel = BuildLowerPanel(
-      parent, "BuildingsView", {{"View/Button", W::Button, {430, 290, 200, 76}}, {"View/Button/Text", W::Label, {0, 0, 200, 76}}});
+      parent, "BuildingsView", {{"View/Button", W::Button, {430, kTitleBox.y, 200, 76}}, {"View/Button/Text", W::Label, {0, 0, 200, 76}}});
   Style(panel, "View/Button/Text", 40, TextAnchor::MiddleCenter);
   Tint(panel, "View/Button", kButtonColour);
   BuildList(panel->FindChild("View"), kPanelListBox, BuildBuildingItem);
@@ -223,10 +209,10 @@ GameObject* BuildUpgradeItem(GameObject* parent) {
 
 GameObject* BuildBuffsView(GameObject* parent) {
   GameObject* panel = BuildLowerPanel(parent, "BuffsView",
-                                      {{"View/Num", W::Label, {0, 290, 240, 76}},
-                                       {"View/ButtonBuy", W::Button, {215, 290, 180, 76}},
+                                      {{"View/Num", W::Label, {0, kTitleBox.y, 240, 76}},
+                                       {"View/ButtonBuy", W::Button, {215, kTitleBox.y, 180, 76}},
                                        {"View/ButtonBuy/Text", W::Label, {0, 0, 180, 76}},
-                                       {"View/Button", W::Button, {430, 290, 200, 76}},
+                                       {"View/Button", W::Button, {430, kTitleBox.y, 200, 76}},
                                        {"View/Button/Text", W::Label, {0, 0, 200, 76}}});
   Style(panel, "View/Num", 34, TextAnchor::MiddleCenter);
   Style(panel, "View/ButtonBuy/Text", 36, TextAnchor::MiddleCenter);
@@ -265,6 +251,7 @@ struct TopButton {
 };
 
 constexpr float kButton = 130;
+constexpr Box kButtonBox{0, 0, kButton, kButton};
 constexpr Box kCountdownBox{0, -41, kButton, 40};
 constexpr Box kNumberBox{0, 0, kButton, 40};
 constexpr Box kBarBox{0, -40, kButton - 16, 34};
@@ -279,7 +266,7 @@ GameObject* BuildTopButtonBarView(GameObject* parent) {
       {"Lift/ButtonDoubleSpeed", -202.5f, "双倍速度`雙倍速度`Double speed", {{"Text", W::Label, kCountdownBox}}},
       {"Lift/ButtonCarnival", -67.5f, "狂欢`狂歡`Carnival", BarPieces("Bar", kBarBox)},
       {"Lift/ButtonOffline", 67.5f, "离线挂机`離線掛機`Go offline", {}},
-      {"Lift/ButtonPaper", 202.5f, "公告`公告`Notices", {{"RedDot", W::Picture, {49, 49, 26, 26}}}},
+      {"Lift/ButtonPaper", 202.5f, "公告`公告`Notices", {RedDotPiece("RedDot", kButtonBox)}},
       {"Right/ButtonAnger", -202.5f, "怪潮`怪潮`Tide", WithNumber(BarPieces("Bar", kBarBox))},
       {"Right/ButtonAutoBattle", -67.5f, "自动战斗`自動戰鬥`Auto battle", BarPieces("Bar", kBarBox)},
       {"Right/ButtonChest", 67.5f, "宝箱`寶箱`Chests", {{"Num", W::Label, kNumberBox}}},
@@ -287,7 +274,7 @@ GameObject* BuildTopButtonBarView(GameObject* parent) {
       {"ButtonGoldSwitch", 337.5f, "黄金开关`黃金開關`Gold switch", {{"Text", W::Label, kCountdownBox}}},
       {"ButtonShiningVeil", 472.5f, "闪耀面纱`閃耀面紗`Shining veil", {{"Text", W::Label, kCountdownBox}}},
   };
-  std::vector<Piece> pieces = {{"", W::None, {0, 610, 1080, 300}},
+  std::vector<Piece> pieces = {{"", W::None, screen::kTopBar},
                                {"Lift", W::None, {-270, 65, 540, 140}},
                                {"Right", W::None, {270, 65, 540, 140}}};
   for (const TopButton& button : buttons) {
@@ -306,7 +293,7 @@ GameObject* BuildTopButtonBarView(GameObject* parent) {
       if (part.widget == W::Label) Style(bar, button.path + "/" + part.path, 28, TextAnchor::MiddleCenter);
     if (bar->FindChild(button.path + "/Bar")) ConnectFill(bar, button.path + "/Bar");
   }
-  if (GameObject* dot = bar->FindChild("Lift/ButtonPaper/RedDot")) dot->GetComponent<engine::ui::Image>()->color = kRedDot;
+  DressRedDot(bar, "Lift/ButtonPaper/RedDot");
   bar->AddComponent<TopButtonBarView>();
   return bar;
 }
@@ -315,7 +302,7 @@ GameObject* BuildTopButtonBarView(GameObject* parent) {
 
 GameObject* BuildShowBuffsView(GameObject* layer) {
   GameObject* book = BuildShape(layer, "ShowBuffsView",
-                                {{"", W::Picture, {0, 0, 1080, 1600}},
+                                {{"", W::Picture, {0, 0, screen::kWidth, 1600}},
                                  {"ButtonX", W::Button, {480, 740, 100, 90}},
                                  {"ButtonX/Text", W::Label, {0, 0, 100, 90}}});
   Tint(book, "", kPanelColour);
