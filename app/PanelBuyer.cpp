@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RecyclingScrollList.h"
+#include "ui/ButtonBarView.h"
 #include "ui/UIControl.h"
 
 namespace app {
@@ -16,6 +17,7 @@ namespace {
 const std::string kMinesList = "UIControl/BuildingsView/View/Vertical Scroll View";
 const std::string kMineRow = kMinesList + "/Viewport/Content/BuildingItem ";
 const std::string kShopRow = "UIControl/BuffsView/View/Vertical Scroll View/Viewport/Content/UpgradeItem ";
+const std::string kTabs = "UIControl/ButtonBarView/View/";
 const char* const kTopButtons[] = {"Lift/ButtonDoubleSpeed", "Lift/ButtonCarnival", "Lift/ButtonPaper",
                                    "Right/ButtonAnger",      "Right/ButtonAutoBattle", "Right/ButtonChest",
                                    "Right/ButtonCurrency",   "ButtonGoldSwitch",     "ButtonShiningVeil"};
@@ -28,9 +30,10 @@ bool Tappable(const std::string& path) {
   return button && button->IsInteractable();
 }
 
-// The panel switch, as the tab bar's tabs work it.
+// A tap on the panel's tab; the tab already selected leaves its panel as it is.
 void ShowPanel(ViewType panel) {
-  if (UIControl::Instance) UIControl::Instance->ViewShow(panel);
+  for (const ButtonBarView::Tab& tab : ButtonBarView::kTabs)
+    if (tab.view == panel) engine::ui::Input::Click(kTabs + std::string(tab.name));
 }
 
 int LevelSum(UserControl& user) { return user.GetBuildingLevelSum(); }
@@ -56,10 +59,15 @@ void PanelBuyer::VisitEverything() {
     engine::ui::Input::Click(path);
     engine::ui::Input::Click("UIControl/SmallGameView/ButtonBG");
   }
+  // Every tab the bar shows, each opening its panel.
+  for (const ButtonBarView::Tab& tab : ButtonBarView::kTabs) {
+    const std::string path = kTabs + std::string(tab.name);
+    if (engine::GameObject* shown = engine::GameObject::Find(path); shown && shown->activeInHierarchy())
+      engine::ui::Input::Click(path);
+  }
   ShowPanel(ViewType::BuffsView);
   engine::ui::Input::Click("UIControl/BuffsView/View/Button");
   engine::ui::Input::Click("UIControl/FullView/ShowBuffsView/ButtonX");
-  ShowPanel(ViewType::ActivityView);
   ShowPanel(ViewType::BuildingsView);
 }
 

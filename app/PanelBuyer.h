@@ -2,10 +2,10 @@
 // The headless run's shopping hand on "Main": it plays the mines panel and the
 // buff shop as a player's finger would, tapping objects by their path. On its
 // first game second it visits every panel and bar button there is (each top-bar
-// page opened and closed, the shop, its book, the activity list) and comes back to
+// page opened and closed, every tab's panel, the shop's book) and comes back to
 // the mines; then, once per game second, it taps the buy button of the newest
-// mine row it can afford, and every fifth second it opens the shop and buys its
-// first row when it can. It counts what its taps bought.
+// mine row it can afford, and every fifth second it opens the shop's tab and buys
+// its first row when it can. It counts what its taps bought.
 
 #include <ostream>
 

@@ -18,6 +18,8 @@ const std::string kShopRow = "BuffsView/View/Vertical Scroll View/Viewport/Conte
 // The top bar's buttons and the pages they open, where those exist.
 const char* const kTopButtons[] = {"Lift/ButtonDoubleSpeed", "Lift/ButtonCarnival", "Right/ButtonAnger",
                                    "Right/ButtonChest", "Right/ButtonCurrency"};
+// The tabs of the panels the game has, in the bar's order.
+const char* const kTabs[] = {"ButtonBuildings", "ButtonBuffs", "ButtonActivity"};
 
 class IdleSessionTest : public MainScreenWithServerTest {
  protected:
@@ -33,6 +35,7 @@ class IdleSessionTest : public MainScreenWithServerTest {
     return errors;
   }
   const BuildingData& Miners() const { return Save().BuildingDatas.at(1001); }
+  static bool TapTab(const std::string& tab) { return Tap("ButtonBarView/View/" + tab); }
 };
 
 TEST_F(IdleSessionTest, TheIdleLoopPlaysThroughTheScreen) {
@@ -50,12 +53,16 @@ TEST_F(IdleSessionTest, TheIdleLoopPlaysThroughTheScreen) {
     EXPECT_TRUE(Tap("TopButtonBarView/" + std::string(button))) << button;
     Tap("SmallGameView/ButtonBG");
   }
-  root->ViewShow(ViewType::BuffsView);
+  const std::string panels[] = {"BuildingsView/View", "BuffsView/View", "ActivityView/View"};
+  for (std::size_t tab = 0; tab < std::size(kTabs); ++tab) {
+    EXPECT_TRUE(TapTab(kTabs[tab])) << kTabs[tab];
+    EXPECT_TRUE(Shown(panels[tab])) << kTabs[tab];
+  }
+  EXPECT_TRUE(TapTab("ButtonBuffs"));
   EXPECT_TRUE(Tap("BuffsView/View/Button"));
   EXPECT_TRUE(Shown("FullView/ShowBuffsView"));
   EXPECT_TRUE(Tap("FullView/ShowBuffsView/ButtonX"));
-  root->ViewShow(ViewType::ActivityView);
-  root->ViewShow(ViewType::BuildingsView);
+  EXPECT_TRUE(TapTab("ButtonBuildings"));
   ASSERT_TRUE(Shown("BuildingsView/View"));
 
   // Ten miners: the price of ten levels from the first.
@@ -69,7 +76,7 @@ TEST_F(IdleSessionTest, TheIdleLoopPlaysThroughTheScreen) {
 
   // The next unlock pass opens the first miner buff; the shop sells it at its row.
   Play(3);
-  root->ViewShow(ViewType::BuffsView);
+  EXPECT_TRUE(TapTab("ButtonBuffs"));
   ASSERT_TRUE(Shown(kShopRow + "0"));
   const int buff = root->GetBuffsView()->GetContentItem(0)->ID;
   EXPECT_EQ(buff, 3001);
@@ -77,7 +84,7 @@ TEST_F(IdleSessionTest, TheIdleLoopPlaysThroughTheScreen) {
   EXPECT_TRUE(Tap(kShopRow + "0/ButtonBuy"));
   EXPECT_EQ(Save().BuffDatas.at(3001).S, InfoState::B);
   EXPECT_DOUBLE_EQ(Gold(), beforeBuff - 100);
-  root->ViewShow(ViewType::BuildingsView);
+  EXPECT_TRUE(TapTab("ButtonBuildings"));
 
   // 300 game seconds of income: the miners pay their level's worth each second,
   // twice over with the buff, and no other mine is owned.
