@@ -4,6 +4,7 @@
 //   --seconds N           game seconds that a headless run plays "Main" (5 unless given)
 //   --save FILE           the save document that the start-up road loads in place of the
 //                         downloaded one (the server's copy or a new game)
+//   --buy                 that run also buys mine levels and buffs by tapping the panels' rows
 //   --screenshot FILE     writes a PNG of the window once --after seconds of frames have
 //   --after SECONDS       run (3 unless given), then exits
 //   --help                the usage
@@ -15,6 +16,7 @@ struct AppOptions {
   bool help = false;
   int mainSeconds = 5;
   std::string saveFile;
+  bool buy = false;
   std::string screenshotFile;
   double screenshotAfter = 3;
 };

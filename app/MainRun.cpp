@@ -1,5 +1,6 @@
 #include "MainRun.h"
 
+#include "PanelBuyer.h"
 #include "RealTimeFrames.h"
 
 #include <fstream>
@@ -83,7 +84,7 @@ bool UseSaveFile(const std::string& saveFile, std::string& error) {
   return true;
 }
 
-bool RunMain(int gameSeconds, const std::string& saveFile, std::ostream& out, std::string& error) {
+bool RunMain(int gameSeconds, const std::string& saveFile, bool buy, std::ostream& out, std::string& error) {
   UserControl* user = UserControl::Instance;
   if (!user || !user->SData || engine::SceneManager::GetActiveSceneName() != startup::kMainScene) {
     error = "the start-up road left no save to play in Main";
@@ -95,16 +96,19 @@ bool RunMain(int gameSeconds, const std::string& saveFile, std::ostream& out, st
 
   engine::Runner runner(app::kFrameSeconds);
   ScriptedPlayer player;
+  app::PanelBuyer buyer;
   const int until = user->m_CurrentTimer + gameSeconds;
   while (user->m_CurrentTimer < until && !engine::Application::State().quitRequested) {
     runner.Step();
     player.Act(*user);
+    if (buy) buyer.Act(*user);
   }
   const SavedData& end = *user->SData;
   out << "Main ran " << gameSeconds << " game seconds from " << from << ": gold "
       << ToolsManager::NumFormat(user->GetCoins(CoinType::GoldenCoin)) << ", player level " << end.PlayerLevel
       << ", kills " << user->GetMonstersKillNum() << ", tides "
       << static_cast<int>(end.GetGameData(GameDataType::MinGameAngerNum)) - startTide << std::endl;
+  if (buy) buyer.Report(out);
 
   engine::Application::RequestQuit();
   if (!app::RunFramesUntil([] { return engine::Application::State().quitRequested; }, kUploadWaitSeconds)) {

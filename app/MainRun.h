@@ -14,5 +14,6 @@
 bool UseSaveFile(const std::string& saveFile, std::string& error);
 
 // Plays "Main" from the save the road loaded; saveFile (empty: none) names it in the
-// report. False, with the reason, when the road left no save to play.
-bool RunMain(int gameSeconds, const std::string& saveFile, std::ostream& out, std::string& error);
+// report. With buy, the panels' shopping hand plays along (PanelBuyer.h). False,
+// with the reason, when the road left no save to play.
+bool RunMain(int gameSeconds, const std::string& saveFile, bool buy, std::ostream& out, std::string& error);

@@ -69,7 +69,7 @@ int Run(const AppOptions& options) {
   exitCode = app::PlayStartUpRoad(std::cout, kHeadlessRunSeconds);
   const bool inMain = engine::SceneManager::GetActiveSceneName() == startup::kMainScene &&
                       !engine::Application::State().quitRequested;
-  if (exitCode == 0 && inMain && !RunMain(options.mainSeconds, options.saveFile, std::cout, error)) {
+  if (exitCode == 0 && inMain && !RunMain(options.mainSeconds, options.saveFile, options.buy, std::cout, error)) {
     std::cerr << "brindlewick: " << error << '\n';
     exitCode = 1;
   }

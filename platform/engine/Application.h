@@ -1,7 +1,7 @@
 #pragma once
 // App-wide settings and services of the engine: frame rate, logging, screen sleep,
-// background running and loading, vertical sync, texture upload settings, links
-// and quitting. Everything set here is recorded so tests can read it back.
+// background running and loading, vertical sync, texture upload settings, links,
+// vibration and quitting. Everything set here is recorded so tests can read it back.
 
 #include <functional>
 #include <string>
@@ -23,6 +23,7 @@ struct AppSettingsState {
   bool quitRequested = false;
   std::vector<std::function<bool()>> quitChecks;  // asked when the player closes the app
   std::vector<std::string> openedUrls;
+  int vibrations = 0;  // times the device was asked to vibrate
   std::vector<std::string> log;  // lines logged while logging was on
 };
 
@@ -40,6 +41,11 @@ struct Application {
   static void OpenURL(const std::string& url) { State().openedUrls.push_back(url); }
   // The app's version text: the setting "Version" of the app's settings file.
   static std::string version();
+};
+
+// The device's vibration motor; every buzz is counted.
+struct Handheld {
+  static void Vibrate() { ++Application::State().vibrations; }
 };
 
 struct Screen {

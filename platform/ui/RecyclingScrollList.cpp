@@ -78,7 +78,10 @@ bool RecyclingScrollList::MakeRow(GameObject& content) {
   rt->SetAnchorMin({0.5f, 1});
   rt->SetAnchorMax({0.5f, 1});
   rt->SetPivot({0.5f, 1});
-  if (rows_.empty()) rowHeight_ = rt->rect().height;
+  if (rows_.empty()) {
+    rowHeight_ = rt->rect().height;
+    rowName_ = row->name();
+  }
   rows_.push_back({row->handle(), -1});
   return true;
 }
@@ -137,6 +140,7 @@ void RecyclingScrollList::LayoutOnce(bool rebindAll) {
     object->SetActive(true);
     if (shown && !rebindAll) continue;
     row.index = index;
+    object->SetName(rowName_ + " " + std::to_string(index));
     TellRow(*object, index);
   }
 }

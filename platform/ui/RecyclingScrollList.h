@@ -14,7 +14,11 @@
 // ScrollRect's (injected drags or its normalized position); the list follows it at
 // once and also checks in every late update. While the list is not enabled it only
 // keeps the count and lays out when it is enabled again.
+//
+// A row object is named after its template and the item it shows ("Item 12"), so
+// the row of an item on screen is found by path.
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -58,6 +62,7 @@ class RecyclingScrollList : public Component {
   bool MakeRow(GameObject& content);
 
   ObjectBuilder rowTemplate_;
+  std::string rowName_;  // the template object's name
   int count_ = 0;
   bool live_ = false;
   bool listening_ = false;

@@ -1,12 +1,14 @@
 #include "buffs/BuffData.h"
 
 #include "config/GameConfig.h"
-#include "core/state/UserControl.h"
+#include "ui/BuffsView.h"
+#include "ui/UIControl.h"
 
 void BuffData::SetState(int id, InfoState state) {
   if (S == state) return;
   S = state;
-  if (state != InfoState::U || !GameConfig::Instance || !UserControl::Instance) return;
+  if (state != InfoState::U || !GameConfig::Instance || !UIControl::Instance) return;
   const BuffInfo* row = GameConfig::Instance->m_BuffsConfig->GetBuffInfosByID(id);
-  if (row && row->Type != BuffType::Special) UserControl::Instance->m_BuffShopList.AddBuffs(id);
+  BuffsView* shop = UIControl::Instance->GetBuffsView();
+  if (row && row->Type != BuffType::Special && shop) shop->AddBuffs(id);
 }

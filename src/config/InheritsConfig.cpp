@@ -9,6 +9,8 @@
 #include "core/state/FestivalKeepRules.h"
 #include "core/state/UserControl.h"
 #include "toolkit/ToolsManager.h"
+#include "ui/MonstersView.h"
+#include "ui/UIControl.h"
 
 namespace {
 
@@ -110,14 +112,17 @@ bool InheritsConfig::StartInherit() const {
   UserControl* user = UserControl::Instance;
   SavedData* save = user ? user->SData.get() : nullptr;
   if (!save) return false;
-  // The novice task card, the rage feature and the monster strip's red dots
-  // follow the ascension once they exist.
+  // The novice task card and the rage feature follow the ascension once they exist.
   if (GameConfig::Instance) GameConfig::Instance->Reset();
   save->Reset();
   save->MagicArrayNum += 1;
   save->MagicArrayNumUpTimer = user->GetTime();
   save->SetGameData(GameDataType::MinGameAngerNum, 1);
   save->CandyBarStartTimer = 0;
+  if (MonstersView* strip = UIControl::Instance ? UIControl::Instance->GetMonstersView() : nullptr) {
+    strip->ShowButtonMonsterRedDot();
+    strip->ShowButtonMedalRedDot();
+  }
   user->SetGameState(GameState::ReStartGame);
   ResetDropMarkers(*save);
   return false;

@@ -229,6 +229,9 @@ void RegisterMedalSprites() {
   for (int series = 50010; series <= 50070; series += 10) NumberedSprites("Art/Medals/", series + 1, series + 4);
 }
 
+// The scene switch's map button, folded and unfolded, and the minimap's danger sign.
+void RegisterMapSprites() { Sprites("Art/UI/Map/", {"Map", "Map_b", "tips_danger"}); }
+
 }  // namespace
 
 void RegisterGameResources() {
@@ -245,6 +248,7 @@ void RegisterGameResources() {
   RegisterSmallGameSprites();
   RegisterTaskSprites();
   RegisterMedalSprites();
+  RegisterMapSprites();
   views::RegisterViewTemplates();
   smallgames::RegisterSmallGamePages();
   world::RegisterBackgroundTemplates();

@@ -59,7 +59,7 @@ class ToolsManager {
 
   // Uniform integer in [min, max); min when the bounds are equal.
   static int GetRandom(int min, int max);
-  // Uniform float in [min, max].
+  // Uniform float between the two ends, both included, whichever is the larger.
   static float GetRandom(float min, float max);
   // Minus a draw from [0, |negative|) with 51 chances in 100, else a draw from [0, positive).
   static int GetRandomPN(int positive, int negative);

@@ -116,9 +116,6 @@ std::optional<engine::Vector2> MainFieldAnchor() {
   return scene->GetPintPos();
 }
 
-// Room the tab bar keeps below a lower panel.
-constexpr float kTabBarMargin = 160;
-
 }  // namespace
 
 GameObject* ToolsUI::GetTransformFind(GameObject* tr, std::string_view name) {
@@ -240,6 +237,8 @@ void ToolsUI::SetUpgradeView(const engine::OrderedMap<int, UpgradeType>& dic, Ga
                         toolkit::Texts().GetText(NumTextType, bought, static_cast<int>(dic.size())));
   if (created && first) first->SetIsOn(true);
 }
+
+std::optional<engine::Vector2> ToolsUI::FieldAnchor() { return MainFieldAnchor(); }
 
 void ToolsUI::SetPost(GameObject* tr) {
   if (const std::optional<engine::Vector2> anchor = MainFieldAnchor()) SetPost(tr, *anchor);

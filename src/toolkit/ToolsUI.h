@@ -4,6 +4,7 @@
 // upgrade toggles with its counter, and the placement of a lower panel between
 // the field's anchor and the tab bar. Every panel fills these shapes the same way.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,11 @@ class ToolsUI {
   static void SetUpgradeView(const engine::OrderedMap<int, UpgradeType>& dic, engine::GameObject* Upgrade,
                              TextType TitleTextType, const std::string& TitleDesc, TextType NumTextType);
 
+  // The main field's anchor in the UI canvas (SceneControl.m_PintPos); none in a
+  // scene without the main field.
+  static std::optional<engine::Vector2> FieldAnchor();
+  // Room the tab bar keeps below a lower panel.
+  static constexpr float kTabBarMargin = 160;
   // Places a lower panel against the main field's anchor (see below); a scene
   // without the field leaves the panel where it stands.
   static void SetPost(engine::GameObject* tr);

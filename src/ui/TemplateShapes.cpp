@@ -81,15 +81,12 @@ void Place(engine::GameObject* object, Box box) {
 }
 
 void LowerPanelRect(engine::GameObject* panel) {
-  // The field's ground line and the tab bar's top on the 1080 x 1920 reference screen.
-  constexpr float kGroundLineY = 0;
-  constexpr float kHeight = 670;
   if (auto* rect = engine::ui::GetRectTransform(panel)) {
     rect->SetAnchorMin({0, 0.5f});
     rect->SetAnchorMax({1, 0.5f});
     rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({0, kHeight});
-    rect->SetAnchoredPosition({0, kGroundLineY});
+    rect->SetSizeDelta({0, screen::kLowerPanelHeight});
+    rect->SetAnchoredPosition({0, screen::kGroundLineY});
   }
 }
 

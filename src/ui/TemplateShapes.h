@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "toolkit/ToolsUI.h"
 
 namespace views {
 
@@ -17,6 +18,27 @@ enum class Widget { None, Label, Picture, Button, Toggle, Slider };
 struct Box {
   float x = 0, y = 0, width = 0, height = 0;
 };
+
+// The bands of the 1080 x 1920 portrait reference screen the templates are laid
+// out for (canvas units, origin at the centre, y up). From the top edge down: the
+// base bar (news and currencies), the top feature bar, the field with the monster
+// strip standing on its ground line (the field's anchor, across the middle), the
+// lower panels hanging from that line, and the tab bar along the bottom edge.
+namespace screen {
+inline constexpr float kWidth = 1080;
+inline constexpr float kTop = 960;
+inline constexpr float kGroundLineY = 0;
+inline constexpr float kBaseBarHeight = 200;
+inline constexpr float kTopBarHeight = 300;
+inline constexpr float kTabBarHeight = 260;
+inline constexpr Box kBaseBar{0, kTop - kBaseBarHeight / 2, kWidth, kBaseBarHeight};
+inline constexpr Box kTopBar{0, kTop - kBaseBarHeight - kTopBarHeight / 2, kWidth, kTopBarHeight};
+// From the ground line up to the top bar: the field's own room.
+inline constexpr float kFieldHeight = kTop - kBaseBarHeight - kTopBarHeight - kGroundLineY;
+// A lower panel hangs from the ground line to the tab bar's centre, less the room
+// the tab bar keeps, as ToolsUI::SetPost sizes it.
+inline constexpr float kLowerPanelHeight = kGroundLineY + (kTop - kTabBarHeight / 2) - ToolsUI::kTabBarMargin;
+}  // namespace screen
 
 struct Piece {
   std::string path;

@@ -2,12 +2,20 @@
 
 #include "toolkit/Widgets.h"
 #include "ui/ActivityView.h"
+#include "ui/BaseBarView.h"
+#include "ui/BuffsView.h"
+#include "ui/BuildingsView.h"
+#include "ui/Button2BarView.h"
+#include "ui/ButtonBarView.h"
+#include "ui/FloatingView.h"
 #include "ui/FullView.h"
 #include "ui/InfomationView.h"
 #include "ui/LowerPanelView.h"
 #include "ui/MessageView.h"
+#include "ui/MonstersView.h"
 #include "ui/SmallGameView.h"
 #include "ui/TipsView.h"
+#include "ui/TopButtonBarView.h"
 
 UIControl* UIControl::Instance = nullptr;
 
@@ -39,6 +47,14 @@ void UIControl::Awake() {
   for (ViewType slot : kChildSlots) Init(slot, engine::EnumToName(slot));
 }
 
+void UIControl::OnEnable() {
+  if (!fieldviews::Attached()) fieldviews::Attach(&m_FieldReports);
+}
+
+void UIControl::OnDisable() {
+  if (fieldviews::Attached() == &m_FieldReports) fieldviews::Attach(nullptr);
+}
+
 void UIControl::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
@@ -49,20 +65,22 @@ engine::GameObject* UIControl::GetViewObject(ViewType vt) const {
 }
 
 // The bars and panels that are not part of the game yet answer null.
-TopButtonBarView* UIControl::GetTopButtonBarView() const { return nullptr; }
-ButtonBarView* UIControl::GetButtonBarView() const { return nullptr; }
-Button2BarView* UIControl::GetButton2BarView() const { return nullptr; }
-BaseBarView* UIControl::GetBaseBarView() const { return nullptr; }
 SettingsView* UIControl::GetSettingsView() const { return nullptr; }
 MatchOffView* UIControl::GetMatchOffView() const { return nullptr; }
-MonstersView* UIControl::GetMonstersView() const { return nullptr; }
-BuildingsView* UIControl::GetBuildingsView() const { return nullptr; }
-BuffsView* UIControl::GetBuffsView() const { return nullptr; }
 AchievementsView* UIControl::GetAchievementsView() const { return nullptr; }
 PhilanthropistView* UIControl::GetPhilanthropistView() const { return nullptr; }
-FloatingView* UIControl::GetFloatingView() const { return nullptr; }
 NoviceGuideView* UIControl::GetNoviceGuideView() const { return nullptr; }
 
+TopButtonBarView* UIControl::GetTopButtonBarView() const {
+  return GetView<TopButtonBarView>(ViewType::TopButtonBarView);
+}
+BuildingsView* UIControl::GetBuildingsView() const { return GetView<BuildingsView>(ViewType::BuildingsView); }
+BuffsView* UIControl::GetBuffsView() const { return GetView<BuffsView>(ViewType::BuffsView); }
+ButtonBarView* UIControl::GetButtonBarView() const { return GetView<ButtonBarView>(ViewType::ButtonBarView); }
+Button2BarView* UIControl::GetButton2BarView() const { return GetView<Button2BarView>(ViewType::Button2BarView); }
+BaseBarView* UIControl::GetBaseBarView() const { return GetView<BaseBarView>(ViewType::BaseBarView); }
+MonstersView* UIControl::GetMonstersView() const { return GetView<MonstersView>(ViewType::MonstersView); }
+FloatingView* UIControl::GetFloatingView() const { return GetView<FloatingView>(ViewType::FloatingView); }
 SmallGameView* UIControl::GetSmallGameView() const { return GetView<SmallGameView>(ViewType::SmallGameView); }
 ActivityView* UIControl::GetActivityView() const { return GetView<ActivityView>(ViewType::ActivityView); }
 MessageView* UIControl::GetMessageView() const { return GetView<MessageView>(ViewType::MessageView); }
@@ -87,6 +105,8 @@ void UIControl::ShowNoviceGame() {
 
 void UIControl::StartMatch(bool flag) {
   if (engine::GameObject* strip = GetViewObject(ViewType::MonstersView)) strip->SetActive(flag);
+  if (BaseBarView* bar = GetBaseBarView()) bar->StartMatch(flag);
+  if (TopButtonBarView* bar = GetTopButtonBarView()) bar->StartMatch(flag);
 }
 
 void UIControl::Init(ViewType type, std::string_view name) {

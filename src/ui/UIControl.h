@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/Canvas.h"
+#include "ui/MainFieldReports.h"
 #include "ui/ViewType.h"
 
 class AchievementsView;
@@ -43,6 +44,10 @@ class UIControl : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // While enabled the root's views serve the main field's reports, unless another
+  // listener took them first (the field's tests listen themselves).
+  void OnEnable() override;
+  void OnDisable() override;
 
   // The component T on the slot's object; null when the slot has no entry or the
   // object lacks the component, and the caller then skips its step.
@@ -100,4 +105,5 @@ class UIControl : public engine::Component {
   engine::Handle<engine::Camera> m_Camera;
   // Filled once when the root is created, never changed afterwards.
   engine::OrderedMap<ViewType, engine::Handle<engine::GameObject>> m_ViewDic;
+  MainFieldReports m_FieldReports;
 };

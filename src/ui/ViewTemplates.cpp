@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "platform/engine/Resources.h"
+#include "platform/ui/Image.h"
 #include "ui/ActivityView.h"
 #include "ui/FullView.h"
+#include "ui/PanelTemplates.h"
 #include "ui/SmallGameView.h"
 #include "ui/TemplateShapes.h"
 #include "ui/TipsView.h"
@@ -85,6 +87,7 @@ engine::GameObject* BuildFullView(engine::GameObject* parent) {
   engine::GameObject* layer = BuildShape(parent, "FullView", {{"WindowBg", W::Button}, {"WindowBg/Name", W::Label}});
   Stretch(layer);
   HiddenBackdrop(layer->FindChild("WindowBg"));
+  BuildShowBuffsView(layer);
   layer->AddComponent<FullView>();
   return layer;
 }
@@ -105,7 +108,10 @@ engine::GameObject* BuildActivityEntry(engine::GameObject* parent) {
 engine::GameObject* BuildActivityView(engine::GameObject* parent) {
   engine::GameObject* panel =
       BuildShape(parent, "ActivityView", {{"View", W::Picture}, {"View/Title/Text", W::Label}});
-  Stretch(panel);
+  LowerPanelRect(panel);
+  Stretch(panel->FindChild("View"));
+  // The panel divider behind the lower panels is the panel's backdrop.
+  panel->FindChild("View")->GetComponent<engine::ui::Image>()->color = {1, 1, 1, 0};
   engine::GameObject* list = MakePath(panel, "View/Scroll View/Viewport/Content");
   engine::Instantiate(BuildActivityEntry, list);  // the entry template, copied per entry
   panel->AddComponent<ActivityView>();
@@ -114,13 +120,17 @@ engine::GameObject* BuildActivityView(engine::GameObject* parent) {
 
 }  // namespace
 
-std::string ViewTemplatePath(ViewType slot) { return "UIPrefabs/" + std::string(engine::EnumToName(slot)); }
+std::string ViewTemplatePath(ViewType slot) { return ViewTemplatePath(engine::EnumToName(slot)); }
+
+std::string ViewTemplatePath(std::string_view name) { return "UIPrefabs/" + std::string(name); }
 
 void RegisterViewTemplates() {
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::ActivityView), BuildActivityView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::SmallGameView), BuildSmallGameView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::FullView), BuildFullView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::TipsView), BuildTipsView);
+  RegisterPanelTemplates();
+  RegisterHudTemplates();
 }
 
 }  // namespace views

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -151,6 +152,14 @@ TEST_F(PlayCommand, ASaveTheServerRefusesToHandOutStopsOnTheLetter) {
   EXPECT_EQ(Play(), 1);
   EXPECT_EQ(printed, "game server: answering on " + server.BaseUrl() + "\nscene: Start\nscene: Login\nscene: StartGame\n");
   EXPECT_NE(Errors().find("start-up stopped on the letter"), std::string::npos) << Errors();
+}
+
+TEST_F(PlayCommand, WithBuyTheRunOfMainBuysMineLevelsByTappingTheirRows) {
+  ASSERT_EQ(Play("--seconds 120 --buy --save '" + SaveFile("with-task.json", kSaveWithATask) + "'"), 0) << Errors();
+  std::smatch bought;
+  ASSERT_TRUE(std::regex_search(printed, bought, std::regex("the panels bought ([0-9]+) mine levels and ([0-9]+) buffs")))
+      << printed;
+  EXPECT_GT(std::stoi(bought[1]), 0) << printed;
 }
 
 }  // namespace

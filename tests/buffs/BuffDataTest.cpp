@@ -6,6 +6,8 @@
 #include "config/GameConfig.h"
 #include "core/state/UserControl.h"
 #include "platform/engine/GameObject.h"
+#include "ui/BuffsView.h"
+#include "ui/UiRootFixture.h"
 
 namespace {
 
@@ -25,10 +27,18 @@ class BuffDataSetState : public testing::Test {
     user = engine::GameObject::Create("UserControl")->AddComponent<UserControl>();
     user->SData = std::make_unique<SavedData>();
     for (int id : {kOrdinary, kOrdinary2, kSpecial, kNotInCatalogue}) user->SData->BuffDatas.Add(id);
+    shop = CreateUIRoot({ViewType::BuffsView})->GetBuffsView();
   }
   BuffData& Record(int id) { return user->SData->BuffDatas.at(id); }
-  const std::vector<int>& Listed() const { return user->m_BuffShopList.GetBuffs(); }
+  // The buffs the shop lists, cheapest first (all these cost the same: in the order listed).
+  std::vector<int> Listed() const {
+    std::vector<int> ids;
+    for (const auto& [id, entry] : shop->GetContentDic()) ids.push_back(id);
+    return ids;
+  }
+  bool IsListed(int id) const { return shop->GetContentDic().contains(id); }
   UserControl* user = nullptr;
+  BuffsView* shop = nullptr;
 };
 
 TEST_F(BuffDataSetState, UnlockedBuffsAreListedUnlessSpecial) {
@@ -46,11 +56,11 @@ TEST_F(BuffDataSetState, UnlockedBuffsAreListedUnlessSpecial) {
       {kNotInCatalogue, InfoState::N, InfoState::U, false},
   };
   for (const Case& c : cases) {
-    user->m_BuffShopList = BuffShopList();
+    shop->m_ContentDic.clear();
     Record(c.id).S = c.from;
     Record(c.id).SetState(c.id, c.to);
     EXPECT_EQ(Record(c.id).GetState(), c.to) << c.id;
-    EXPECT_EQ(user->m_BuffShopList.Contains(c.id), c.listed) << c.id;
+    EXPECT_EQ(IsListed(c.id), c.listed) << c.id;
   }
 }
 
@@ -58,19 +68,19 @@ TEST_F(BuffDataSetState, ListKeepsOrderAndNoDuplicates) {
   Record(kOrdinary2).SetState(kOrdinary2, InfoState::U);
   Record(kOrdinary).SetState(kOrdinary, InfoState::U);
   Record(kOrdinary).SetState(kOrdinary, InfoState::U);  // unchanged: nothing happens
-  user->m_BuffShopList.AddBuffs(kOrdinary2);            // already listed
+  shop->AddBuffs(kOrdinary2);                           // already listed
   EXPECT_EQ(Listed(), (std::vector<int>{kOrdinary2, kOrdinary}));
 
   // The list takes only buffs whose saved record is U.
-  user->m_BuffShopList = BuffShopList();
-  user->m_BuffShopList.AddBuffs(kOrdinary);  // record still U: listed
+  shop->m_ContentDic.clear();
+  shop->AddBuffs(kOrdinary);  // record still U: listed
   Record(kOrdinary2).S = InfoState::B;
-  user->m_BuffShopList.AddBuffs(kOrdinary2);
-  user->m_BuffShopList.AddBuffs(4001);  // no record
+  shop->AddBuffs(kOrdinary2);
+  shop->AddBuffs(4001);  // no record
   EXPECT_EQ(Listed(), (std::vector<int>{kOrdinary}));
 }
 
-TEST(BuffDataWithoutPlayerState, StoresTheStateOnly) {
+TEST(BuffDataWithoutShop, StoresTheStateOnly) {
   engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
   BuffData record;
   record.SetState(kOrdinary, InfoState::U);

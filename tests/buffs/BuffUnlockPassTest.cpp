@@ -7,6 +7,8 @@
 
 #include "buffs/BuffRow.h"
 #include "core/PlayerStateFixture.h"
+#include "ui/BuffsView.h"
+#include "ui/UiRootFixture.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ class BuffUnlockPass : public PlayerStateTest {
     user = UserControl::Instance;
     hub->m_BuffsConfig = std::make_unique<BuffsConfig>();
     user->SData->BuildingDatas.Add(1002, BuildingData{4, 0, 0});
+    shop = CreateUIRoot({ViewType::BuffsView})->GetBuffsView();
   }
   BuffsConfig& catalogue() { return *hub->m_BuffsConfig; }
 
@@ -44,6 +47,7 @@ class BuffUnlockPass : public PlayerStateTest {
 
   GameConfig* hub = nullptr;
   UserControl* user = nullptr;
+  BuffsView* shop = nullptr;
 };
 
 TEST_F(BuffUnlockPass, AGroupStopsAtItsFirstLockedRowThatFails) {
@@ -91,7 +95,9 @@ TEST_F(BuffUnlockPass, EveryConditionOfARowMustHoldAndEveryGroupIsWalked) {
   EXPECT_EQ(State(13), InfoState::U);
   EXPECT_EQ(State(1), InfoState::U);
   // Unlocked rows go to the shop, Special rows excepted.
-  EXPECT_EQ(user->m_BuffShopList.GetBuffs(), (std::vector<int>{10, 13}));
+  std::vector<int> listed;
+  for (const auto& [id, entry] : shop->GetContentDic()) listed.push_back(id);
+  EXPECT_EQ(listed, (std::vector<int>{10, 13}));
 }
 
 TEST_F(BuffUnlockPass, FeatureOwnedRowsAreNeverUnlocked) {

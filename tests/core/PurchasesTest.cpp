@@ -4,6 +4,7 @@
 
 #include "core/EconomyFixture.h"
 #include "toolkit/ToolsManager.h"
+#include "ui/BuffsView.h"
 #include "ui/UiRootFixture.h"
 
 namespace {
@@ -170,8 +171,9 @@ TEST_F(PurchasesTest, MineLevelsAreSoldBackForNothing) {
 }
 
 TEST_F(PurchasesTest, FeaturesUnlockTheirBuffsAndTheQueriesReadTheStates) {
+  const BuffsView* shop = CreateUIRoot({ViewType::BuffsView})->GetBuffsView();
   EXPECT_EQ(user->FunctionUnlockedBuff(6201), InfoState::U);
-  EXPECT_TRUE(user->m_BuffShopList.Contains(6201));
+  EXPECT_TRUE(shop->GetContentDic().contains(6201));
   SetBuffState(6202, InfoState::B);
   EXPECT_EQ(user->FunctionUnlockedBuff(6202), InfoState::B);
   EXPECT_EQ(user->FunctionUnlockedBuff(2999), InfoState::N);

@@ -95,6 +95,22 @@ TEST_F(RecyclingList, ThousandsOfItemsScrollThroughTheSameFewRows) {
   }
 }
 
+TEST_F(RecyclingList, AnyCountKeepsTheSameRowObjectsEachNamedAfterTheItemItShows) {
+  std::vector<GameObject*> pool;
+  for (int count : {20, 1551, 0, 20}) {
+    list->SetItemCount(count);
+    if (pool.empty()) pool = list->rowObjects();
+    EXPECT_EQ(list->rowObjects(), pool) << count;
+  }
+  ASSERT_EQ(pool.size(), 11u);
+  EXPECT_EQ(pool[3]->name(), "Item 3");
+  EXPECT_NE(GameObject::Find("UI/Vertical Scroll View/Content/Item 10"), nullptr);
+  Input::BeginDrag("UI/Vertical Scroll View");
+  Input::Drag("UI/Vertical Scroll View", {0, 100});
+  EXPECT_EQ(pool[0]->name(), "Item 11");
+  EXPECT_EQ(GameObject::Find("UI/Vertical Scroll View/Content/Item 11"), pool[0]);
+}
+
 TEST_F(RecyclingList, SettingTheCountRebindsTheRowsOnScreenAndHidesRowsWithoutAnItem) {
   list->SetItemCount(1551);
   view->GetComponent<ScrollRect>()->SetVerticalNormalizedPosition(0);

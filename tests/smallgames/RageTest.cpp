@@ -2,6 +2,7 @@
 // the rage page's releases, free and paid.
 #include <gtest/gtest.h>
 
+#include "platform/engine/Time.h"
 #include "platform/ui/Slider.h"
 #include "smallgames/SmallGamesFixture.h"
 #include "smallgames/features/GameAngerView.h"
@@ -132,13 +133,17 @@ TEST_F(RagePageTest, ThePaidReleaseSpendsFiveBottlesAndReleasesOnTheServersAnswe
 
   server->Faults().Clear(gameserver::Endpoint::DelCurrency);
   RunGameSeconds(2);
+  // The field stands still while the answer is awaited, so no kill refills the
+  // meter however long the server takes; the released tide's banner then stays up
+  // with it, so the wait is for the release itself.
+  engine::Time::SetTimeScale(0);
   view->ButtonAD();
   EXPECT_EQ(Meter(), 300) << "the tide waits for the answer";
-  EXPECT_TRUE(Answered());
+  EXPECT_TRUE(RunFramesUntil([&] { return Wave() == 7; }));
   EXPECT_EQ(user->UData.MagicBottle, 0);
   EXPECT_EQ(Meter(), 0);
-  EXPECT_EQ(Wave(), 7);
   EXPECT_FALSE(page->activeSelf());
+  engine::Time::SetTimeScale(1);
 }
 
 }  // namespace

@@ -29,6 +29,17 @@ TEST(GetRandomPN, StaysInsideBothRanges) {
   }
 }
 
+TEST(GetRandom, AFloatRangeGivenDownwardsDrawsBetweenItsEnds) {
+  bool belowMiddle = false, aboveMiddle = false;
+  for (int draw = 0; draw < 200; ++draw) {
+    const float f = ToolsManager::GetRandom(200.0f, -200.0f);
+    ASSERT_GE(f, -200.0f);
+    ASSERT_LE(f, 200.0f);
+    (f < 0 ? belowMiddle : aboveMiddle) = true;
+  }
+  EXPECT_TRUE(belowMiddle && aboveMiddle);
+}
+
 TEST(GetRandom, BoundsOfBothForms) {
   EXPECT_EQ(ToolsManager::GetRandom(7, 7), 7);
   for (int i = 0; i < 200; ++i) {

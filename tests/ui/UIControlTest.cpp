@@ -6,6 +6,8 @@
 
 #include "platform/ui/RectTransform.h"
 #include "ui/ActivityView.h"
+#include "ui/BuffsView.h"
+#include "ui/BuildingsView.h"
 #include "ui/FullView.h"
 #include "ui/LowerPanelView.h"
 #include "ui/SmallGameView.h"
@@ -28,14 +30,13 @@ class PanelStandIn : public LowerPanelView {
   }
 };
 
-constexpr ViewType kStandInPanels[] = {ViewType::BuildingsView,    ViewType::BuffsView,
-                                       ViewType::MatchOffView,     ViewType::SettingsView,
+constexpr ViewType kStandInPanels[] = {ViewType::MatchOffView,     ViewType::SettingsView,
                                        ViewType::RolesView,        ViewType::AchievementsView,
                                        ViewType::DailyRewardsView, ViewType::PhilanthropistView};
 
 class UIControlTest : public MainSceneTest {
  protected:
-  // "Main" with stand-ins of the eight lower panels that later parts provide,
+  // "Main" with stand-ins of the six lower panels that later parts provide,
   // made in reverse order, so that the switch's own order shows.
   UIControl* LoadWithPanels() {
     PanelStandIn::Calls().clear();
@@ -49,8 +50,8 @@ class UIControlTest : public MainSceneTest {
   }
   static std::vector<std::pair<std::string, bool>> SwitchedOnlyTo(const char* shown) {
     std::vector<std::pair<std::string, bool>> calls;
-    for (const char* panel : {"BuildingsView", "BuffsView", "MatchOffView", "SettingsView", "RolesView",
-                              "AchievementsView", "DailyRewardsView", "PhilanthropistView"})
+    for (const char* panel :
+         {"MatchOffView", "SettingsView", "RolesView", "AchievementsView", "DailyRewardsView", "PhilanthropistView"})
       calls.emplace_back(panel, std::string(panel) == shown);
     return calls;
   }
@@ -67,8 +68,17 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
 
   std::vector<ViewType> registered;
   for (const auto& [slot, view] : root->m_ViewDic) registered.push_back(slot);
-  EXPECT_EQ(registered, (std::vector<ViewType>{ViewType::ActivityView, ViewType::SmallGameView, ViewType::TipsView,
-                                               ViewType::FullView}));
+  EXPECT_EQ(registered, (std::vector<ViewType>{ViewType::TopButtonBarView, ViewType::ButtonBarView,
+                                               ViewType::BaseBarView, ViewType::ActivityView, ViewType::SmallGameView,
+                                               ViewType::FloatingView, ViewType::TipsView, ViewType::FullView,
+                                               ViewType::BuildingsView, ViewType::BuffsView, ViewType::MonstersView}));
+  EXPECT_NE(root->GetTopButtonBarView(), nullptr);
+  EXPECT_NE(root->GetBuildingsView(), nullptr);
+  EXPECT_NE(root->GetBuffsView(), nullptr);
+  EXPECT_NE(root->GetButtonBarView(), nullptr);
+  EXPECT_NE(root->GetBaseBarView(), nullptr);
+  EXPECT_NE(root->GetFloatingView(), nullptr);
+  EXPECT_NE(root->GetMonstersView(), nullptr);
   EXPECT_NE(root->GetActivityView(), nullptr);
   EXPECT_NE(root->GetSmallGameView(), nullptr);
   EXPECT_NE(root->GetFullView(), nullptr);
@@ -76,6 +86,7 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
   // Slots the root never looks for, and views the scene lacks.
   EXPECT_EQ(root->GetInfomationView(), nullptr);
   EXPECT_EQ(root->GetMessageView(), nullptr);
+  EXPECT_EQ(root->GetButton2BarView(), nullptr);
   EXPECT_EQ(root->GetView<TipsView>(ViewType::ButtonBarView), nullptr);
   EXPECT_EQ(root->GetView<ActivityView>(ViewType::TipsView), nullptr);  // the object lacks that component
 }
@@ -85,15 +96,22 @@ TEST_F(UIControlTest, ViewShowSwitchesTheLowerPanelsInOrderAndClosesDialogsButNo
   Tips()->ShowConfirm("t", "x", nullptr, 0);
   Tips()->ShowInformation(TextType::InformationTitle, std::string("still here"), 2);
 
+  // "Main" opens on the mines panel.
+  EXPECT_TRUE(root->GetBuildingsView()->m_View->activeSelf());
+  EXPECT_FALSE(root->GetBuffsView()->m_View->activeSelf());
   root->ViewShow(ViewType::SettingsView);
   EXPECT_EQ(PanelStandIn::Calls(), SwitchedOnlyTo("SettingsView"));
+  EXPECT_FALSE(root->GetBuildingsView()->m_View->activeSelf());
   EXPECT_FALSE(root->GetActivityView()->m_View->activeSelf());
   EXPECT_FALSE(Dialog(TipsType::Confirm)->activeSelf());
   EXPECT_FALSE(Dialog(TipsType::ButtonBG)->activeSelf());
   EXPECT_EQ(StandingToasts(), (std::vector<Toast>{{"消息提示", "still here"}}));
 
   // The activity list is a lower panel too; a slot that is none hides them all.
+  root->ViewShow(ViewType::BuffsView);
+  EXPECT_TRUE(root->GetBuffsView()->m_View->activeSelf());
   root->ViewShow(ViewType::ActivityView);
+  EXPECT_FALSE(root->GetBuffsView()->m_View->activeSelf());
   EXPECT_TRUE(root->GetActivityView()->m_View->activeSelf());
   for (ViewType other : {ViewType::NoviceGuideView, ViewType::TipsView}) {
     PanelStandIn::Calls().clear();
@@ -153,7 +171,7 @@ TEST_F(UIControlTest, AFullViewWithoutItsFlagKeepsTheBackdropInertAndTheWindowOp
   full->ShowCreateView();
   EXPECT_TRUE(full->GetFullViewDic(FullViewType::CreateView)->activeSelf());
   EXPECT_FALSE(backdrop->activeSelf());
-  full->ShowView(FullViewType::ShowBuffsView, true);
+  full->ShowView(FullViewType::ShowMonstersView, true);
   EXPECT_TRUE(full->GetFullViewDic(FullViewType::CreateView)->activeSelf());
 }
 

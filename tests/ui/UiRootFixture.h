@@ -25,12 +25,14 @@
 #include "ui/UIControl.h"
 #include "ui/ViewTemplates.h"
 
-// A UI root "UIControl" with the game's tips layer alone, built at once as a scene
-// builds it (every object wakes when the build ends). The table hub must exist.
-inline UIControl* CreateUIRoot() {
-  engine::GameObject* root = engine::Instantiate([](engine::GameObject*) {
+// A UI root "UIControl" with the game's views of the slots given (the tips layer
+// alone unless told), built at once as a scene builds it (every object wakes when
+// the build ends). The table hub must exist.
+inline UIControl* CreateUIRoot(std::vector<ViewType> slots = {ViewType::TipsView}) {
+  engine::GameObject* root = engine::Instantiate([slots](engine::GameObject*) {
     engine::GameObject* canvas = engine::ui::CreateCanvas("UIControl");
-    engine::Instantiate(*engine::Resources::LoadTemplate(views::ViewTemplatePath(ViewType::TipsView)), canvas);
+    for (ViewType slot : slots)
+      engine::Instantiate(*engine::Resources::LoadTemplate(views::ViewTemplatePath(slot)), canvas);
     canvas->AddComponent<UIControl>();
     return canvas;
   });

@@ -26,6 +26,8 @@ void RegisterGameScenes() {
   engine::SceneManager::Register(kStartGameScene, BuildStartGameScene);
   engine::SceneManager::Register(kMainScene, BuildMainScene);
   engine::SceneManager::Register(kNoviceGuideScene, BuildNoviceGuide);
+  engine::SceneManager::Register(kTownScene, BuildTownScene);
+  engine::SceneManager::Register(kDungeonsScene, BuildDungeonsScene);
 }
 
 }  // namespace startup

@@ -9,10 +9,15 @@ inline constexpr const char* kLoginScene = "Login";
 inline constexpr const char* kStartGameScene = "StartGame";
 inline constexpr const char* kMainScene = "Main";
 inline constexpr const char* kNoviceGuideScene = "NoviceGuide";
+inline constexpr const char* kTownScene = "Town";
+inline constexpr const char* kDungeonsScene = "Dungeons";
 
 void RegisterGameScenes();
 // Builds "Main"; the table hub is alive by then.
 void BuildMainScene();
+// The scene switch's other scenes (SideScenes.cpp).
+void BuildTownScene();
+void BuildDungeonsScene();
 
 // Creates the table hub and the sound hub when they are not alive yet; both survive
 // every later load.

@@ -1,6 +1,8 @@
 // The "Main" scene: the main camera, the field with the hero, and the UI root
 // with its views.
 
+#include <string_view>
+
 #include "core/startup/GameScenes.h"
 #include "core/world/MainField.h"
 #include "platform/engine/Camera.h"
@@ -14,13 +16,26 @@ namespace startup {
 
 namespace {
 
-// The views under the UI root, in drawing order: the dialog layer above the
+constexpr std::string_view Slot(ViewType slot) { return engine::EnumToName(slot); }
+
+// The views under the UI root by template name, in drawing order: the panel
+// divider under the lower panels, the top bar, the bars and the monster strip over
+// them, the floating overlay over the bars, and the dialog layer above the
 // small-game window and the full-screen layer, whose pages open dialogs.
-constexpr ViewType kMainViews[] = {
-    ViewType::ActivityView,
-    ViewType::SmallGameView,
-    ViewType::FullView,
-    ViewType::TipsView,
+constexpr std::string_view kMainViews[] = {
+    views::kCutApartView,
+    Slot(ViewType::BuildingsView),
+    Slot(ViewType::BuffsView),
+    Slot(ViewType::ActivityView),
+    Slot(ViewType::TopButtonBarView),
+    Slot(ViewType::BaseBarView),
+    Slot(ViewType::MonstersView),
+    Slot(ViewType::ButtonBarView),
+    views::kButtonBarLeftView,
+    Slot(ViewType::FloatingView),
+    Slot(ViewType::SmallGameView),
+    Slot(ViewType::FullView),
+    Slot(ViewType::TipsView),
 };
 
 }  // namespace
@@ -34,8 +49,8 @@ void BuildMainScene() {
   canvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
   canvas->SetWorldCamera(cameraObject);
   world::BuildMainField(cameraObject, root);
-  for (ViewType slot : kMainViews)
-    if (const engine::ObjectBuilder* view = engine::Resources::LoadTemplate(views::ViewTemplatePath(slot)))
+  for (std::string_view name : kMainViews)
+    if (const engine::ObjectBuilder* view = engine::Resources::LoadTemplate(views::ViewTemplatePath(name)))
       engine::Instantiate(*view, root);
   root->AddComponent<UIControl>();
 }

@@ -3,6 +3,8 @@
 #include "config/GameConfig.h"
 #include "core/state/TSEvent.h"
 #include "platform/engine/Application.h"
+#include "ui/ButtonBarView.h"
+#include "ui/UIControl.h"
 #include "smallgames/core/SmallGameManager.h"
 #include "platform/engine/Time.h"
 
@@ -58,12 +60,16 @@ void UserControl::UpdateActivity() {
   if (m_SmallGameManager) m_SmallGameManager->Update();
   const GameConfig* hub = GameConfig::Instance;
   if (!hub) return;
-  // The two passes alternate, so no second runs both. The tab bar's red dots
-  // follow the passes once the tab bar exists.
+  // The two passes alternate, so no second runs both; what either unlocks lights
+  // its tab's red dot.
+  ButtonBarView* tabs = UIControl::Instance ? UIControl::Instance->GetButtonBarView() : nullptr;
   if (m_CurrentTimer % 2 != 0) {
-    if (hub->m_AchievementsConfig->CheckAchievementUnlock() > 0) CalcBuildingsProduce(0);
-  } else {
-    hub->m_BuffsConfig->CheckBuffUnlock();
+    if (hub->m_AchievementsConfig->CheckAchievementUnlock() > 0) {
+      if (tabs) tabs->ShowRedDot(FunType::ButtonBarView_ButtonAchievements, true);
+      CalcBuildingsProduce(0);
+    }
+  } else if (hub->m_BuffsConfig->CheckBuffUnlock() > 0 && tabs) {
+    tabs->ShowRedDot(FunType::ButtonBarView_BuffsView, true);
   }
 }
 

@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "buffs/BuffShopList.h"
 #include "config/BattleInfo.h"
 #include "config/DataValue.h"
 #include "config/EffectType.h"
@@ -112,12 +111,12 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // number; message names the occasion only. Nothing while no save is loaded
   // or while the account is being erased.
   void SavePlyaerData(const std::string& message);
+  // The same upload, also while the account is being erased; the app quits once
+  // it arrived and stays open when it failed (the exit button). Nothing while no
+  // save is loaded.
+  void SavePlyaerData2();
   // Posts the compact save text; with flag false the app quits once it arrived.
   void SetPlayerData(const std::string& data, bool flag);
-  // The exit button's upload: stamped like SavePlyaerData (also while the account
-  // is being erased) and posted so that the app quits once the server has it; a
-  // failed upload leaves the app open. Nothing while no save is loaded.
-  void SavePlyaerData2();
   // Quitting, logging out and a new language: uploads the save, then asks the app
   // to quit. The app's quit check holds the quit until every upload in flight has
   // finished or timed out, so the last progress is not lost on the way out.
@@ -449,8 +448,6 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   ClickDelayManager m_ClickDelayManager;
   // The rewarded-ad bridge, created with the player state.
   ADManager m_ADManager;
-  // The buffs for sale in the buff shop; grows as buffs are unlocked.
-  BuffShopList m_BuffShopList;
 
  private:
   // The economy second of StartGame: played time, income, the timed small games

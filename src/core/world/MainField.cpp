@@ -69,11 +69,15 @@ void SkillTemplate(GameObject* heroControl, const char* name) {
       heroControl);
 }
 
+}  // namespace
+
 RoleControl* BuildHeroControl(GameObject* field) {
   GameObject* heroControl = Child("RoleControl", field);
   for (const char* name : {"ef_9_blue", "ef_9_green", "ef_9_purple", "ef_9_normal"}) SkillTemplate(heroControl, name);
   return heroControl->AddComponent<RoleControl>();
 }
+
+namespace {
 
 // The conveyor with its ten parked slimes and the hidden mimic of the tides.
 MonsterControl* BuildConveyor(GameObject* field) {

@@ -5,9 +5,13 @@
 
 #include "platform/engine/GameObject.h"
 
+class RoleControl;
+
 namespace world {
 
 // camera is the object "Main Camera", canvas the UI root's canvas object.
 void BuildMainField(engine::GameObject* camera, engine::GameObject* canvas);
+// The hero controller "RoleControl" under field, with the templates of its four attack effects.
+RoleControl* BuildHeroControl(engine::GameObject* field);
 
 }  // namespace world

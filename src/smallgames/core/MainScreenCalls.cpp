@@ -1,6 +1,9 @@
 #include "smallgames/core/MainScreenCalls.h"
 
 #include "core/world/GameControl.h"
+#include "ui/TopButtonBarView.h"
+#include "ui/MonstersView.h"
+#include "ui/UIControl.h"
 
 // Each body reaches its view or field controller once that is part of the game.
 namespace smallgames {
@@ -15,11 +18,23 @@ void AddMimic(const std::string& name, const std::string& value) {
     scene->AddMimic(name, value);
 }
 
-void InitButtonAnger() {}
+namespace {
 
-void ChangeMagicBottle(int /*value*/) {}
+TopButtonBarView* TopBar() { return UIControl::Instance ? UIControl::Instance->GetTopButtonBarView() : nullptr; }
 
-void OnClickAll(double /*value*/) {}
+}  // namespace
+
+void InitButtonAnger() {
+  if (TopButtonBarView* bar = TopBar()) bar->InitButtonAnger();
+}
+
+void ChangeMagicBottle(int value) {
+  if (TopButtonBarView* bar = TopBar()) bar->ChangeMagicBottle(value);
+}
+
+void OnClickAll(double value) {
+  if (MonstersView* strip = UIControl::Instance ? UIControl::Instance->GetMonstersView() : nullptr) strip->OnClickAll(value);
+}
 
 void UpdateTaskDatas(TaskType /*type*/, int /*targetID*/, double /*value*/) {}
 

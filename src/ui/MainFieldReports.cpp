@@ -1,0 +1,25 @@
+#include "ui/MainFieldReports.h"
+
+#include "ui/FloatingView.h"
+#include "ui/MonstersView.h"
+#include "ui/UIControl.h"
+
+namespace {
+
+FloatingView* Overlay() { return UIControl::Instance ? UIControl::Instance->GetFloatingView() : nullptr; }
+
+}  // namespace
+
+void MainFieldReports::ShowFloatingText(engine::Vector3 worldPos, double value, fieldviews::RewardKind kind) {
+  if (FloatingView* overlay = Overlay()) overlay->ShowFloatingText(worldPos, value, 0, static_cast<int>(kind));
+}
+
+void MainFieldReports::ShowTipsMonsterComing(int monsterID) {
+  if (FloatingView* overlay = Overlay()) overlay->ShowTipsMonsterComing(monsterID);
+}
+
+void MainFieldReports::InitMonstersView() {
+  if (MonstersView* strip = UIControl::Instance ? UIControl::Instance->GetMonstersView() : nullptr) strip->Init();
+}
+
+void MainFieldReports::StoryButtonNext(std::string_view /*step*/) {}

@@ -1,0 +1,324 @@
+// The templates of the mines panel, the buff shop with its book, and the top
+// feature bar, laid out in the bands of the reference screen (TemplateShapes.h),
+// each box's centre given from its parent's centre. The lower panels hang from the
+// field's ground line down to the tab bar; the top bar stands under the base bar's
+// news and currencies.
+
+#include "ui/PanelTemplates.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Resources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RecyclingScrollList.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "toolkit/ToolsManager.h"
+#include "toolkit/Widgets.h"
+#include "ui/BuffItem.h"
+#include "ui/BuffsView.h"
+#include "ui/BuildingItem.h"
+#include "ui/BuildingsView.h"
+#include "ui/ShowBuffsView.h"
+#include "ui/TemplateDressing.h"
+#include "ui/TemplateShapes.h"
+#include "ui/TopButtonBarView.h"
+#include "ui/UpgradeItem.h"
+#include "ui/ViewTemplates.h"
+
+namespace views {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::TextAnchor;
+using W = Widget;
+
+constexpr engine::Color kPanelColour{0.11f, 0.12f, 0.16f, 0.94f};
+constexpr engine::Color kTitleColour{0.2f, 0.23f, 0.32f, 1};
+constexpr engine::Color kRowColour{0.22f, 0.2f, 0.18f, 1};
+constexpr engine::Color kBadgeColour{0.55f, 0.25f, 0.6f, 1};
+constexpr engine::Color kGainColour{0.3f, 0.95f, 0.35f, 1};
+constexpr engine::Color kListColour{0, 0, 0, 0.2f};
+constexpr engine::Color kButtonColour{0.27f, 0.42f, 0.68f, 1};
+constexpr engine::Color kFeatureColour{0.2f, 0.2f, 0.3f, 0.9f};
+constexpr engine::Color kIconFrameColour{0.35f, 0.3f, 0.25f, 1};
+constexpr engine::Color kBarColour{0.1f, 0.1f, 0.1f, 0.8f};
+constexpr float kListWidth = 1040;
+constexpr float kRowSpacing = 10;
+// The lower panels' title strip (their top 90 units) and the list below it, down
+// to the panel's bottom edge.
+constexpr float kTitleHeight = 90;
+constexpr float kListMargin = 5;
+constexpr float kListBottomMargin = 15;
+constexpr Box kTitleBox{0, screen::kLowerPanelHeight / 2 - kTitleHeight / 2, screen::kWidth, kTitleHeight};
+constexpr float kListTop = screen::kLowerPanelHeight / 2 - kTitleHeight - kListMargin;
+constexpr float kListBottom = -screen::kLowerPanelHeight / 2 + kListBottomMargin;
+constexpr Box kPanelListBox{0, (kListTop + kListBottom) / 2, kListWidth, kListTop - kListBottom};
+
+// A fixed label of a template, given in its language forms ("简体`繁體`English").
+void SetLabel(GameObject* root, std::string_view path, std::string_view forms) {
+  toolkit::SetText(ObjectAt(root, path), ToolsManager::GetTextLanguage(ToolsManager::SetTextLanguage(forms)));
+}
+
+// The pieces of a bar at path: the slider, its fill image "Fill Area/Fill" and its label "Text".
+std::vector<Piece> BarPieces(const std::string& path, Box box) {
+  return {{path, W::Slider, box},
+          {path + "/Background", W::Picture, {0, 0, box.width, box.height}},
+          {path + "/Fill Area", W::None},
+          {path + "/Fill Area/Fill", W::Picture},
+          {path + "/Text", W::Label, {0, 0, box.width, box.height}}};
+}
+
+// The slider at path stretches its fill to its value, over its dark background.
+void ConnectFill(GameObject* root, const std::string& path) {
+  FillSlider(root, path, "Fill Area/Fill");
+  Tint(root, path + "/Background", kBarColour);
+  WidgetAt<engine::ui::Image>(root, path + "/Background")->raycastTarget = false;
+}
+
+engine::Handle<GameObject> At(GameObject* root, std::string_view path) { return ObjectAt(root, path)->handle(); }
+
+// A lower panel with its content "View", the title strip and the pieces given.
+GameObject* BuildLowerPanel(GameObject* parent, const std::string& name, std::vector<Piece> pieces) {
+  pieces.insert(pieces.begin(), {{"View", W::Picture}, {"View/Title", W::Picture, kTitleBox},
+                                 {"View/Title/Text", W::Label, {-330, 0, 380, 90}}});
+  GameObject* panel = BuildShape(parent, name, pieces);
+  LowerPanelRect(panel);
+  Stretch(panel->FindChild("View"));
+  Tint(panel, "View", kPanelColour);
+  Tint(panel, "View/Title", kTitleColour);
+  Style(panel, "View/Title/Text", 44);
+  return panel;
+}
+
+// A recycling list of rows made by row: the scroll view, its clipping viewport and
+// the content the list lays out.
+GameObject* BuildList(GameObject* parent, Box box, engine::ObjectBuilder row) {
+  GameObject* view = MakePath(parent, "Vertical Scroll View");
+  Place(view, box);
+  view->AddComponent<engine::ui::Image>()->color = kListColour;
+  GameObject* viewport = MakePath(view, "Viewport");
+  Stretch(viewport);
+  viewport->AddComponent<engine::ui::Image>();
+  viewport->AddComponent<engine::ui::Mask>()->showMaskGraphic = false;
+  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+  scroll->horizontal = false;
+  scroll->SetViewport(viewport);
+  scroll->SetContent(MakePath(viewport, "Content"));
+  auto* list = view->AddComponent<engine::ui::RecyclingScrollList>();
+  list->spacing = kRowSpacing;
+  list->paddingTop = kRowSpacing;
+  list->SetRowTemplate(std::move(row));
+  return view;
+}
+
+// A row as wide as the lists.
+GameObject* BuildRow(GameObject* parent, const std::string& name, float height, const std::vector<Piece>& pieces) {
+  GameObject* row = BuildShape(parent, name, pieces);
+  engine::ui::GetRectTransform(row)->SetSizeDelta({kListWidth, height});
+  Tint(row, "", kRowColour);
+  return row;
+}
+
+GameObject* BuildBuildingItem(GameObject* parent) {
+  std::vector<Piece> pieces = {{"", W::Picture},
+                               {"ItemIcon", W::Button, {-450, 0, 120, 120}},
+                               {"ItemIcon/Image", W::Picture, {0, 0, 100, 100}},
+                               {"ItemIcon/Quality", W::Picture, {32, -40, 75, 40}},
+                               {"ItemIcon/Quality/Text", W::Label, {0, 0, 75, 40}},
+                               {"Name", W::Label, {-160, 45, 420, 50}},
+                               {"TimeProduce", W::Label, {-160, -43, 420, 48}},
+                               {"TimeProduceGain", W::Label, {175, 45, 250, 50}},
+                               {"ButtonBuy", W::Button, {410, 0, 200, 120}},
+                               {"ButtonBuy/Num", W::Label, {0, 30, 200, 45}},
+                               {"ButtonBuy/Coin", W::Label, {0, -21, 200, 58}}};
+  for (Piece& piece : BarPieces("Bar", {-170, 0, 400, 30})) pieces.push_back(std::move(piece));
+  GameObject* row = BuildRow(parent, "BuildingItem", 150, pieces);
+  ConnectFill(row, "Bar");
+  Tint(row, "Bar/Fill Area/Fill", kGainColour);
+  Tint(row, "ItemIcon", kIconFrameColour);
+  Tint(row, "ItemIcon/Quality", kBadgeColour);
+  Style(row, "ItemIcon/Quality/Text", 26, TextAnchor::MiddleCenter);
+  Style(row, "Name", 38);
+  Style(row, "Bar/Text", 24, TextAnchor::MiddleCenter);
+  Style(row, "TimeProduce", 32);
+  Style(row, "TimeProduceGain", 30, TextAnchor::MiddleRight);
+  Style(row, "ButtonBuy/Num", 32, TextAnchor::MiddleCenter);
+  Style(row, "ButtonBuy/Coin", 34, TextAnchor::MiddleCenter);
+  row->FindChild("TimeProduceGain")->GetComponent<engine::ui::Text>()->color = kGainColour;
+  auto* item = row->AddComponent<BuildingItem>();
+  item->m_ButtonTr = At(row, "ButtonBuy");
+  item->TextNum = At(row, "ButtonBuy/Num");
+  item->TextBuyCoin = At(row, "ButtonBuy/Coin");
+  item->TextTimeProduce = At(row, "TimeProduceGain");
+  item->ItemIconButtonTr = At(row, "ItemIcon");
+  item->ItemIconImage = At(row, "ItemIcon/Image");
+  item->ItemIconQuality = At(row, "ItemIcon/Quality");
+  item->ItemIconQualityText = At(row, "ItemIcon/Quality/Text");
+  item->Name = At(row, "Name");
+  item->TimeProduce = At(row, "TimeProduce");
+  item->ItemIconBar = At(row, "Bar");
+  item->ItemIconBarText = At(row, "Bar/Text");
+  return row;
+}
+
+GameObject* BuildBuildingsView(GameObject* parent) {
+  GameObject* panel = BuildLowerPanel(
+      parent, "BuildingsView", {{"View/Button", W::Button, {430, kTitleBox.y, 200, 76}}, {"View/Button/Text", W::Label, {0, 0, 200, 76}}});
+  Style(panel, "View/Button/Text", 40, TextAnchor::MiddleCenter);
+  Tint(panel, "View/Button", kButtonColour);
+  BuildList(panel->FindChild("View"), kPanelListBox, BuildBuildingItem);
+  panel->AddComponent<BuildingsView>();
+  return panel;
+}
+
+GameObject* BuildUpgradeItem(GameObject* parent) {
+  GameObject* row = BuildRow(parent, "UpgradeItem", 170,
+                             {{"", W::Picture},
+                              {"Icon", W::Picture, {-450, 0, 120, 120}},
+                              {"Name", W::Label, {-160, 54, 420, 48}},
+                              {"Label2", W::Picture, {180, 54, 240, 48}},
+                              {"Label2/Name", W::Label, {-75, 0, 90, 48}},
+                              {"Label2/Desc", W::Label, {45, 0, 150, 48}},
+                              {"Desc", W::Label, {-40, -25, 660, 104}},
+                              {"ButtonBuy", W::Button, {410, 0, 200, 120}},
+                              {"ButtonBuy/Coin", W::Label, {0, 0, 200, 120}}});
+  Style(row, "Name", 36);
+  Style(row, "Label2/Name", 26, TextAnchor::MiddleCenter);
+  Style(row, "Label2/Desc", 22);
+  Style(row, "Desc", 28, TextAnchor::UpperLeft);
+  Style(row, "ButtonBuy/Coin", 34, TextAnchor::MiddleCenter);
+  auto* item = row->AddComponent<UpgradeItem>();
+  item->m_ButtonTr = At(row, "ButtonBuy");
+  item->Name = At(row, "Name");
+  item->ItemIcon = At(row, "Icon");
+  item->Label2 = At(row, "Label2");
+  item->Label2Text = At(row, "Label2/Name");
+  item->Label2Text2 = At(row, "Label2/Desc");
+  item->Label2Image = At(row, "Label2");
+  item->Desc = At(row, "Desc");
+  item->TextBuyCoin = At(row, "ButtonBuy/Coin");
+  return row;
+}
+
+GameObject* BuildBuffsView(GameObject* parent) {
+  GameObject* panel = BuildLowerPanel(parent, "BuffsView",
+                                      {{"View/Num", W::Label, {0, kTitleBox.y, 240, 76}},
+                                       {"View/ButtonBuy", W::Button, {215, kTitleBox.y, 180, 76}},
+                                       {"View/ButtonBuy/Text", W::Label, {0, 0, 180, 76}},
+                                       {"View/Button", W::Button, {430, kTitleBox.y, 200, 76}},
+                                       {"View/Button/Text", W::Label, {0, 0, 200, 76}}});
+  Style(panel, "View/Num", 34, TextAnchor::MiddleCenter);
+  Style(panel, "View/ButtonBuy/Text", 36, TextAnchor::MiddleCenter);
+  Style(panel, "View/Button/Text", 36, TextAnchor::MiddleCenter);
+  Tint(panel, "View/Button", kButtonColour);
+  Tint(panel, "View/ButtonBuy", kButtonColour);
+  // The book button shows the book's name; its binding keeps the label.
+  SetLabel(panel, "View/Button/Text", "图鉴`圖鑑`Book");
+  BuildList(panel->FindChild("View"), kPanelListBox, BuildUpgradeItem);
+  panel->AddComponent<BuffsView>();
+  return panel;
+}
+
+GameObject* BuildBuffItem(GameObject* parent) {
+  GameObject* row = BuildRow(parent, "BuffItem", 140,
+                             {{"", W::Picture},
+                              {"Icon", W::Picture, {-450, 0, 120, 120}},
+                              {"Name", W::Label, {65, 38, 870, 48}},
+                              {"Desc", W::Label, {65, -26, 870, 76}}});
+  Style(row, "Name", 36);
+  Style(row, "Desc", 28, TextAnchor::UpperLeft);
+  auto* item = row->AddComponent<BuffItem>();
+  item->Icon = At(row, "Icon");
+  item->Name = At(row, "Name");
+  item->Desc = At(row, "Desc");
+  return row;
+}
+
+// A feature button of the top bar: where it stands, its caption, and the parts of
+// its live label.
+struct TopButton {
+  std::string path;
+  float x;
+  const char* caption;
+  std::vector<Piece> parts;
+};
+
+constexpr float kButton = 130;
+constexpr Box kButtonBox{0, 0, kButton, kButton};
+constexpr Box kCountdownBox{0, -41, kButton, 40};
+constexpr Box kNumberBox{0, 0, kButton, 40};
+constexpr Box kBarBox{0, -40, kButton - 16, 34};
+
+std::vector<Piece> WithNumber(std::vector<Piece> parts) {
+  parts.push_back({"Num", W::Label, kNumberBox});
+  return parts;
+}
+
+GameObject* BuildTopButtonBarView(GameObject* parent) {
+  const TopButton buttons[] = {
+      {"Lift/ButtonDoubleSpeed", -202.5f, "双倍速度`雙倍速度`Double speed", {{"Text", W::Label, kCountdownBox}}},
+      {"Lift/ButtonCarnival", -67.5f, "狂欢`狂歡`Carnival", BarPieces("Bar", kBarBox)},
+      {"Lift/ButtonOffline", 67.5f, "离线挂机`離線掛機`Go offline", {}},
+      {"Lift/ButtonPaper", 202.5f, "公告`公告`Notices", {RedDotPiece("RedDot", kButtonBox)}},
+      {"Right/ButtonAnger", -202.5f, "怪潮`怪潮`Tide", WithNumber(BarPieces("Bar", kBarBox))},
+      {"Right/ButtonAutoBattle", -67.5f, "自动战斗`自動戰鬥`Auto battle", BarPieces("Bar", kBarBox)},
+      {"Right/ButtonChest", 67.5f, "宝箱`寶箱`Chests", {{"Num", W::Label, kNumberBox}}},
+      {"Right/ButtonCurrency", 202.5f, "魔法瓶`魔法瓶`Bottles", {{"Num", W::Label, kNumberBox}}},
+      {"ButtonGoldSwitch", 337.5f, "黄金开关`黃金開關`Gold switch", {{"Text", W::Label, kCountdownBox}}},
+      {"ButtonShiningVeil", 472.5f, "闪耀面纱`閃耀面紗`Shining veil", {{"Text", W::Label, kCountdownBox}}},
+  };
+  std::vector<Piece> pieces = {{"", W::None, screen::kTopBar},
+                               {"Lift", W::None, {-270, 65, 540, 140}},
+                               {"Right", W::None, {270, 65, 540, 140}}};
+  for (const TopButton& button : buttons) {
+    // The two switch buttons stand outside the groups, on a row of their own.
+    const float y = button.path.find('/') != std::string::npos ? 0 : -75;
+    pieces.push_back({button.path, W::Button, {button.x, y, kButton, kButton}});
+    pieces.push_back({button.path + "/Name", W::Label, {0, 44, kButton, 40}});
+    for (const Piece& part : button.parts) pieces.push_back({button.path + "/" + part.path, part.widget, part.box});
+  }
+  GameObject* bar = BuildShape(parent, "TopButtonBarView", pieces);
+  for (const TopButton& button : buttons) {
+    SetLabel(bar, button.path + "/Name", button.caption);
+    Tint(bar, button.path, kFeatureColour);
+    Style(bar, button.path + "/Name", 22, TextAnchor::MiddleCenter);
+    for (const Piece& part : button.parts)
+      if (part.widget == W::Label) Style(bar, button.path + "/" + part.path, 28, TextAnchor::MiddleCenter);
+    if (bar->FindChild(button.path + "/Bar")) ConnectFill(bar, button.path + "/Bar");
+  }
+  DressRedDot(bar, "Lift/ButtonPaper/RedDot");
+  bar->AddComponent<TopButtonBarView>();
+  return bar;
+}
+
+}  // namespace
+
+GameObject* BuildShowBuffsView(GameObject* layer) {
+  GameObject* book = BuildShape(layer, "ShowBuffsView",
+                                {{"", W::Picture, {0, 0, screen::kWidth, 1600}},
+                                 {"ButtonX", W::Button, {480, 740, 100, 90}},
+                                 {"ButtonX/Text", W::Label, {0, 0, 100, 90}}});
+  Tint(book, "", kPanelColour);
+  Tint(book, "ButtonX", kButtonColour);
+  Style(book, "ButtonX/Text", 48, TextAnchor::MiddleCenter);
+  SetLabel(book, "ButtonX/Text", "X");
+  BuildList(book, {0, -50, kListWidth, 1480}, BuildBuffItem);
+  book->AddComponent<ShowBuffsView>();
+  book->SetActive(false);
+  return book;
+}
+
+void RegisterPanelTemplates() {
+  engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::BuildingsView), BuildBuildingsView);
+  engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::BuffsView), BuildBuffsView);
+  engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::TopButtonBarView), BuildTopButtonBarView);
+}
+
+}  // namespace views
