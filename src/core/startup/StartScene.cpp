@@ -51,7 +51,7 @@ constexpr views::Box kScreen = views::kFullScreen;
 void BuildNotice(engine::GameObject* root) {
   engine::GameObject* notice = BuildPanel(root, "GameDesc1",
                                           {{"", Widget::Picture, kScreen},
-                                           {"Text", Widget::Label, {0, 380, 920, 640}, kNoticeText},
+                                           {"Text", Widget::Label, {0, 400, 920, 600}, kNoticeText},
                                            {"ButtonPlay1", Widget::Button, {0, -540, 800, 140}},
                                            {"ButtonPlay1/Text", Widget::Label, {}, kClose},
                                            {"ButtonPlay2", Widget::Button, {0, -330, 800, 160}},
