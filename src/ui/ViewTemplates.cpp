@@ -164,7 +164,7 @@ engine::GameObject* BuildFullView(engine::GameObject* parent) {
   engine::GameObject* layer = BuildShape(
       parent, "FullView", {{"WindowBg", W::Button}, {"WindowBg/Name", W::Label, {0, 800, 1000, 140}}});
   Stretch(layer);
-  Dress(layer, {{"WindowBg", Look::Page}});
+  Dress(layer, {{"WindowBg", Look::Page}, {"WindowBg/Name", Look::Title}});
   HiddenBackdrop(layer->FindChild("WindowBg"));
   layer->AddComponent<FullView>();
   return layer;
