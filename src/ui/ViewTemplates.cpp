@@ -5,12 +5,15 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Mask.h"
 #include "ui/ActivityView.h"
 #include "ui/FullView.h"
 #include "ui/PanelTemplates.h"
 #include "ui/SmallGameView.h"
 #include "ui/TemplateShapes.h"
 #include "ui/TipsView.h"
+#include "ui/WidgetLooks.h"
 
 namespace views {
 
@@ -18,43 +21,117 @@ namespace {
 
 using W = Widget;
 
+// A dialog of the tips layer: its widgets with the places their code fills, and
+// the looks that differ from the rule.
+struct DialogShape {
+  TipsType type;
+  std::vector<Piece> pieces;
+  std::vector<LookAt> looks = {};
+};
+
+// Every question stands centred (the repeated-press confirm jumps from there) with
+// its cancel button left of its confirm button; the two toasts stand above and
+// below the questions.
+constexpr Box kCancel{-210, -240, 380, 150}, kConfirm{210, -240, 380, 150};
+constexpr Box kQuestion{0, 0, 900, 720}, kQuestionTitle{0, 270, 800, 100}, kQuestionText{0, 60, 800, 280};
+constexpr Box kToastTitle{0, 95, 840, 70}, kToastText{0, -30, 840, 170};
+
+// A question whose confirm button shows a price or a reward.
+std::vector<Piece> PricedQuestion() {
+  return {{"", W::Picture, kQuestion},
+          {"Title", W::Label, kQuestionTitle},
+          {"Text", W::Label, kQuestionText},
+          {"ButtonConfirm", W::Button, kConfirm},
+          {"ButtonConfirm/GameObject/Reward", W::None, kRewardGroup},
+          {"ButtonConfirm/GameObject/Reward/Image", W::Picture, kRewardIcon},
+          {"ButtonConfirm/GameObject/Reward/Text", W::Label, kRewardAmount},
+          {"ButtonCancel", W::Button, kCancel},
+          {"ButtonCancel/Text", W::Label}};
+}
+
 // The dialogs of the tips layer with the widgets their code fills. Those whose
 // dialogs are opened by the battle, reward and letter code carry no widgets yet.
-const std::vector<std::pair<TipsType, std::vector<Piece>>>& DialogShapes() {
-  static const std::vector<std::pair<TipsType, std::vector<Piece>>> shapes = {
-      {TipsType::WindowBg, {{"", W::Button}, {"Name", W::Label}}},
-      {TipsType::ButtonBG, {{"", W::Button}, {"Text", W::Label}}},
+const std::vector<DialogShape>& DialogShapes() {
+  static const std::vector<DialogShape> shapes = {
+      {TipsType::WindowBg,
+       {{"", W::Button, kFullScreen}, {"Name", W::Label, {0, 800, 1000, 140}}},
+       {{"", Look::Page}, {"Name", Look::Title}}},
+      {TipsType::ButtonBG,
+       {{"", W::Button, kFullScreen}, {"Text", W::Label, {0, -860, 1000, 80}}},
+       {{"", Look::Backdrop}, {"Text", Look::Caption}}},
       {TipsType::SeeDesc,
-       {{"Title", W::Label}, {"Text1", W::Label}, {"Text2", W::Label}, {"Text3", W::Label},
-        {"Coin/Reward/Text", W::Label}, {"Num/Text1", W::Label}, {"Num/Text2", W::Label},
-        {"ButtonConfirm", W::Button}, {"ButtonConfirm/Text", W::Label}, {"ButtonCancel", W::Button},
-        {"ButtonCancel/Text", W::Label}, {"ButtonX", W::Button}}},
+       {{"", W::Picture, {0, 0, 940, 1240}},
+        {"Title", W::Label, {0, 525, 660, 150}},
+        {"Text1", W::Label, {0, 400, 840, 70}},
+        {"Text2", W::Label, {0, 230, 840, 70}},
+        {"Text3", W::Label, {0, -110, 840, 380}},
+        {"Coin", W::None, {0, 318, 600, 90}},
+        {"Coin/Reward", W::None, {0, 0, 600, 90}},
+        {"Coin/Reward/Text", W::Label},
+        {"Num", W::None, {0, 150, 840, 80}},
+        {"Num/Text1", W::Label, {-220, 0, 400, 80}},
+        {"Num/Text2", W::Label, {220, 0, 400, 80}},
+        {"ButtonConfirm", W::Button, {210, -500, 380, 150}},
+        {"ButtonConfirm/Text", W::Label},
+        {"ButtonCancel", W::Button, {-210, -500, 380, 150}},
+        {"ButtonCancel/Text", W::Label},
+        {"ButtonX", W::Button, {400, 540, 120, 120}}},
+       {{"Coin/Reward/Text", Look::Title}}},
       {TipsType::Confirm,
-       {{"Title", W::Label}, {"Text", W::Label}, {"ButtonConfirm", W::Button}, {"ButtonConfirm/Text", W::Label},
-        {"ButtonCancel", W::Button}, {"ButtonCancel/Text", W::Label}}},
-      {TipsType::Confirm1,
-       {{"Title", W::Label}, {"Text", W::Label}, {"ButtonConfirm", W::Button},
-        {"ButtonConfirm/GameObject/Reward/Image", W::Picture}, {"ButtonConfirm/GameObject/Reward/Text", W::Label},
-        {"ButtonCancel", W::Button}, {"ButtonCancel/Text", W::Label}}},
+       {{"", W::Picture, kQuestion},
+        {"Title", W::Label, kQuestionTitle},
+        {"Text", W::Label, kQuestionText},
+        {"ButtonConfirm", W::Button, kConfirm},
+        {"ButtonConfirm/Text", W::Label},
+        {"ButtonCancel", W::Button, kCancel},
+        {"ButtonCancel/Text", W::Label}}},
+      {TipsType::Confirm1, PricedQuestion()},
       {TipsType::Confirm2,
-       {{"Title", W::Label}, {"ButtonConfirm", W::Button}, {"ButtonConfirm/Text", W::Label},
-        {"ButtonCancel", W::Button}, {"ButtonCancel/Text", W::Label}}},
-      {TipsType::Information, {{"Title", W::Label}, {"Text", W::Label}}},
-      {TipsType::Information2, {{"Title", W::Label}, {"Text", W::Label}}},
-      {TipsType::ConfirmAD,
-       {{"Title", W::Label}, {"Text", W::Label}, {"ButtonConfirm", W::Button},
-        {"ButtonConfirm/GameObject/Reward/Image", W::Picture}, {"ButtonConfirm/GameObject/Reward/Text", W::Label},
-        {"ButtonCancel", W::Button}, {"ButtonCancel/Text", W::Label}}},
+       {{"", W::Picture, {0, 0, 900, 640}},
+        {"Title", W::Label, {0, 120, 800, 300}},
+        {"ButtonConfirm", W::Button, {210, -200, 380, 150}},
+        {"ButtonConfirm/Text", W::Label},
+        {"ButtonCancel", W::Button, {-210, -200, 380, 150}},
+        {"ButtonCancel/Text", W::Label}}},
+      {TipsType::Information,
+       {{"", W::Picture, {0, 620, 900, 300}}, {"Title", W::Label, kToastTitle}, {"Text", W::Label, kToastText}},
+       {{"", Look::Toast}}},
+      {TipsType::Information2,
+       {{"", W::Picture, {0, -740, 900, 300}}, {"Title", W::Label, kToastTitle}, {"Text", W::Label, kToastText}},
+       {{"", Look::Toast}}},
+      {TipsType::ConfirmAD, PricedQuestion()},
       {TipsType::ConfirmInformation,
-       {{"Title", W::Label}, {"Text", W::Label}, {"ButtonConfirm", W::Button}, {"ButtonConfirm/Text", W::Label}}},
+       {{"", W::Picture, kQuestion},
+        {"Title", W::Label, kQuestionTitle},
+        {"Text", W::Label, kQuestionText},
+        {"ButtonConfirm", W::Button, {0, -240, 440, 150}},
+        {"ButtonConfirm/Text", W::Label}}},
       {TipsType::BuildingQuality,
-       {{"Item/Item", W::Picture}, {"Name", W::Label}, {"Quality/Text", W::Label}, {"Desc", W::Label},
-        {"Text1", W::Label}, {"Text2", W::Label}, {"ButtonPlay", W::Button}, {"ButtonPlay/Reward/Image", W::Picture},
-        {"ButtonPlay/Reward/Text", W::Label}, {"ButtonCancel", W::Button}, {"ButtonCancel/Text", W::Label}}},
+       {{"", W::Picture, {0, 0, 940, 1100}},
+        {"Item", W::None, {-310, 360, 200, 200}},
+        {"Item/Item", W::Picture, {0, 0, 180, 180}},
+        {"Name", W::Label, {110, 410, 600, 90}},
+        {"Quality", W::None, {110, 320, 600, 70}},
+        {"Quality/Text", W::Label},
+        {"Desc", W::Label, {0, 140, 840, 200}},
+        {"Text1", W::Label, {0, -10, 840, 70}},
+        {"Text2", W::Label, {0, -110, 840, 100}},
+        {"ButtonPlay", W::Button, {210, -400, 380, 150}},
+        {"ButtonPlay/Reward", W::None, kRewardGroup},
+        {"ButtonPlay/Reward/Image", W::Picture, kRewardIcon},
+        {"ButtonPlay/Reward/Text", W::Label, kRewardAmount},
+        {"ButtonCancel", W::Button, {-210, -400, 380, 150}},
+        {"ButtonCancel/Text", W::Label}},
+       {{"Name", Look::Title}}},
       {TipsType::DevilsEye, {}},
       {TipsType::EquipmentsInfo, {}},
       {TipsType::ADInfomation,
-       {{"Text", W::Label}, {"Bar", W::Slider}, {"Button", W::Button}, {"Button/Reward/Text", W::Label}}},
+       {{"", W::Picture, {0, 0, 900, 560}},
+        {"Text", W::Label, {0, 150, 820, 90}},
+        {"Bar", W::Slider, {0, 40, 780, 60}},
+        {"Button", W::Button, {0, -150, 440, 150}},
+        {"Button/Reward", W::None, kRewardGroup},
+        {"Button/Reward/Text", W::Label}}},
       {TipsType::RewardInfo, {}},
       {TipsType::LevelCompleted, {}},
       {TipsType::LevelFailed, {}},
@@ -73,10 +150,12 @@ engine::GameObject* BuildTipsView(engine::GameObject* parent) {
   engine::GameObject* layer = BuildShape(parent, "TipsView", {});
   Stretch(layer);
   // Each dialog is a template of its own, so that toasts can be copied from it.
-  for (const auto& [type, pieces] : DialogShapes())
+  for (const DialogShape& shape : DialogShapes())
     engine::Instantiate(
-        [name = std::string(engine::EnumToName(type)), &pieces = pieces](engine::GameObject* at) {
-          return BuildShape(at, name, pieces);
+        [name = std::string(engine::EnumToName(shape.type)), &shape](engine::GameObject* at) {
+          engine::GameObject* dialog = BuildShape(at, name, shape.pieces);
+          Dress(dialog, shape.looks);
+          return dialog;
         },
         layer);
   layer->AddComponent<TipsView>();
@@ -84,8 +163,10 @@ engine::GameObject* BuildTipsView(engine::GameObject* parent) {
 }
 
 engine::GameObject* BuildFullView(engine::GameObject* parent) {
-  engine::GameObject* layer = BuildShape(parent, "FullView", {{"WindowBg", W::Button}, {"WindowBg/Name", W::Label}});
+  engine::GameObject* layer = BuildShape(
+      parent, "FullView", {{"WindowBg", W::Button}, {"WindowBg/Name", W::Label, {0, 800, 1000, 140}}});
   Stretch(layer);
+  Dress(layer, {{"WindowBg", Look::Page}, {"WindowBg/Name", Look::Title}});
   HiddenBackdrop(layer->FindChild("WindowBg"));
   BuildShowBuffsView(layer);
   layer->AddComponent<FullView>();
@@ -95,24 +176,49 @@ engine::GameObject* BuildFullView(engine::GameObject* parent) {
 engine::GameObject* BuildSmallGameView(engine::GameObject* parent) {
   engine::GameObject* window = BuildShape(parent, "SmallGameView", {{"ButtonBG", W::Button}});
   Stretch(window);
+  Dress(window, {{"ButtonBG", Look::Backdrop}});
   HiddenBackdrop(window->FindChild("ButtonBG"));
   window->AddComponent<SmallGameView>();
   return window;
 }
 
+// An entry: the game's icon over its name, the red dot on the icon's corner.
 engine::GameObject* BuildActivityEntry(engine::GameObject* parent) {
-  return BuildShape(parent, "Image",
-                    {{"", W::Toggle}, {"Background", W::Picture}, {"Text", W::Label}, {"RedDot", W::Picture}});
+  engine::GameObject* entry = BuildShape(parent, "Image",
+                                         {{"", W::Toggle, {0, 0, 240, 250}},
+                                          {"Background", W::Picture, {0, 30, 150, 150}},
+                                          {"Text", W::Label, {0, -85, 230, 80}},
+                                          {"RedDot", W::Picture, {95, 100, 40, 40}}});
+  Dress(entry, {{"Text", Look::Caption}, {"RedDot", Look::Alert}});
+  return entry;
+}
+
+// The list's entries in rows of four under its title, clipped to the panel.
+void PlaceActivityEntries(engine::GameObject* list) {
+  auto* grid = list->AddComponent<engine::ui::GridLayoutGroup>();
+  grid->cellSize = {240, 250};
+  grid->spacing = {20, 20};
+  grid->padding = {10, 10, 10, 10};
+  grid->constraint = engine::ui::GridConstraint::FixedColumnCount;
+  grid->constraintCount = 4;
+  list->parent()->AddComponent<engine::ui::Mask>();
 }
 
 engine::GameObject* BuildActivityView(engine::GameObject* parent) {
-  engine::GameObject* panel =
-      BuildShape(parent, "ActivityView", {{"View", W::Picture}, {"View/Title/Text", W::Label}});
+  engine::GameObject* panel = BuildShape(parent, "ActivityView",
+                                         {{"View", W::Picture},
+                                          {"View/Title", W::None, {0, 275, 1040, 100}},
+                                          {"View/Title/Text", W::Label},
+                                          {"View/Scroll View", W::None, {0, -55, 1040, 540}},
+                                          {"View/Scroll View/Viewport", W::None, {0, 0, 1040, 540}},
+                                          {"View/Scroll View/Viewport/Content", W::None, {0, 0, 1040, 540}}});
   LowerPanelRect(panel);
   Stretch(panel->FindChild("View"));
+  Dress(panel);
   // The panel divider behind the lower panels is the panel's backdrop.
   panel->FindChild("View")->GetComponent<engine::ui::Image>()->color = {1, 1, 1, 0};
-  engine::GameObject* list = MakePath(panel, "View/Scroll View/Viewport/Content");
+  engine::GameObject* list = panel->FindChild("View/Scroll View/Viewport/Content");
+  PlaceActivityEntries(list);
   engine::Instantiate(BuildActivityEntry, list);  // the entry template, copied per entry
   panel->AddComponent<ActivityView>();
   return panel;

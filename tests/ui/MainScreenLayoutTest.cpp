@@ -47,6 +47,9 @@ class MainScreenLayoutTest : public HudTest {
  protected:
   void SetUp() override {
     HudTest::SetUp();
+    // A new game, stamped as it starts: the offline page that the load opens over
+    // the whole screen is collected at once and play starts.
+    Save().LastSavedTimer = user->GetTime();
     LoadMainWith({});
   }
 };

@@ -16,6 +16,7 @@ constexpr const char* kNewVersion =
 constexpr const char* kLater = "稍后再说`稍後再說`Later";
 constexpr const char* kUpdate = "立即更新`立即更新`Update";
 
+using views::Look;
 using views::Widget;
 
 }  // namespace
@@ -24,16 +25,19 @@ void BuildLoginScene() {
   EnsureSurvivingHubs();
   engine::GameObject* canvas = engine::ui::CreateCanvas("Login");
   // The sign-in button's label is written when the button is bound.
-  engine::GameObject* play = BuildPanel(canvas, "ButtonPlay", {{"", Widget::Button}, {"Text", Widget::Label}});
-  engine::GameObject* quit =
-      BuildPanel(canvas, "ButtonQuit", {{"", Widget::Button}, {"Text", Widget::Label, kSignOut}});
+  engine::GameObject* play =
+      BuildPanel(canvas, "ButtonPlay", {{"", Widget::Button, {0, -420, 760, 170}}, {"Text", Widget::Label}});
+  engine::GameObject* quit = BuildPanel(
+      canvas, "ButtonQuit", {{"", Widget::Button, {0, -630, 760, 140}}, {"Text", Widget::Label, {}, kSignOut}},
+      {{"", Look::Quiet}});
   engine::GameObject* update = BuildPanel(canvas, "UpdateVersion",
-                                          {{"", Widget::Picture},
-                                           {"Text", Widget::Label, kNewVersion},
-                                           {"ButtonPlay1", Widget::Button},
-                                           {"ButtonPlay1/Text", Widget::Label, kLater},
-                                           {"ButtonPlay2", Widget::Button},
-                                           {"ButtonPlay2/Text", Widget::Label, kUpdate}});
+                                          {{"", Widget::Picture, {0, 0, 920, 720}},
+                                           {"Text", Widget::Label, {0, 120, 820, 340}, kNewVersion},
+                                           {"ButtonPlay1", Widget::Button, {-215, -220, 380, 150}},
+                                           {"ButtonPlay1/Text", Widget::Label, {}, kLater},
+                                           {"ButtonPlay2", Widget::Button, {215, -220, 380, 150}},
+                                           {"ButtonPlay2/Text", Widget::Label, {}, kUpdate}},
+                                          {{"ButtonPlay1", Look::Quiet}});
   update->SetActive(false);  // until the server publishes a newer version
 
   // Its own root: the controller survives the scene, its buttons do not.

@@ -21,6 +21,7 @@ constexpr const char* kLetterText =
 constexpr const char* kQuit = "退出游戏`退出遊戲`Quit";
 constexpr const char* kJoinGroup = "加入玩家群`加入玩家群`Join the group";
 
+using views::Look;
 using views::Widget;
 
 }  // namespace
@@ -29,13 +30,14 @@ void BuildStartGameScene() {
   EnsureSurvivingHubs();
   engine::GameObject* canvas = engine::ui::CreateCanvas("StartGame");
   engine::GameObject* letter = BuildPanel(canvas, "Letter",
-                                          {{"", Widget::Picture},
-                                           {"Text", Widget::Label, kLetterText},
-                                           {"Desc", Widget::Label},
-                                           {"ButtonPlay", Widget::Button},
-                                           {"ButtonPlay/Text", Widget::Label, kQuit},
-                                           {"Button", Widget::Button},
-                                           {"Button/Text", Widget::Label, kJoinGroup}});
+                                          {{"", Widget::Picture, {0, 0, 960, 1100}},
+                                           {"Text", Widget::Label, {0, 230, 860, 440}, kLetterText},
+                                           {"Desc", Widget::Label, {0, -110, 860, 140}},
+                                           {"ButtonPlay", Widget::Button, {-220, -400, 400, 150}},
+                                           {"ButtonPlay/Text", Widget::Label, {}, kQuit},
+                                           {"Button", Widget::Button, {220, -400, 400, 150}},
+                                           {"Button/Text", Widget::Label, {}, kJoinGroup}},
+                                          {{"Text", Look::Paragraph}, {"Desc", Look::Caption}, {"ButtonPlay", Look::Quiet}});
   auto* control = canvas->AddComponent<StartGameControl>();
   control->m_Letter = letter->handle();
   control->m_Desc = letter->FindChild("Desc")->handle();

@@ -44,26 +44,35 @@ constexpr const char* kNotice = "用户协议与隐私政策`用戶協議與隱�
 constexpr const char* kMoreInfo = "了解更多`了解更多`Learn more";
 constexpr const char* kAbout = "关于游戏`關於遊戲`About the game";
 
+using views::Look;
 using views::Widget;
+constexpr views::Box kScreen = views::kFullScreen;
 
 void BuildNotice(engine::GameObject* root) {
   engine::GameObject* notice = BuildPanel(root, "GameDesc1",
-                                          {{"", Widget::Picture},
-                                           {"Text", Widget::Label, kNoticeText},
-                                           {"ButtonPlay1", Widget::Button},
-                                           {"ButtonPlay1/Text", Widget::Label, kClose},
-                                           {"ButtonPlay2", Widget::Button},
-                                           {"ButtonPlay2/Text", Widget::Label, kAccept},
-                                           {"Button1", Widget::Button},
-                                           {"Button1/Text", Widget::Label, kUserAgreement},
-                                           {"Button2", Widget::Button},
-                                           {"Button2/Text", Widget::Label, kPrivacyPolicy}});
-  engine::GameObject* agreement = BuildPanel(notice, "GameAgreement",
-                                             {{"", Widget::Picture},
-                                              {"ScrollViewConversation1", Widget::Label, kUserAgreementText},
-                                              {"ScrollViewConversation2", Widget::Label, kPrivacyPolicyText},
-                                              {"ButtonPlay", Widget::Button},
-                                              {"ButtonPlay/Text", Widget::Label, kClose}});
+                                          {{"", Widget::Picture, kScreen},
+                                           {"Text", Widget::Label, {0, 400, 920, 600}, kNoticeText},
+                                           {"ButtonPlay1", Widget::Button, {0, -540, 800, 140}},
+                                           {"ButtonPlay1/Text", Widget::Label, {}, kClose},
+                                           {"ButtonPlay2", Widget::Button, {0, -330, 800, 160}},
+                                           {"ButtonPlay2/Text", Widget::Label, {}, kAccept},
+                                           {"Button1", Widget::Button, {-235, 0, 440, 130}},
+                                           {"Button1/Text", Widget::Label, {}, kUserAgreement},
+                                           {"Button2", Widget::Button, {235, 0, 440, 130}},
+                                           {"Button2/Text", Widget::Label, {}, kPrivacyPolicy}},
+                                          {{"", Look::Page},
+                                           {"Text", Look::Paragraph},
+                                           {"Button1", Look::Inset},
+                                           {"Button2", Look::Inset},
+                                           {"ButtonPlay1", Look::Quiet}});
+  engine::GameObject* agreement =
+      BuildPanel(notice, "GameAgreement",
+                 {{"", Widget::Picture, kScreen},
+                  {"ScrollViewConversation1", Widget::Label, {0, 250, 920, 1100}, kUserAgreementText},
+                  {"ScrollViewConversation2", Widget::Label, {0, 250, 920, 1100}, kPrivacyPolicyText},
+                  {"ButtonPlay", Widget::Button, {0, -700, 640, 150}},
+                  {"ButtonPlay/Text", Widget::Label, {}, kClose}},
+                 {{"", Look::Page}, {"ScrollViewConversation1", Look::Paragraph}, {"ScrollViewConversation2", Look::Paragraph}});
   agreement->SetActive(false);  // until one of the two texts is asked for
   agreement->AddComponent<GameAgreementView>();
   notice->AddComponent<GameDesc1View>()->m_GameAgreement = agreement->handle();
@@ -71,12 +80,13 @@ void BuildNotice(engine::GameObject* root) {
 
 void BuildDescription(engine::GameObject* root) {
   BuildPanel(root, "GameDesc",
-             {{"", Widget::Picture},
-              {"Text", Widget::Label, kDescriptionText},
-              {"ButtonDesc2", Widget::Button},
-              {"ButtonDesc2/Text", Widget::Label, kMoreInfo},
-              {"ButtonPlay", Widget::Button},
-              {"ButtonPlay/Text", Widget::Label, kClose}})
+             {{"", Widget::Picture, kScreen},
+              {"Text", Widget::Label, {0, 300, 920, 500}, kDescriptionText},
+              {"ButtonDesc2", Widget::Button, {0, -250, 640, 150}},
+              {"ButtonDesc2/Text", Widget::Label, {}, kMoreInfo},
+              {"ButtonPlay", Widget::Button, {0, -480, 640, 150}},
+              {"ButtonPlay/Text", Widget::Label, {}, kClose}},
+             {{"", Look::Page}, {"Text", Look::Paragraph}})
       ->AddComponent<GameDescView>();
 }
 
@@ -85,8 +95,9 @@ void BuildDescription(engine::GameObject* root) {
 void BuildStartScene() {
   EnsureSurvivingHubs();
   engine::GameObject* root = engine::ui::CreateCanvas("Privacy");
-  BuildPanel(root, "ButtonPlay", {{"", Widget::Button}, {"Text", Widget::Label, kNotice}});
-  engine::GameObject* icon = BuildPanel(root, "Icon16", {{"", Widget::Button}, {"Text", Widget::Label, kAbout}});
+  BuildPanel(root, "ButtonPlay", {{"", Widget::Button, {0, -260, 760, 160}}, {"Text", Widget::Label, {}, kNotice}});
+  engine::GameObject* icon = BuildPanel(
+      root, "Icon16", {{"", Widget::Button, {0, -470, 760, 140}}, {"Text", Widget::Label, {}, kAbout}}, {{"", Look::Quiet}});
   BuildDescription(root);
   BuildNotice(root);
   auto* privacy = root->AddComponent<PrivacyControl>();
