@@ -10,7 +10,9 @@ namespace engine::render {
 OffscreenRenderer::OffscreenRenderer(int width, int height, const std::string& fontFile) {
   fonts_ = FontSession::Open(fontFile, error_);
   if (!fonts_) return;
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // The pixel format of a window on a 24-bit display, which the software renderer blends
+  // on its fast path (other 32-bit formats take a much slower per-pixel one).
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   if (renderer_)
     scene_ = std::make_unique<SceneRenderer>(renderer_, fonts_->fonts());
