@@ -2,14 +2,18 @@
 // taps them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "WindowFixture.h"
 #include "core/PlayerStateFixture.h"
 #include "core/SoundFixture.h"
 #include "core/startup/GameScenes.h"
+#include "core/world/RoleControl.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Scenes.h"
+#include "platform/render/FrameDrawing.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIControl.h"
 
@@ -18,19 +22,22 @@ using namespace rendertest;
 
 namespace {
 
-// The screen point of the centre of the UI object at path, as the main camera shows it.
-Vector2 ScreenCentre(const std::string& path) {
+// The screen rectangle of the UI object at path, as the main camera shows it.
+ui::Rect ScreenRect(const std::string& path) {
   GameObject* object = GameObject::Find(path);
   EXPECT_NE(object, nullptr) << path;
   if (!object) return {};
   const ui::Rect world = ui::GetRectTransform(object)->worldRect();
-  const Vector3 screen = Camera::main()->WorldToScreenPoint({world.center().x, world.center().y, 0});
-  return {screen.x, screen.y};
+  const Camera* camera = Camera::main();
+  const Vector3 a = camera->WorldToScreenPoint({world.xMin(), world.yMin(), 0});
+  const Vector3 b = camera->WorldToScreenPoint({world.xMax(), world.yMax(), 0});
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
-}  // namespace
+Vector2 ScreenCentre(const std::string& path) { return ScreenRect(path).center(); }
 
-TEST_F(InWindow, TheMainScreenShowsItsPanelsAndTapsLandOnTheMinesRows) {
+// A returning player of a new game on the main screen, its first frames drawn.
+UserControl* LoadMain() {
   CreateGameConfig();
   FeelControl::Create();
   UserControl* user = CreatePlayerStateWithNewGame();
@@ -38,9 +45,21 @@ TEST_F(InWindow, TheMainScreenShowsItsPanelsAndTapsLandOnTheMinesRows) {
   user->InitEffectDataValue();
   user->CreateSmallGameManager();
   user->Calc();
-  user->SData->Coins.insert_or_assign(CoinType::GoldenCoin, 1e6);
   startup::RegisterGameScenes();
   SceneManager::LoadScene(startup::kMainScene);
+  return user;
+}
+
+bool Contains(const ui::Rect& outer, const ui::Rect& inner) {
+  return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() && inner.yMin() >= outer.yMin() &&
+         inner.yMax() <= outer.yMax();
+}
+
+}  // namespace
+
+TEST_F(InWindow, TheMainScreenShowsItsPanelsAndTapsLandOnTheMinesRows) {
+  UserControl* user = LoadMain();
+  user->SData->Coins.insert_or_assign(CoinType::GoldenCoin, 1e6);
   for (int i = 0; i < 3; ++i) Frame();
   ASSERT_NE(UIControl::Instance, nullptr);
 
@@ -53,4 +72,38 @@ TEST_F(InWindow, TheMainScreenShowsItsPanelsAndTapsLandOnTheMinesRows) {
   Frame();
   EXPECT_EQ(user->SData->BuildingDatas.at(1001).L, 1);
   EXPECT_GT(Shot().DistinctColors(), 20);
+}
+
+// The world is seen through the band between the top bar and the lower panels: the hero's
+// body is drawn there, under no opaque UI, and every body of the field is drawn before
+// the panels, which cover it.
+TEST_F(InWindow, OnMainTheHeroIsDrawnInTheFieldBandAndThePanelsCoverTheWorld) {
+  UserControl* user = LoadMain();
+  for (int i = 0; i < 10; ++i) Frame();
+  const GameObject* hero = user->GetRoleControl(0)->GetRoleObj();
+  ASSERT_NE(hero, nullptr);
+  render::DrawList list;
+  render::DrawFrame(list);
+
+  const ui::Rect panels = ScreenRect("UIControl/CutApartView");
+  const ui::Rect topBar = ScreenRect("UIControl/TopButtonBarView");
+  const ui::Rect band{0, panels.yMax(), Camera::kDefaultScreenSize.x, topBar.yMin() - panels.yMax()};
+  auto heroLabel = std::find_if(list.begin(), list.end(), [&](const render::DrawCommand& c) {
+    return c.kind == render::DrawKind::Label && c.text == hero->name();
+  });
+  ASSERT_NE(heroLabel, list.end());
+  EXPECT_TRUE(Contains(band, heroLabel->rect))
+      << "hero at " << heroLabel->rect.x << ", " << heroLabel->rect.y << "; band " << band.yMin() << ".." << band.yMax();
+  for (auto c = heroLabel; c != list.end(); ++c)
+    EXPECT_FALSE(c->kind == render::DrawKind::Fill && c->color.a > 0.5f && c->rect.Contains(heroLabel->rect.center()))
+        << "an opaque picture over the hero at " << c->rect.x << ", " << c->rect.y;
+
+  auto panelFill = std::find_if(list.begin(), list.end(), [&](const render::DrawCommand& c) {
+    return c.kind == render::DrawKind::Fill && std::fabs(c.rect.yMax() - panels.yMax()) < 1 &&
+           std::fabs(c.rect.height - panels.height) < 1;
+  });
+  ASSERT_NE(panelFill, list.end());
+  EXPECT_EQ(std::find_if(panelFill, list.end(),
+                         [](const render::DrawCommand& c) { return c.kind == render::DrawKind::Outline; }),
+            list.end());
 }

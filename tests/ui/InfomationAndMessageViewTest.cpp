@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -64,8 +65,10 @@ TEST_F(InfoAndMessages, ALabelStandsAtItsWorldPointForThreeSecondsAndUpdatesKeep
   // The root has no entry for the view, so its getter answers none.
   EXPECT_EQ(UIControl::Instance->GetInfomationView(), nullptr);
 
-  // One world unit is 192 canvas units: the camera sees 10 units over 1920 pixels.
-  info->UpdateText({1, 2, 0}, "7", "+12");
+  // One world unit is 192 canvas units: the camera sees 10 units over 1920 pixels. The
+  // point stands one unit right of the camera and two above it.
+  const engine::Vector3 point = engine::Camera::main()->transform().position() + engine::Vector3{1, 2, 10};
+  info->UpdateText(point, "7", "+12");
   GameObject* label = info->gameObject().FindChild("7");
   ASSERT_NE(label, nullptr);
   const engine::Vector2 at = engine::ui::GetRectTransform(label)->anchoredPosition();
@@ -74,7 +77,7 @@ TEST_F(InfoAndMessages, ALabelStandsAtItsWorldPointForThreeSecondsAndUpdatesKeep
   EXPECT_EQ(Labels(), std::vector<std::string>{"+12"});
 
   runner.RunFor(2);
-  info->UpdateText({1, 2, 0}, "7", "+30");
+  info->UpdateText(point, "7", "+30");
   EXPECT_EQ(Labels(), std::vector<std::string>{"+30"});
   runner.RunFor(0.9);
   EXPECT_EQ(Labels(), std::vector<std::string>{"+30"});

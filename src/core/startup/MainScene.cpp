@@ -38,6 +38,10 @@ constexpr std::string_view kMainViews[] = {
     Slot(ViewType::TipsView),
 };
 
+// The UI stands nearer the camera than any body of the field, so the lower panels cover
+// the world; above the ground line it holds only bars and labels, and the field shows.
+constexpr float kUiPlaneDistance = 1;
+
 }  // namespace
 
 void BuildMainScene() {
@@ -47,6 +51,7 @@ void BuildMainScene() {
   engine::GameObject* root = engine::ui::CreateCanvas("UIControl");
   auto* canvas = root->GetComponent<engine::ui::Canvas>();
   canvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
+  canvas->planeDistance = kUiPlaneDistance;
   canvas->SetWorldCamera(cameraObject);
   world::BuildMainField(cameraObject, root);
   for (std::string_view name : kMainViews)

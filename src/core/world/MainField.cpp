@@ -33,6 +33,11 @@ constexpr engine::Vector3 kFloorUnderCamera{0, -0.49f, 10};
 constexpr float kSlotFirstX = -2.4f;
 constexpr float kSlotSpacing = 0.53f;
 constexpr engine::Vector3 kSlotsUnderCamera{0, 0, 5};
+// The camera looks along +z from behind every body (the nearest walkers stand at z -7),
+// level with the ground line, and 1.4 units ahead of the hero, whom it follows at that
+// distance: the hero stands a quarter of the view in, its contact area (2.8 units
+// ahead of it) three quarters in, and the walkers come in from the right edge.
+constexpr engine::Vector3 kCameraAtStart{1.4f, 0, -10};
 
 struct TrapPlace {
   AttackUnitType type;
@@ -162,6 +167,7 @@ void BuildTraps(GameObject* field) {
 }  // namespace
 
 void BuildMainField(GameObject* camera, GameObject* canvas) {
+  camera->transform().localPosition = kCameraAtStart;
   auto* follow = camera->AddComponent<CameraFollow>();
   follow->freazeY = true;
   follow->freazeZ = true;
