@@ -39,7 +39,8 @@ using engine::GameObject;
 using W = Widget;
 
 constexpr engine::Color kBarBackdrop{0.08f, 0.07f, 0.12f, 0.78f};
-constexpr engine::Color kPanelBackdrop{0.16f, 0.13f, 0.2f, 0.92f};
+// Opaque: the panel divider hides the field under the lower panels, which blend over it.
+constexpr engine::Color kPanelBackdrop{0.16f, 0.13f, 0.2f, 1};
 constexpr engine::Color kInvisible{1, 1, 1, 0};
 constexpr engine::Color kCover{0.2f, 0.2f, 0.2f, 0.72f};
 
