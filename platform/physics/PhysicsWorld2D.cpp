@@ -197,28 +197,28 @@ b2Body* PhysicsWorld2D::HomeOf(Collider2D& collider) {
 void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
   b2Body* home = HomeOf(collider);
   Rigidbody2D* rb = RigidbodyOf(home);
-  Collider2D::Built spec;
-  spec.body = home;
+  Collider2D::Built wanted;
+  wanted.body = home;
   Vector2 at = XY(collider.transform().position());
-  spec.origin = rb ? at - XY(rb->transform().position()) : Vector2{};
-  spec.scale = collider.transform().lossyScale();
-  spec.offset = collider.offset;
-  spec.isTrigger = collider.isTrigger;
+  wanted.origin = rb ? at - XY(rb->transform().position()) : Vector2{};
+  wanted.scale = collider.transform().lossyScale();
+  wanted.offset = collider.offset;
+  wanted.isTrigger = collider.isTrigger;
   for (const ColliderPart& part : collider.Parts())
-    spec.shape.insert(spec.shape.end(), {static_cast<float>(part.kind), part.center.x, part.center.y, part.size.x,
+    wanted.shape.insert(wanted.shape.end(), {static_cast<float>(part.kind), part.center.x, part.center.y, part.size.x,
                                          part.size.y});
-  if (spec == collider.built_) return;
+  if (wanted == collider.built_) return;
   DestroyFixtures(collider);
-  BuildFixtures(collider, spec);
+  BuildFixtures(collider, wanted);
   if (rb) rb->appliedMass_ = -1;  // new fixtures reset the body's mass
 }
 
-void PhysicsWorld2D::BuildFixtures(Collider2D& collider, const Collider2D::Built& spec) {
-  collider.built_ = spec;
-  float sx = std::fabs(spec.scale.x), sy = std::fabs(spec.scale.y);
+void PhysicsWorld2D::BuildFixtures(Collider2D& collider, const Collider2D::Built& wanted) {
+  collider.built_ = wanted;
+  float sx = std::fabs(wanted.scale.x), sy = std::fabs(wanted.scale.y);
   for (const ColliderPart& part : collider.Parts()) {
-    Vector2 center = spec.origin + Vector2{(spec.offset.x + part.center.x) * spec.scale.x,
-                                           (spec.offset.y + part.center.y) * spec.scale.y};
+    Vector2 center = wanted.origin + Vector2{(wanted.offset.x + part.center.x) * wanted.scale.x,
+                                           (wanted.offset.y + part.center.y) * wanted.scale.y};
     b2PolygonShape box;
     b2CircleShape circle;
     b2FixtureDef def;
@@ -233,11 +233,11 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider, const Collider2D::Built
       circle.m_p = ToB2(center);
       def.shape = &circle;
     }
-    def.isSensor = spec.isTrigger;
+    def.isSensor = wanted.isTrigger;
     def.density = 1;
     def.friction = 0;  // bodies are moved by their velocity, not dragged along by friction
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-    collider.fixtures_.push_back(spec.body->CreateFixture(&def));
+    collider.fixtures_.push_back(wanted.body->CreateFixture(&def));
   }
 }
 

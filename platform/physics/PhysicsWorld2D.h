@@ -59,7 +59,7 @@ class PhysicsWorld2D : public b2ContactListener {
   void Dispatch();
   void SyncBody(Rigidbody2D& rb);
   void SyncCollider(Collider2D& collider);
-  void BuildFixtures(Collider2D& collider, const Collider2D::Built& spec);
+  void BuildFixtures(Collider2D& collider, const Collider2D::Built& wanted);
   void DestroyFixtures(Collider2D& collider);
   b2Body* HomeOf(Collider2D& collider);
   void ReattachUnder(Rigidbody2D& rb);
