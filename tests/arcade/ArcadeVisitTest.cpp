@@ -80,10 +80,11 @@ TEST_F(ArcadeVisit, TheEntrySavesTheVisitLoadsTheSceneAndTheEconomyStandsStill) 
   BuyBuff(6305);  // the mimic chests count their seconds in play
   Save().BuildingsProduceSum = 1000;
   const double order = Save().DataOrder;
+  const int now = user->GetTime();
   Enter();
   EXPECT_EQ(Scene(), kFifteenPuzlzeScene);
   EXPECT_EQ(Save().IsGameState, GameState::InFifteenPuzlze);
-  EXPECT_EQ(Save().LastSavedTimer, user->GetTime());
+  EXPECT_EQ(Save().LastSavedTimer, now);
   EXPECT_EQ(Save().DataOrder, order + 1);
   ASSERT_TRUE(Answered());
   EXPECT_EQ(ServerCopy().IsGameState, GameState::InFifteenPuzlze) << "uploaded";
@@ -181,6 +182,7 @@ TEST_F(ArcadeVisit, BackOnMainTheOfflinePagePaysTheTimeSpentInTheScene) {
   const double production = BuyMines();
 
   Enter();
+  ASSERT_TRUE(Answered());  // the entry's upload, whose answer sets the server clock too
   const int entered = Save().LastSavedTimer;
   user->m_Timestamp.SetTime(entered + 600);  // the server's clock, ten minutes on
   QuitFromThePausePanel();
@@ -194,6 +196,7 @@ TEST_F(ArcadeVisit, BackOnMainTheOfflinePagePaysTheTimeSpentInTheScene) {
 
   RunGameSeconds(3);  // past the page's debounce of its collection
   Enter();
+  ASSERT_TRUE(Answered());
   user->m_Timestamp.SetTime(Save().LastSavedTimer + 200);
   QuitFromThePausePanel();
   EXPECT_FALSE(OfflinePage()->activeInHierarchy()) << "a short visit is collected at once";
