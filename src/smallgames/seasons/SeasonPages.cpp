@@ -26,18 +26,23 @@ std::vector<views::Piece> RuleBlock(const std::string& at, views::Box box) {
 }
 
 // A buff list: its title and description, the rows' grid, the shared description
-// and the owned count, top to bottom in box.
+// and the owned count, top to bottom in box. The block's "View" holds all but the
+// title; its pieces stand in the view's own coordinates.
 std::vector<views::Piece> ListBlock(const std::string& at, views::Box box, float listHeight) {
   const float half = box.height / 2;
-  const float list = half - 130 - listHeight / 2;
+  constexpr float kTitle = 140, kGap = 10, kText = 80, kNum = 50;
+  const float viewY = -kTitle / 2;  // the view's centre in the block
+  const float listY = half - kTitle - kGap - listHeight / 2;
+  const float textY = listY - listHeight / 2 - kGap - kText / 2;
+  const float numY = textY - kText / 2 - kNum / 2;
   return {{at, W::None, box},
-          {at + "/Title", W::None, {0, half - 55, box.width, 110}},
-          {at + "/Title/Text", W::Label, {0, 25, box.width - 20, 56}},
-          {at + "/Title/Desc", W::Label, {0, -28, box.width - 20, 50}},
-          {at + "/View", W::None, {0, -55, box.width, box.height - 110}},
-          {at + "/View/List", W::None, {0, list + 55, box.width - 20, listHeight}},
-          {at + "/View/Text", W::Label, {0, -half + 115, box.width - 20, 80}},
-          {at + "/View/Num", W::None, {0, -half + 55, box.width - 20, 50}},
+          {at + "/Title", W::None, {0, half - kTitle / 2, box.width, kTitle}},
+          {at + "/Title/Text", W::Label, {0, 40, box.width - 20, 56}},
+          {at + "/Title/Desc", W::Label, {0, -25, box.width - 20, 84}},
+          {at + "/View", W::None, {0, viewY, box.width, box.height - kTitle}},
+          {at + "/View/List", W::None, {0, listY - viewY, box.width - 20, listHeight}},
+          {at + "/View/Text", W::Label, {0, textY - viewY, box.width - 20, kText}},
+          {at + "/View/Num", W::None, {0, numY - viewY, box.width - 20, kNum}},
           {at + "/View/Num/Text", W::Label}};
 }
 
@@ -75,7 +80,7 @@ const PageShape kOneList = {
            {"Title/Text", W::Label},
            {"ButtonX", W::Button, {400, 700, 120, 120}}},
           RuleBlock("FunctionText", {0, 440, 900, 340}),
-          ListBlock("Upgrade", {0, -120, 900, 720}, 330),
+          ListBlock("Upgrade", {0, -110, 900, 720}, 330),
           PriceButton("ButtonOpen", {0, -620, 520, 170}),
           {{"ButtonCloseNotCoin", W::Button, {0, -620, 520, 170}}, {"ButtonCloseNotCoin/Text", W::Label}}}),
     Looks(""),
@@ -90,17 +95,17 @@ const PageShape kTwoLists = {
            {"View/Title", W::None, {0, 840, 640, 100}},
            {"View/Title/Text", W::Label}},
           RuleBlock("View/FunctionText", {0, 620, 960, 300}),
-          ListBlock("View/Upgrade", {0, 285, 960, 370}, 180),
-          {{"View/BarThinBlue", W::None, {0, 20, 960, 150}},
+          ListBlock("View/Upgrade", {0, 230, 960, 470}, 180),
+          {{"View/BarThinBlue", W::None, {0, -85, 960, 150}},
            {"View/BarThinBlue/GameObject", W::None, {0, 0, 960, 150}},
            {"View/BarThinBlue/GameObject/Icon", W::Picture, {-410, 0, 110, 110}},
            {"View/BarThinBlue/GameObject/Name", W::Label, {-90, 38, 500, 56}},
            {"View/BarThinBlue/GameObject/Desc", W::Label, {-90, -30, 500, 80}},
            {"View/BarThinBlue/End", W::Label, {0, 0, 960, 150}}},
           PriceButton("View/BarThinBlue/GameObject/ButtonOpen", {340, 0, 260, 140}),
-          ListBlock("View/Upgrade2", {0, -365, 960, 560}, 250),
-          PriceButton("View/ButtonOpen", {0, -780, 520, 170}),
-          {{"View/ButtonCloseNotCoin", W::Button, {0, -780, 520, 170}}, {"View/ButtonCloseNotCoin/Text", W::Label}}}),
+          ListBlock("View/Upgrade2", {0, -420, 960, 510}, 220),
+          PriceButton("View/ButtonOpen", {0, -770, 520, 170}),
+          {{"View/ButtonCloseNotCoin", W::Button, {0, -770, 520, 170}}, {"View/ButtonCloseNotCoin/Text", W::Label}}}),
     [] {
       std::vector<views::LookAt> looks = Looks("View/");
       looks.push_back({"View/BarThinBlue/GameObject/Desc", Look::Note});
