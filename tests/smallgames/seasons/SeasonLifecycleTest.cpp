@@ -91,6 +91,18 @@ TEST_F(SeasonLifecycleTest, OpeningCostsMinutesOfProduction) {
   EXPECT_EQ(OpenSeasonID(), 9003);
 }
 
+TEST_F(SeasonLifecycleTest, TheNineteenEventsCostTenMinutesAndEveryOtherSeasonOne) {
+  const std::set<int> events = {10016, 10017, 10018, 10022, 10023, 10024, 10026, 10028, 10030, 10031,
+                                10033, 10034, 10035, 10036, 10037, 10038, 10039, 10040, 10041};
+  ForEachSeason([&](auto& season) {
+    Save().BuildingsProduceSum = 0.5;
+    SetGold(1e6);
+    season.Opened();
+    EXPECT_EQ(1e6 - Gold(), (events.contains(season.GameID) ? 10 : 1) * 31.0) << season.GameID;
+    EXPECT_EQ(OpenSeasons(), std::vector<int>{season.GameID});
+  });
+}
+
 TEST_F(SeasonLifecycleTest, AnOpeningReplacesTheOpenSeasonAndItsRulesStop) {
   SetGold(1000);
   Games().Christmas->Opened();
