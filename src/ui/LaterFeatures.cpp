@@ -11,6 +11,4 @@ const engine::AudioClip* DevilsEyeMusic() { return nullptr; }
 
 std::optional<int> RunningFestivalID() { return std::nullopt; }
 
-void EndChallenge() {}
-
 }  // namespace later

@@ -1,7 +1,7 @@
 #pragma once
 // What the bars, the monster strip and the floating overlay ask of the small
 // games and panels that are not part of the game yet: the news tickers, the
-// devil's-eye reward and music, the festival seasons and the challenge panel.
+// devil's-eye reward and music, and the festival seasons.
 // Until each lands its call does nothing (or answers none), and the view goes on
 // as it would without it.
 
@@ -20,7 +20,5 @@ void ClickGoldenCoin(engine::GameObject* go);
 const engine::AudioClip* DevilsEyeMusic();
 // The id of the festival season now open (GameChristmas.GetFestivalByID), none when closed.
 std::optional<int> RunningFestivalID();
-// Leaves the running challenge through the challenge panel (MatchOffView.ButtonEnd2(Cancel, 0)).
-void EndChallenge();
 
 }  // namespace later
