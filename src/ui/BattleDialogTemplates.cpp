@@ -145,9 +145,9 @@ DialogTemplate DevilsEye() {
 // The chest items in rows of five under the panel's top edge.
 GameObject* ChestItem(GameObject* list) {
   GameObject* item = BuildShape(list, "Item",
-                                {{"", W::Picture, {0, 0, 150, 150}},
-                                 {"Image", W::Picture, {0, 15, 100, 100}},
-                                 {"Text", W::Label, {0, -55, 150, 40}}});
+                                {{"", W::Picture, {0, 0, 140, 140}},
+                                 {"Image", W::Picture, {0, 14, 90, 90}},
+                                 {"Text", W::Label, {0, -50, 140, 40}}});
   Dress(item, {{"", Look::Inset}, {"Text", Look::Caption}});
   return item;
 }
@@ -165,19 +165,19 @@ void FromEdge(GameObject* root, const char* path, float anchorY, float y) {
 DialogTemplate RewardInfoPanel() {
   return {{{"", W::Picture, {0, 0, RewardInfo::kWidth, RewardInfo::kHeight}},
            {"Title", W::Label, {0, 0, 900, 90}},
-           {"RewardList", W::None, {0, 0, 900, 630}},
+           {"RewardList", W::None, {0, 0, 900, 590}},
            {"Button", W::Button, {0, 0, 380, 130}},
            {"Button/Text", W::Label}},
           {},
           [](GameObject* panel) {
             FromEdge(panel, "Title", 1, -60);
-            FromEdge(panel, "RewardList", 1, -425);
+            FromEdge(panel, "RewardList", 1, -405);
             FromEdge(panel, "Button", 0, 85);
             SetLabel(panel, "Title", "金钥匙宝箱`金鑰匙寶箱`Golden-key chests");
             SetLabel(panel, "Button/Text", "收下`收下`Take");
             GameObject* list = panel->FindChild("RewardList");
             auto* grid = list->AddComponent<engine::ui::GridLayoutGroup>();
-            grid->cellSize = {150, 150};
+            grid->cellSize = {140, 140};
             grid->spacing = {10, 10};
             grid->constraint = engine::ui::GridConstraint::FixedColumnCount;
             grid->constraintCount = 5;

@@ -21,7 +21,7 @@ using W = Widget;
 
 // The panel hangs from the ground line to the tab bar; boxes below are centred on it.
 constexpr float kHalf = screen::kLowerPanelHeight / 2;
-constexpr float kHeroFace = 100, kCard = 110, kAttacker = 86;
+constexpr float kHeroFace = 100, kCard = 104, kAttacker = 86;
 constexpr engine::Color kLockGrey{0.15f, 0.15f, 0.18f, 0.85f};
 constexpr engine::Color kBadge{0.1f, 0.1f, 0.12f, 0.9f};
 
@@ -173,7 +173,7 @@ GameObject* BuildMatchOffView(GameObject* parent) {
   Grid(roles, {kHeroFace, kHeroFace + 10}, {6, 0}, engine::ui::GridConstraint::FixedRowCount, 1);
   engine::Instantiate(BuildHeroEntry, roles);
   GameObject* cards = panel->FindChild("View/Match/List");
-  Grid(cards, {kCard, kCard}, {10, 10}, engine::ui::GridConstraint::FixedColumnCount, 2);
+  Grid(cards, {kCard, kCard}, {8, 8}, engine::ui::GridConstraint::FixedColumnCount, 2);
   engine::Instantiate(BuildCard, cards);
   GameObject* attackers = panel->FindChild("View/RoleList");
   Grid(attackers, {kAttacker, kAttacker}, {10, 0}, engine::ui::GridConstraint::FixedRowCount, 1);
