@@ -282,6 +282,7 @@ void MatchOffView::RandomRefreshen() {
     SetCardFaceDown(key, false);
   }
   UserControl* user = User();
+  if (!user) return;
   GameObject* view = m_View.get();
   const double medals = user->GetMedalValue(MedalAttType::BattlePro);
   GameObject* text2 = toolkit::ChildAt(view, "Match/Text2");

@@ -260,7 +260,7 @@ TEST_F(ChallengePanel, TheDoubledHeroIsAnUnmatchedOneAndStrikesWithOneAndAHalf) 
   Own({103});
   ASSERT_TRUE(Start());
   PastCountdown();
-  auto tagShown = [this](int hero) { return Shown(kPanel + "RoleList/" + std::to_string(hero) + "/tag"); };
+  auto tagShown = [](int hero) { return Shown(kPanel + "RoleList/" + std::to_string(hero) + "/tag"); };
   const int doubled = panel->GetDoubleID();
   ASSERT_NE(doubled, 0);
   for (int hero : {101, 102, 103}) EXPECT_EQ(tagShown(hero), hero == doubled) << hero;
@@ -304,6 +304,33 @@ TEST_F(ChallengePanel, LevelOnePaysItsRewardAtTheWinWithFiveBottlesFromTheServer
   EXPECT_EQ(Save().BluePotion2ProduceSum, 1);  // the output follows the level won
   ASSERT_TRUE(Answered());
   EXPECT_EQ(user->UData.MagicBottle, 5);
+}
+
+TEST_F(ChallengePanel, AFailedBottleRequestStillPaysTheRestOfTheWin) {
+  server->Faults().Set(gameserver::Endpoint::DelCurrency, {.status = 500});
+  user->SetGameState(GameState::StopGame);
+  const double blue = Save().BluePotion2;
+  ASSERT_TRUE(Start());
+  PastCountdown();
+  MatchPair(1);
+  ASSERT_TRUE(Answered());
+  EXPECT_DOUBLE_EQ(Save().BluePotion2 - blue, 200);
+  EXPECT_EQ(Save().RoleDatas.at(101).FT, 2);
+  EXPECT_EQ(user->UData.MagicBottle, 0);
+  EXPECT_EQ(LastToast().title, Text(TextType::InformationErrorTitle));
+}
+
+TEST_F(ChallengePanel, PastTheLastLevelAStartCountsButNoBattleComes) {
+  Save().MagicArrayNum = 1;
+  AtLevel(971);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Save().BattleDatas.CC, 1);
+  EXPECT_EQ(LastToast(), Error(TextType::WPText133));
+  runner.RunFor(4);
+  EXPECT_TRUE(Monsters().m_Dic.empty());
+  for (const auto& [key, card] : panel->m_ALL) EXPECT_FALSE(FaceDown(key)) << key;
+  EXPECT_FALSE(TapCard(1));  // face up: there is no back to tap
+  EXPECT_EQ(panel->m_CardIdx1, -1);
 }
 
 TEST_F(ChallengePanel, TheEndCodesLeaveRetryOrAdvanceAndFourPaysTheRewardAgain) {
