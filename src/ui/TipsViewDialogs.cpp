@@ -10,6 +10,7 @@
 #include "toolkit/ToolsManager.h"
 #include "toolkit/ToolsUI.h"
 #include "toolkit/Widgets.h"
+#include "ui/MatchOffView.h"
 #include "ui/PlayerStateReads.h"
 #include "ui/TipsView.h"
 
@@ -145,7 +146,9 @@ void TipsView::ShowConfirmInformation(const std::string& title, const std::strin
   ShowButtonBG(nullptr, 0, false);
   GameObject* dialog = ShowTemplate(TipsType::ConfirmInformation);
   SetTitleAndText(dialog, title, text);
-  BindAnswer(dialog, "ButtonConfirm", TextType::QueDing, nullptr, CallbackType::Cancel, 0);
+  // Its OK leaves a running challenge, and otherwise sets the challenge panel back to its level page.
+  BindAnswer(dialog, "ButtonConfirm", TextType::QueDing, [](CallbackType, double) { MatchOffView::LeaveChallenge(); },
+             CallbackType::Cancel, 0);
 }
 
 void TipsView::ShowADInfomation2(bool flag) {
