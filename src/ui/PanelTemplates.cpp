@@ -63,7 +63,7 @@ constexpr Box kPanelListBox{0, (kListTop + kListBottom) / 2, kListWidth, kListTo
 
 // A fixed label of a template, given in its language forms ("简体`繁體`English").
 void SetLabel(GameObject* root, std::string_view path, std::string_view forms) {
-  toolkit::SetText(ObjectAt(root, path), ToolsManager::GetTextLanguage(ToolsManager::SetTextLanguage(forms)));
+  toolkit::SetText(ObjectAt(root, path), ToolsManager::GetTextLanguageOf(forms));
 }
 
 // The pieces of a bar at path: the slider, its fill image "Fill Area/Fill" and its label "Text".

@@ -73,6 +73,14 @@ class TipsView : public engine::Component {
   void ShowSeeDesc(CallbackFun1 call);
   // A notice with one button and an inert backdrop; it answers nobody.
   void ShowConfirmInformation(const std::string& title, const std::string& text);
+  // A question whose two buttons carry the labels given; its backdrop is inert, so
+  // only a button answers: confirm (Confirm, value), cancel (Cancel, value).
+  void ShowQuestion(const std::string& title, const std::string& text, const std::string& confirmLabel,
+                    const std::string& cancelLabel, CallbackFun1 call, int value);
+  // A notice whose one button, labelled label, answers (Confirm, value); its
+  // backdrop is inert.
+  void ShowNotice(const std::string& title, const std::string& text, const std::string& label, CallbackFun1 call,
+                  int value);
   // Refreshes the ad-progress panel and, when flag, shows it.
   void ShowADInfomation2(bool flag);
 
