@@ -209,7 +209,10 @@ TEST_F(PlayCommand, TwoDataFoldersAreTwoPlayers) {
   ASSERT_EQ(Play("--save '" + SaveFile("with-task.json", kSaveWithATask) + "'"), 0) << Errors();
   const std::string command = other.Environment() + " '" BRINDLEWICK_APP_BINARY "' --headless > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_NE(PlayerId(other), PlayerId());
+  gameserver::PlayerStore store(server.folder() / gameserver::GameServer::kDatabaseFile);
+  gameserver::Statement players = store.database().Prepare("SELECT COUNT(*) FROM players");
+  ASSERT_TRUE(players.Step());
+  EXPECT_EQ(players.Int(0), 2) << "the server met two players";
   EXPECT_TRUE(ServerCopy(server).is_object()) << "the first player's save stays";
 }
 
