@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,7 +67,8 @@ pid_t Spawn(const char* executable) {
   const pid_t pid = fork();
   if (pid == 0) {
     // Only async-signal-safe calls until exec.
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // The system call itself: a sanitizer's prctl wrapper may not pass this option on.
+    syscall(SYS_prctl, PR_SET_PDEATHSIG, SIGTERM, 0, 0, 0);
     if (getppid() != game) _exit(1);  // the game ended before the signal was asked for
     // Its output goes to our error stream: what the game prints stays the game's.
     dup2(STDERR_FILENO, STDOUT_FILENO);

@@ -158,6 +158,15 @@ TEST_F(SaveUpload, ClosingUploadsAPlayedSaveAndQuitsOnceItIsStored) {
   EXPECT_FALSE(QuitRequested());
   ASSERT_TRUE(RunFramesUntil(QuitRequested));
   EXPECT_EQ(Uploads(), 2);
+
+  // A close the server does not store asks, as the exit button does.
+  engine::Application::State().quitRequested = false;
+  server->Faults().Set(Endpoint::SetPlayerData, {.status = 503});
+  engine::Application::RequestQuit();
+  ASSERT_TRUE(RunFramesUntil([&] { return Shown(TipsType::Confirm); }));
+  EXPECT_FALSE(QuitRequested());
+  ASSERT_TRUE(Tap(TipsType::Confirm, "ButtonCancel"));
+  EXPECT_TRUE(QuitRequested());
 }
 
 // "time_invalid": the request's time was outside the server's window (its clock
