@@ -52,8 +52,10 @@ bool UserControl::AllowQuit() {
 }
 
 bool UserControl::QuitUnderway() {
-  // A quit upload cut off without an answer (its routine stopped) holds nothing up.
+  // A quit upload cut off without an answer (its routine stopped), or a notice gone
+  // with its scene, holds nothing up.
   if (m_QuitStep == QuitStep::Uploading && !IsUploading() && !m_TimeRequestPending) m_QuitStep = QuitStep::None;
+  if (m_QuitStep == QuitStep::Asking && !savenotices::CanShow()) m_QuitStep = QuitStep::None;
   return m_QuitStep != QuitStep::None;
 }
 
@@ -117,7 +119,8 @@ void UserControl::UploadAnswered(const net::UploadAnswer& answer, double order, 
 engine::Routine UserControl::UploadAfterTimeRefresh(bool quit) {
   GetTimestamp();
   co_await engine::WaitUntil([this] { return !m_TimeRequestPending; });
-  if (quit ? SData != nullptr && !m_CloudHoldsNewer : CanUploadSave()) UploadSave(quit, true);
+  const bool sendable = quit ? SData != nullptr && !m_CloudHoldsNewer : CanUploadSave() && m_QuitStep == QuitStep::None;
+  if (sendable) UploadSave(quit, true);
 }
 
 bool UserControl::NewerUploadOfThisRun(double order) const {
