@@ -9,6 +9,7 @@
 #include "platform/ui/Mask.h"
 #include "ui/ActivityView.h"
 #include "ui/FullView.h"
+#include "ui/NoviceTemplates.h"
 #include "ui/PanelTemplates.h"
 #include "ui/SmallGameView.h"
 #include "ui/TemplateShapes.h"
@@ -169,6 +170,8 @@ engine::GameObject* BuildFullView(engine::GameObject* parent) {
   Dress(layer, {{"WindowBg", Look::Page}, {"WindowBg/Name", Look::Title}});
   HiddenBackdrop(layer->FindChild("WindowBg"));
   BuildShowBuffsView(layer);
+  BuildNoviceGuideEndView(layer);
+  BuildCreateView(layer);
   layer->AddComponent<FullView>();
   return layer;
 }
@@ -237,6 +240,7 @@ void RegisterViewTemplates() {
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::TipsView), BuildTipsView);
   RegisterPanelTemplates();
   RegisterHudTemplates();
+  RegisterNoviceTemplates();
 }
 
 }  // namespace views

@@ -4,6 +4,7 @@
 // conveyor, the taps, the ground and mimic slots, and the traps.
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 
 class RoleControl;
 
@@ -13,5 +14,8 @@ namespace world {
 void BuildMainField(engine::GameObject* camera, engine::GameObject* canvas);
 // The hero controller "RoleControl" under field, with the templates of its four attack effects.
 RoleControl* BuildHeroControl(engine::GameObject* field);
+// The floor the walkers stand on: a 200-wide trigger riding with the camera at the
+// local point at (its top 0.51 above it).
+engine::GameObject* BuildFloor(engine::GameObject* camera, engine::Vector3 at);
 
 }  // namespace world
