@@ -146,18 +146,18 @@ GameObject* BuildNoviceGuideEndView(GameObject* layer) {
 namespace {
 
 // The card stands in the field's band, right of the hero, between the gold
-// read-out over the ground line and the monster strip's row under the top bar.
+// read-out over the ground line (up to 175) and the monster strip's row (from 285).
 GameObject* BuildNoviceGuideView(GameObject* parent) {
   GameObject* card = BuildShape(parent, "NoviceGuideView",
-                                {{"View", W::Picture, {205, 250, 650, 140}},
-                                 {"View/Icon", W::Picture, {-260, 0, 100, 100}},
-                                 {"View/Name", W::Label, {0, 28, 400, 70}},
-                                 {"View/Desc", W::Label, {0, -34, 400, 56}},
-                                 {"View/ButtonOpen", W::Button, {255, 0, 120, 110}}});
+                                {{"View", W::Picture, {205, 228, 650, 96}},
+                                 {"View/Icon", W::Picture, {-270, 0, 80, 80}},
+                                 {"View/Name", W::Label, {-5, 14, 430, 62}},
+                                 {"View/Desc", W::Label, {-5, -32, 430, 28}},
+                                 {"View/ButtonOpen", W::Button, {262, 0, 110, 84}}});
   Stretch(card);
   Dress(card, {{"View/Name", Look::Line}, {"View/Desc", Look::Note}});
-  Style(card, "View/Name", 30);
-  Style(card, "View/Desc", 26);
+  Style(card, "View/Name", 22, TextAnchor::MiddleLeft);
+  Style(card, "View/Desc", 20, TextAnchor::MiddleLeft);
   Tint(card, "View", kCard);
   for (const char* passive : {"View", "View/Icon"}) WidgetAt<engine::ui::Image>(card, passive)->raycastTarget = false;
   Hide(card, "View");

@@ -30,9 +30,13 @@ constexpr float kGroundTop = 0.55f;
 constexpr Vector3 kCameraAt{1.4f, 2.5f, -10};
 constexpr Vector3 kCameraOffset{1.4f, 0, 0};
 constexpr Vector3 kFloorUnderCamera{0, kGroundTop - 0.51f - kCameraAt.y, 10};
-// The background pieces stand far behind the field; the sky behind them rides with the camera.
-constexpr Vector3 kBackgroundAt{0, 3, 15};
-constexpr Vector3 kSkyUnderCamera{0, 0, 30};
+// The background's hills stand on the ground far behind the field; the sky above the
+// ground and the earth under it ride with the camera.
+constexpr float kHillsHeight = 3;
+constexpr Vector3 kBackgroundAt{0, kGroundTop + kHillsHeight / 2, 15};
+constexpr engine::Vector2 kSkySize{12, 8}, kEarthSize{12, 3};
+constexpr Vector3 kSkyUnderCamera{0, kGroundTop + kSkySize.y / 2 - kCameraAt.y, 30};
+constexpr Vector3 kEarthUnderCamera{0, -kEarthSize.y / 2 - kCameraAt.y, 30};
 // The walk: the stall, the smithy and the gravestone where the trial starts.
 constexpr float kStallX = 5, kSmithyX = 10, kGravestoneX = 13;
 // A marker the hero touches stands this far before its building.
@@ -41,6 +45,7 @@ constexpr float kMarkerBefore = 1.7f;
 constexpr Vector3 kPropsAt{-2.058f, 0, -0.5f};
 
 constexpr engine::Color kEarth{0.42f, 0.3f, 0.18f, 1};
+constexpr engine::Color kDeepEarth{0.25f, 0.18f, 0.12f, 1};
 constexpr engine::Color kHills{0.32f, 0.5f, 0.3f, 1};
 constexpr engine::Color kSky{0.55f, 0.75f, 0.95f, 1};
 constexpr engine::Color kWood{0.55f, 0.38f, 0.2f, 1};
@@ -146,13 +151,16 @@ NoviceSceneControl* BuildScenery(GameObject* field, GameObject* camera) {
   GameObject* background = Child("Background", sceneObject);
   Template(background, [](GameObject* parent) {
     GameObject* piece = GameObject::Create("GameObject1", parent);
-    piece->transform().localScale = {NoviceSceneControl::kBackgroundWidth, 4, 1};
+    piece->transform().localScale = {NoviceSceneControl::kBackgroundWidth, kHillsHeight, 1};
     piece->AddComponent<engine::SpriteRenderer>()->color = kHills;
     return piece;
   });
   GameObject* sky = Child("BG1", camera, kSkyUnderCamera);
-  sky->transform().localScale = {12, 12, 1};
+  sky->transform().localScale = {kSkySize.x, kSkySize.y, 1};
   sky->AddComponent<engine::SpriteRenderer>()->color = kSky;
+  GameObject* earth = Child("Earth", camera, kEarthUnderCamera);
+  earth->transform().localScale = {kEarthSize.x, kEarthSize.y, 1};
+  earth->AddComponent<engine::SpriteRenderer>()->color = kDeepEarth;
   BuildFloor(camera, kFloorUnderCamera);
   GameObject* gravestone = Child("Gravestone", sceneObject, {kGravestoneX, kGroundTop, 0});
   Picture("Stone", gravestone, 0.4f, {0.5f, 0.7f}, kStone, 0.5f);
