@@ -225,6 +225,8 @@ TEST_F(NoviceGuideViewTest, TheLastClaimPaysFiveBottlesAndOpensTheClosingLetterW
   EXPECT_EQ(Task(16).State, InfoState::U);
   EXPECT_EQ(Save().TaskDatas.size(), 16u) << "no task after the last";
   EXPECT_FALSE(Shown(kCard));
+  Card().CompleteTask();
+  EXPECT_FALSE(NoviceGuideView::IsClaiming()) << "a claimed task is not claimed again";
   ASSERT_TRUE(letter->activeInHierarchy());
   GameObject* backdrop = layer.GetFullViewDic(FullViewType::WindowBg);
   EXPECT_TRUE(backdrop->activeSelf());
