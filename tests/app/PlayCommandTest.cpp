@@ -128,11 +128,13 @@ TEST_F(PlayCommand, AFreshMachinePlaysTheRoadAndTheTutorialAgainstTheServerItSta
   EXPECT_EQ(WithoutFigures(printed), expected) << Errors();
   EXPECT_FALSE(TimeAnswers(sandbox.Address()));
 
-  // The next start skips the notice and signs in from the stored sign-in; five game
-  // seconds of "Main" uploaded nothing (the autosave comes every 120), so the
-  // tutorial comes again.
+  // The next start skips the notice and signs in from the stored sign-in; the end of
+  // the run stored the save with the task the tutorial's end gave, so "Main" comes
+  // straight away.
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(WithoutFigures(printed), expected) << Errors();
+  EXPECT_EQ(WithoutFigures(printed), "game server: started on " + sandbox.Address() + "\n" + kReturningPlayersRoad +
+                                         Report("a saved game") + "\ngame server: stopped\n")
+      << Errors();
 }
 
 TEST_F(PlayCommand, AServerThatAnswersAlreadyIsUsedAndKeepsServing) {

@@ -139,8 +139,7 @@ TEST_F(NoviceGuideViewTest, ALoadRevealsTheClaimedTasksFeaturesWithoutPulseOrPay
   EXPECT_FALSE(Shown(kCard));
   const std::vector<FunType> withoutPanel = {
       FunType::TopButtonBarView_ButtonDailyRewards, FunType::ButtonBarView_ButtonAchievements,
-      FunType::ButtonBarView_RolesView, FunType::ButtonBarView_ButtonPhilanthropist,
-      FunType::ButtonBarView_ButtonMatchOff};
+      FunType::ButtonBarView_RolesView, FunType::ButtonBarView_ButtonPhilanthropist};
   runner.RunFor(0.5);
   for (int n = 1; n <= 16; ++n) {
     const auto type = static_cast<FunType>(n);
@@ -175,10 +174,9 @@ TEST_F(NoviceGuideViewTest, TheDevilsEyeClaimShowsOneEyeOf1260SecondsAndTheResea
     EXPECT_TRUE(user->GetFunDic(pulsed)->Active);
     EXPECT_TRUE(FeatureShown(pulsed));
   }
-  for (FunType hidden : {FunType::ButtonBarView_ButtonPhilanthropist, FunType::ButtonBarView_ButtonMatchOff}) {
-    EXPECT_TRUE(user->GetFunDic(hidden)->Active);
-    EXPECT_FALSE(FeatureShown(hidden)) << "a tab without its panel stays hidden";
-  }
+  EXPECT_TRUE(user->GetFunDic(FunType::ButtonBarView_ButtonPhilanthropist)->Active);
+  EXPECT_FALSE(FeatureShown(FunType::ButtonBarView_ButtonPhilanthropist)) << "a tab without its panel stays hidden";
+  EXPECT_TRUE(FeatureShown(FunType::ButtonBarView_ButtonMatchOff)) << "the challenge's tab comes with its panel";
   EXPECT_TRUE(FeatureShown(FunType::BaseBarView_MagicBook));
   runner.RunFor(0.5);
   EXPECT_TRUE(Pulsing(FunType::TopButtonBarView_ButtonDoubleSpeed));
