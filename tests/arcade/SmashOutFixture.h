@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+
+// Test output names the state.
+inline void PrintTo(GameState4 state, std::ostream* out) { *out << engine::EnumToName(state); }
 
 namespace smashout {
 
@@ -67,8 +71,9 @@ inline engine::Vector2 ScreenCentre(const std::string& path) {
   return {at.x, at.y};
 }
 
-class SmashOutTest : public testing::Test {
- protected:
+// The player at the scene, in frames of the game's 30 a second.
+class SmashOutPlayer {
+ public:
   // Loads the scene; its first frame builds the first row.
   void LoadSmashOut() {
     startup::RegisterGameScenes();
@@ -81,7 +86,9 @@ class SmashOutTest : public testing::Test {
     return runner.RunUntil([state] { return State() == state; }, frames);
   }
   // The first row risen, waiting in MENU with the disc placed.
-  void UntilTheRowWaits() { ASSERT_TRUE(RunUntilState(GameState4::MENU)); }
+  void UntilTheRowWaits() {
+    ASSERT_TRUE(runner.RunUntil([] { return State() == GameState4::MENU && Game().position; }, 600));
+  }
 
   // A press of the pointer, seen in the next frame; the release, seen in the one after.
   void Press(float x) {
@@ -128,5 +135,7 @@ class SmashOutTest : public testing::Test {
 
   engine::Runner runner{kFrame};
 };
+
+class SmashOutTest : public testing::Test, public SmashOutPlayer {};
 
 }  // namespace smashout

@@ -114,7 +114,7 @@ GameObject* BuildCamera() {
   GameObject* background = GameObject::Create("Background");
   background->transform().localPosition = {0, 0, kBackgroundZ};
   background->transform().localScale = {2 * kViewHalfWidth, 2 * kViewHalfHeight, 1};
-  background->AddComponent<engine::SpriteRenderer>()->sprite = Art("Background");
+  background->AddComponent<engine::SpriteRenderer>()->sprite = Art("Night");
   return camera;
 }
 
