@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "SmashOutFixture.h"
-#include "arcade/smashout/AudioButton.h"
 #include "platform/engine/Animator.h"
 #include "platform/ui/Image.h"
 
