@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -59,6 +61,20 @@ void Animator::Enter(const AnimatorLayer& layer, LayerPlay& play, std::string_vi
                          [&](const AnimatorState& s) { return s.name == state; });
   play.state = it == layer.states.end() ? 0 : static_cast<std::size_t>(it - layer.states.begin());
   play.time = 0;
+}
+
+void Animator::Play(const std::string& state, int layer) {
+  const bool known = controller_ && layer >= 0 && static_cast<std::size_t>(layer) < layers_.size() &&
+                     std::any_of(controller_->layers[static_cast<std::size_t>(layer)].states.begin(),
+                                 controller_->layers[static_cast<std::size_t>(layer)].states.end(),
+                                 [&](const AnimatorState& s) { return s.name == state; });
+  if (!known) {
+    Debug::LogError("the animator of '" + gameObject().name() + "' has no state '" + state + "'");
+    return;
+  }
+  playLog_.push_back(state);
+  const auto index = static_cast<std::size_t>(layer);
+  Enter(controller_->layers[index], layers_[index], state);
 }
 
 void Animator::Update() {

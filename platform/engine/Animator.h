@@ -82,6 +82,11 @@ class Animator : public Component {
   // Every trigger set since the animator was made, in order.
   const std::vector<std::string>& triggerLog() const { return triggerLog_; }
 
+  // Plays the state of that name on the layer from its start (a name the layer lacks
+  // is logged as an error and changes nothing). Every play is recorded, for tests.
+  void Play(const std::string& state, int layer = 0);
+  const std::vector<std::string>& playLog() const { return playLog_; }
+
   // The layer's position in the controller, or -1.
   int GetLayerIndex(std::string_view layer) const;
   // The state the layer plays now ("" for no such layer).
@@ -105,6 +110,7 @@ class Animator : public Component {
   std::map<std::string, bool, std::less<>> bools_;
   std::set<std::string, std::less<>> triggers_;
   std::vector<std::string> triggerLog_;
+  std::vector<std::string> playLog_;
   std::vector<LayerPlay> layers_;
 };
 
