@@ -96,7 +96,7 @@ void RewardUIController::Close() {
 engine::Routine RewardUIController::CRReward(int rewardValue) {
   engine::GameObject* box = giftBox.get();
   const engine::Vector3 size = box ? box->transform().localScale : engine::Vector3::One();
-  for (double shaken = 0; shaken < kShakeSeconds; shaken += kShakeStep) {
+  for (const double start = engine::Time::time(); engine::Time::time() - start < kShakeSeconds;) {
     if ((box = giftBox.get())) {
       box->transform().localEulerAngles = {0, 0, engine::Random::Range(-10.0f, 10.0f)};
       box->transform().localScale = size * engine::Random::Range(0.9f, 1.3f);
