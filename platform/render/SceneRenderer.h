@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "platform/engine/Camera.h"
+#include "platform/engine/Textures.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/FrameImage.h"
@@ -21,6 +23,9 @@ class SceneRenderer {
   void Draw();
   // The pixels the last Draw left in the output.
   FrameImage Capture() const;
+  // Draws what the camera sees into the texture (its screen fitted into the texture),
+  // through a render target of the same renderer; false when the renderer has none.
+  bool DrawCamera(const Camera& camera, RenderTexture& texture);
   // The reference screen in the output.
   Viewport viewport() const;
   const DrawList& lastDrawList() const { return list_; }

@@ -57,6 +57,7 @@ struct GameWindow::Parts {
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
   ~Parts() {
+    if (scene) CameraRendering::SetRenderer({});
     scene.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -90,6 +91,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     return nullptr;
   }
   parts->scene = std::make_unique<SceneRenderer>(parts->renderer, parts->fonts->fonts());
+  // Cameras with a target texture draw through the window's renderer while it is open.
+  SceneRenderer* scene = parts->scene.get();
+  CameraRendering::SetRenderer([scene](const Camera& camera, RenderTexture& texture) {
+    return scene->DrawCamera(camera, texture);
+  });
   return std::unique_ptr<GameWindow>(new GameWindow(std::move(parts)));
 }
 
