@@ -7,13 +7,14 @@
 #include <utility>
 
 #include "platform/engine/AppPause.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/DeviceInput.h"
 #include "platform/engine/EngineState.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/ColliderTaps.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Physics2D.h"
 
@@ -472,6 +473,7 @@ void Engine::Step(double frameTime) {
   }
 
   RunStarts();
+  ColliderTaps::Dispatch();
   ForEachLive([](Component* c) { c->Update(); });
   ResumeDue(false);
   RunInvokes();

@@ -1,5 +1,8 @@
-// None of these small games and panels is part of the game yet.
+// None of these small games and panels is part of the game yet, but the seasons.
 #include "ui/LaterFeatures.h"
+
+#include "smallgames/seasons/Festival.h"
+#include "smallgames/seasons/SeasonRules.h"
 
 namespace later {
 
@@ -9,7 +12,10 @@ void ClickGoldenCoin(engine::GameObject* /*go*/) {}
 
 const engine::AudioClip* DevilsEyeMusic() { return nullptr; }
 
-std::optional<int> RunningFestivalID() { return std::nullopt; }
+std::optional<int> RunningFestivalID() {
+  const Festival* open = seasons::OpenFestival();
+  return open ? std::optional<int>(open->Idx) : std::nullopt;
+}
 
 void EndChallenge() {}
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "WindowFixture.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/render/FrameDrawing.h"
 #include "platform/ui/RectTransform.h"
+#include "smallgames/core/SmallGameManager.h"
 #include "ui/UIControl.h"
 
 using namespace engine;
@@ -106,4 +108,30 @@ TEST_F(InWindow, OnMainTheHeroIsDrawnInTheFieldBandAndThePanelsCoverTheWorld) {
   EXPECT_EQ(std::find_if(panelFill, list.end(),
                          [](const render::DrawCommand& c) { return c.kind == render::DrawKind::Outline; }),
             list.end());
+}
+
+// A season's page in the window: the open button and the chain's buy button take
+// the mouse where they are drawn.
+TEST_F(InWindow, ASeasonPageOpensItsSeasonAndSellsItsChainUnderTheMouse) {
+  UserControl* user = LoadMain();
+  user->SData->Coins.insert_or_assign(CoinType::GoldenCoin, 1e6);
+  for (int i = 0; i < 3; ++i) Frame();
+  user->m_SmallGameManager->Christmas->OnClick();
+  Frame();
+  const std::string page = "UIControl/SmallGameView/GameChristmas/View";
+  const ui::Rect screen{0, 0, 1080, 1920};
+  for (const char* part : {"/ButtonOpen", "/BarThinBlue/GameObject/ButtonOpen", "/Upgrade", "/Upgrade2", "/FunctionText"})
+    EXPECT_TRUE(Contains(screen, ScreenRect(page + part))) << part;
+  Tap(ScreenCentre(page + "/ButtonOpen"));
+  Frame();
+  Frame();
+  EXPECT_EQ(user->SData->GetGameData(GameDataType::GameSeason), 9003);
+  Tap(ScreenCentre(page + "/BarThinBlue/GameObject/ButtonOpen"));
+  Frame();
+  Frame();
+  EXPECT_EQ(user->SData->BuffDatas.at(6402).S, InfoState::B);
+  if (const char* out = std::getenv("BRINDLEWICK_SEASON_SHOT")) {
+    std::string error;
+    Shot().SavePng(out, error);
+  }
 }

@@ -1,5 +1,6 @@
 #include "core/startup/GameScenes.h"
 
+#include "arcade/fifteen/FifteenPuzlzeScene.h"
 #include "arcade/twinballs/TwinBallsScene.h"
 #include "config/GameConfig.h"
 #include "core/FeelControl.h"
@@ -29,6 +30,7 @@ void RegisterGameScenes() {
   engine::SceneManager::Register(kNoviceGuideScene, BuildNoviceGuide);
   engine::SceneManager::Register(kTownScene, BuildTownScene);
   engine::SceneManager::Register(kDungeonsScene, BuildDungeonsScene);
+  engine::SceneManager::Register(kFifteenPuzlzeScene, BuildFifteenPuzlzeScene);
   engine::SceneManager::Register(Gyrolet::kTwinBallsScene, Gyrolet::BuildTwinBallsScene);
 }
 

@@ -122,7 +122,7 @@ void SavedData::CheckData() {
 }
 
 bool SavedData::CheckFestival(int id) {
-  const FestivalKeepRow* row = FindFestivalKeepRow(id);
+  const std::optional<FestivalKeepRow> row = FindFestivalKeepRow(id);
   if (!row) return false;
   if (row->IsNeverKept(id)) return false;
   const InheritData* node = InheritDatas.Get(row->KeepNode);
