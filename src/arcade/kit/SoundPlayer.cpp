@@ -1,6 +1,6 @@
 #include "arcade/kit/SoundPlayer.h"
 
-#include "arcade/kit/MainGameSound.h"
+#include "arcade/common/MainGameSound.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace arcadekit {
@@ -46,8 +46,16 @@ void SoundPlayer::StopMusic() {
   musicState = PlayingState::Stopped;
 }
 
-bool SoundPlayer::IsMusicOff() const { return MainGameMusicOff(); }
-bool SoundPlayer::IsSoundOff() const { return MainGameEffectsOff(); }
+// Off without the main game's player state.
+bool SoundPlayer::IsMusicOff() const {
+  const auto settings = arcade::ReadMainGameSound();
+  return !settings || settings->musicOff;
+}
+
+bool SoundPlayer::IsSoundOff() const {
+  const auto settings = arcade::ReadMainGameSound();
+  return !settings || settings->effectsOff;
+}
 
 bool SoundPlayer::StorePreference(const char* key, bool isOn) {
   const int before = engine::PlayerPrefs::GetInt(key, 1);
@@ -59,7 +67,7 @@ bool SoundPlayer::StorePreference(const char* key, bool isOn) {
 void SoundPlayer::Follow(engine::AudioSource* source, bool isOn) {
   if (!source) return;
   source->mute = !isOn;
-  if (auto volume = MainGameVolume()) source->SetVolume(*volume);
+  if (const auto settings = arcade::ReadMainGameSound()) source->SetVolume(settings->volume);
 }
 
 void SoundPlayer::SetMusicOn(bool isOn) {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "arcade/common/ArcadeExit.h"
 #include "arcade/twinballs/CoinManager.h"
 #include "arcade/twinballs/GameManager.h"
 #include "arcade/twinballs/ScoreManager.h"
 #include "arcade/twinballs/SoundManager.h"
 #include "arcade/twinballs/Utilities.h"
 #include "core/state/UserControl.h"
-#include "toolkit/ToolsManager.h"
 #include "toolkit/Widgets.h"
 
 namespace Gyrolet {
@@ -30,9 +30,7 @@ void UIManager::EndGame() {
 }
 
 void UIManager::RestartGame() {
-  if (!UserControl::Instance) return;
-  UserControl::Instance->SetTwinBallsScore(ScoreManager::Instance ? ScoreManager::Instance->Score : 0);
-  ToolsManager::LoadScene("Main");
+  arcade::ReportScoreAndLeave(&UserControl::SetTwinBallsScore, ScoreManager::Instance ? ScoreManager::Instance->Score : 0);
 }
 
 void UIManager::ShowCharacterSelectionScene() {
