@@ -16,7 +16,8 @@ Viewport SceneRenderer::viewport() const {
 
 void SceneRenderer::Draw() {
   DrawFrame(list_);
-  painter_.Paint(list_, viewport());
+  const Camera* main = Camera::main();
+  painter_.Paint(list_, viewport(), main ? main->backgroundColor : Painter::kBackground);
 }
 
 bool SceneRenderer::DrawCamera(const Camera& camera, RenderTexture& texture) {

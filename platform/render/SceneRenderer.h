@@ -19,7 +19,8 @@ class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), painter_(renderer, fonts) {}
 
-  // Draws the tree as it stands (shown at the renderer's next present).
+  // Draws the tree as it stands over the main camera's background (shown at the
+  // renderer's next present).
   void Draw();
   // The pixels the last Draw left in the output.
   FrameImage Capture() const;

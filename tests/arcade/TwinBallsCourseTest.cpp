@@ -287,5 +287,52 @@ TEST_F(TwinBallsCourse, TrailsLightUpInThePairsColourAndCoinsSpinAndBob) {
   EXPECT_GT(coin->transform().eulerAngles().y, 0) << "turning about the up axis";
 }
 
+TEST_F(TwinBallsCourse, TheOperationsTheFlowNeverCallsDoWhatTheySay) {
+  Course(kOpen, {kOpen});
+  Load();
+  runner.RunFor(0.2);
+  // Coins on the spots, each by the game manager's chance (0.1), once per obstacle.
+  ObstacleController& first = *Obstacles()[0]->GetComponent<ObstacleController>();
+  for (float x : {-2.0f, 0.0f, 2.0f}) {
+    GameObject* spot = GameObject::Create("Spot", Obstacles()[0]);
+    spot->transform().localPosition = {x, 1, 0};
+    first.coinPositionList.push_back(spot->handle());
+  }
+  engine::Random::ScriptFloats({0.1f, 0.5f, 0.05f});
+  first.ProcessSpawnerCoins();
+  first.ProcessSpawnerCoins();
+  std::vector<float> coins;
+  for (GameObject* root : engine::SceneManager::RootObjects())
+    if (root->name() == "Coin") coins.push_back(root->transform().position().x);
+  EXPECT_EQ(coins, (std::vector<float>{-2, 2}));
+
+  // A coin flies up and into the wallet's object.
+  GameObject* coin = engine::Instantiate(CoinTemplate(), {50, 5, 0}, engine::Quaternion::Identity());  // clear of the clean-up
+  runner.Step();
+  coin->GetComponent<CoinController>()->GoUp();
+  runner.RunFor(0.6);
+  EXPECT_FALSE(coin->activeSelf());
+  EXPECT_EQ(coin->parent(), &CoinManager::Instance->gameObject());
+  EXPECT_EQ(coin->transform().position(), (engine::Vector3{}));
+
+  // The camera shakes about where it stands and comes back; it jumps onto the pair.
+  CameraController& camera = *CameraController::Instance;
+  const engine::Vector3 stands = camera.transform().position();
+  camera.ShakeCamera();
+  runner.Step();
+  EXPECT_NE(camera.transform().position(), stands);
+  EXPECT_LE(Distance(camera.transform().position(), stands), camera.shakeAmount + 1e-4f);
+  runner.RunFor(0.5);  // 0.1 of shake, lowered by 0.3 a second: a third of a second
+  EXPECT_EQ(camera.transform().position(), stands);
+  Pair()->transform().SetPosition({-1.63f, -30, 0});
+  camera.FixPosition();
+  EXPECT_EQ(camera.transform().position(), Pair()->transform().position() + camera.originalDistance);
+
+  Flow().HidePlayer();
+  EXPECT_FALSE(Pair()->gameObject().activeSelf());
+  Flow().ShowPlayer();
+  EXPECT_TRUE(Pair()->gameObject().activeSelf());
+}
+
 }  // namespace
 }  // namespace Gyrolet
