@@ -12,6 +12,7 @@ constexpr int kChildrenDay = 10007;
 constexpr int kWorldHealthDay = 10009;
 constexpr int kHalloween = 9006;
 constexpr int kEaster = 9004;
+constexpr int kElectronicFestival = 10012;
 
 // Per species: the seasons every kill rolls, then those of forms 1, 2 and 3 (0: none).
 struct SpeciesRolls {
@@ -83,3 +84,5 @@ void RollKillSeasons(int id, int idx) { RollSeasons(KillSeasons(id, idx)); }
 void RollMimicTideSeasons() { RollSeasons({kWorldHealthDay, 10018}); }
 
 void RollMimicBreakSeasons() { RollSeasons({kHalloween, kEaster, 10023}); }
+
+void RollGoldenKeySeasons() { RollSeasons({kElectronicFestival, 10020}); }

@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
+#include "smallgames/seasons/SeasonRules.h"
 #include "smallgames/seasons/SeasonsFixture.h"
 #include "ui/ActivityView.h"
-#include "ui/LaterFeatures.h"
 
 namespace {
 
@@ -37,11 +38,17 @@ TEST_F(SeasonLifecycleTest, TheRegistryHoldsTheFortySeasonsInItsOrder) {
   EXPECT_EQ(seen.size(), 40u);
 }
 
+// The golden-coin icon number of the open season, none when no season is open.
+std::optional<int> OpenSeasonIcon() {
+  const Festival* open = seasons::OpenFestival();
+  return open ? std::optional<int>(open->Idx) : std::nullopt;
+}
+
 TEST_F(SeasonLifecycleTest, WhichSeasonIsOpenComesFromTheSave) {
   EXPECT_EQ(OpenSeasonID(), 0) << "a fresh save";
   EXPECT_EQ(Games().Christmas->GetFestivalByID(), nullptr);
   EXPECT_EQ(OpenSeasons(), std::vector<int>{});
-  EXPECT_EQ(later::RunningFestivalID(), std::nullopt);
+  EXPECT_EQ(OpenSeasonIcon(), std::nullopt);
 
   struct Case {
     double slot;
@@ -60,13 +67,13 @@ TEST_F(SeasonLifecycleTest, WhichSeasonIsOpenComesFromTheSave) {
     if (c.open == 0) {
       EXPECT_EQ(row, nullptr) << c.slot;
       EXPECT_EQ(OpenSeasons(), std::vector<int>{}) << c.slot;
-      EXPECT_EQ(later::RunningFestivalID(), std::nullopt);
+      EXPECT_EQ(OpenSeasonIcon(), std::nullopt);
       continue;
     }
     ASSERT_NE(row, nullptr) << c.slot;
     EXPECT_EQ(row->Data, c.data) << c.slot;
     EXPECT_EQ(row->Idx, c.icon) << c.slot;
-    EXPECT_EQ(later::RunningFestivalID(), c.icon) << "the golden-coin icon of the open season";
+    EXPECT_EQ(OpenSeasonIcon(), c.icon) << "the golden-coin icon of the open season";
     EXPECT_EQ(OpenSeasons(), std::vector<int>{c.open}) << c.slot;
   }
   Save().GameDatas.erase(GameDataType::GameSeason);
