@@ -83,6 +83,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     error = std::string("the window does not open: ") + SDL_GetError();
     return nullptr;
   }
+  // The software renderer puts its pixels in the window without OpenGL too, so asking for
+  // it loads no GL driver (nor the driver's threads).
+  if (options.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = options.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0;
   parts->renderer = SDL_CreateRenderer(parts->window, -1, flags);
   if (!parts->renderer && !options.softwareRenderer) parts->renderer = SDL_CreateRenderer(parts->window, -1, SDL_RENDERER_SOFTWARE);
