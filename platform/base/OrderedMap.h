@@ -6,13 +6,18 @@
 // Entries live on the heap, so references and pointers to values stay valid while
 // other entries are added or removed. Lookup by key is hashed; lookup by position
 // is constant time; removal is linear in the size.
+//
+// The key index is an open-addressing table of entry positions (with each key's
+// hash), so a key is stored once, in its entry, and adding an entry allocates
+// only the entry itself (and the table's growth, which reserve avoids).
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,38 +67,48 @@ class OrderedMap {
   OrderedMap& operator=(const OrderedMap& other) {
     if (this == &other) return *this;
     clear();
+    reserve(other.size());
     for (const auto& [k, v] : other) emplace(k, v);
     return *this;
   }
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
-  void clear() { entries_.clear(); index_.clear(); }
+  void clear() {
+    entries_.clear();
+    slots_.clear();
+  }
 
   iterator begin() { return iterator(entries_.begin()); }
   iterator end() { return iterator(entries_.end()); }
   const_iterator begin() const { return const_iterator(entries_.begin()); }
   const_iterator end() const { return const_iterator(entries_.end()); }
 
-  bool contains(const K& key) const { return index_.count(key) != 0; }
+  // Makes room for count entries in all, so that adding them does not grow the index.
+  void reserve(std::size_t count) {
+    entries_.reserve(count);
+    if (SlotsFor(count) > slots_.size()) Rehash(SlotsFor(count));
+  }
+
+  bool contains(const K& key) const { return Position(key) != kNone; }
 
   iterator find(const K& key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? end() : iterator(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    const std::size_t pos = Position(key);
+    return pos == kNone ? end() : iterator(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
   }
   const_iterator find(const K& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? end() : const_iterator(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    const std::size_t pos = Position(key);
+    return pos == kNone ? end() : const_iterator(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
   }
 
   // The value under key, or null.
   V* Get(const K& key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second]->second;
+    const std::size_t pos = Position(key);
+    return pos == kNone ? nullptr : &entries_[pos]->second;
   }
   const V* Get(const K& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second]->second;
+    const std::size_t pos = Position(key);
+    return pos == kNone ? nullptr : &entries_[pos]->second;
   }
 
   V& at(const K& key) {
@@ -116,10 +131,13 @@ class OrderedMap {
   // Inserts at the end when the key is new; otherwise leaves the map unchanged.
   template <class... Args>
   std::pair<iterator, bool> emplace(const K& key, Args&&... args) {
-    if (auto it = find(key); it != end()) return {it, false};
-    index_.emplace(key, entries_.size());
+    const std::uint32_t hash = Hash(key);
+    if (const std::size_t pos = Position(key, hash); pos != kNone)
+      return {iterator(entries_.begin() + static_cast<std::ptrdiff_t>(pos)), false};
+    if (SlotsFor(entries_.size() + 1) > slots_.size()) Rehash(SlotsFor(entries_.size() + 1));
     entries_.push_back(std::make_unique<value_type>(std::piecewise_construct, std::forward_as_tuple(key),
                                                     std::forward_as_tuple(std::forward<Args>(args)...)));
+    Place({static_cast<std::uint32_t>(entries_.size()), hash});
     return {iterator(entries_.end() - 1), true};
   }
 
@@ -142,12 +160,10 @@ class OrderedMap {
   }
 
   bool erase(const K& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    std::size_t pos = it->second;
-    index_.erase(it);
+    const std::size_t pos = Position(key);
+    if (pos == kNone) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-    for (std::size_t i = pos; i < entries_.size(); ++i) index_[entries_[i]->first] = i;
+    Rehash(slots_.size());  // the positions after it moved
     return true;
   }
 
@@ -161,13 +177,54 @@ class OrderedMap {
 
   // Position of key in insertion order, or -1.
   std::ptrdiff_t IndexOf(const K& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+    const std::size_t pos = Position(key);
+    return pos == kNone ? -1 : static_cast<std::ptrdiff_t>(pos);
   }
 
  private:
+  // A slot of the index: the entry's position + 1 (0 for a free slot) and its key's hash.
+  struct Slot {
+    std::uint32_t entry = 0;
+    std::uint32_t hash = 0;
+  };
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  static std::uint32_t Hash(const K& key) {
+    // Spread the bits (std::hash of an integer is the integer itself).
+    const std::uint64_t mixed = static_cast<std::uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::uint32_t>(mixed >> 32);
+  }
+  // A power of two that keeps the index at most half full.
+  static std::size_t SlotsFor(std::size_t count) {
+    std::size_t slots = 8;
+    while (slots < 2 * count) slots *= 2;
+    return slots;
+  }
+
+  std::size_t Position(const K& key) const { return slots_.empty() ? kNone : Position(key, Hash(key)); }
+  std::size_t Position(const K& key, std::uint32_t hash) const {
+    if (slots_.empty()) return kNone;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.entry == 0) return kNone;
+      if (slot.hash == hash && entries_[slot.entry - 1]->first == key) return slot.entry - 1;
+    }
+  }
+  void Place(Slot slot) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = slot.hash & mask;
+    while (slots_[i].entry != 0) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
+  void Rehash(std::size_t slotCount) {
+    slots_.assign(slotCount, Slot{});
+    for (std::size_t pos = 0; pos < entries_.size(); ++pos)
+      Place({static_cast<std::uint32_t>(pos + 1), Hash(entries_[pos]->first)});
+  }
+
   std::vector<std::unique_ptr<value_type>> entries_;
-  std::unordered_map<K, std::size_t> index_;
+  std::vector<Slot> slots_;
 };
 
 }  // namespace engine

@@ -10,10 +10,15 @@
 #include <string>
 #include <string_view>
 
+// While set, hears every text ParseTableNumber reads (the table-build benchmark
+// collects the texts of one build so).
+inline void (*TableNumberListener)(std::string_view text) = nullptr;
+
 // The number a table text stands for; a text that is not a number ("nan" and
 // "inf" included) is a content error and throws, so a broken row cannot slip
 // into a table.
 inline double ParseTableNumber(std::string_view text) {
+  if (TableNumberListener) TableNumberListener(text);
   const auto first = text.find_first_not_of(" \t");
   const auto last = text.find_last_not_of(" \t");
   if (first == std::string_view::npos) throw std::invalid_argument("table number is empty");
