@@ -3,19 +3,23 @@
 // map of the save is one of these: table order is the order of play, and the save
 // writes its maps in the order their entries were added.
 //
-// Entries live on the heap, so references and pointers to values stay valid while
+// Entries never move, so references and pointers to values stay valid while
 // other entries are added or removed. Lookup by key is hashed; lookup by position
 // is constant time; removal is linear in the size.
 //
-// The key index is an open-addressing table of entry positions (with each key's
-// hash), so a key is stored once, in its entry, and adding an entry allocates
-// only the entry itself (and the table's growth, which reserve avoids).
+// Storage: entries are built in blocks of places that the map allocates as it
+// grows (each block twice the one before, or as reserve asks), and a removed
+// entry's place is reused; the order is a list of the entries' addresses. The key
+// index is an open-addressing table of positions in that list (with each key's
+// hash), so a key is stored once, in its entry. Adding an entry allocates nothing
+// once the map has room (reserve makes the room at once).
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -30,9 +34,9 @@ class OrderedMap {
 
   template <bool Const>
   class Iter {
-    using Entry = std::unique_ptr<std::pair<const K, V>>;
-    using Base = std::conditional_t<Const, typename std::vector<Entry>::const_iterator,
-                                    typename std::vector<Entry>::iterator>;
+    using Entry = std::pair<const K, V>;
+    using Base = std::conditional_t<Const, typename std::vector<Entry*>::const_iterator,
+                                    typename std::vector<Entry*>::iterator>;
     Base it_;
 
    public:
@@ -48,7 +52,7 @@ class OrderedMap {
     Iter(const Iter<false>& other) : it_(other.base()) {}
     Base base() const { return it_; }
     reference operator*() const { return **it_; }
-    pointer operator->() const { return it_->get(); }
+    pointer operator->() const { return *it_; }
     Iter& operator++() { ++it_; return *this; }
     Iter operator++(int) { Iter t = *this; ++it_; return t; }
     Iter& operator--() { --it_; return *this; }
@@ -62,8 +66,14 @@ class OrderedMap {
 
   OrderedMap() = default;
   OrderedMap(const OrderedMap& other) { *this = other; }
-  OrderedMap(OrderedMap&&) noexcept = default;
-  OrderedMap& operator=(OrderedMap&&) noexcept = default;
+  OrderedMap(OrderedMap&& other) noexcept { TakeFrom(other); }
+  OrderedMap& operator=(OrderedMap&& other) noexcept {
+    if (this != &other) {
+      clear();
+      TakeFrom(other);
+    }
+    return *this;
+  }
   OrderedMap& operator=(const OrderedMap& other) {
     if (this == &other) return *this;
     clear();
@@ -71,44 +81,51 @@ class OrderedMap {
     for (const auto& [k, v] : other) emplace(k, v);
     return *this;
   }
+  ~OrderedMap() { DestroyEntries(); }
 
-  std::size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
+  std::size_t size() const { return order_.size(); }
+  bool empty() const { return order_.empty(); }
   void clear() {
-    entries_.clear();
+    DestroyEntries();
+    order_.clear();
     slots_.clear();
+    blocks_.clear();
+    free_.clear();
+    unusedInBlock_ = 0;
   }
 
-  iterator begin() { return iterator(entries_.begin()); }
-  iterator end() { return iterator(entries_.end()); }
-  const_iterator begin() const { return const_iterator(entries_.begin()); }
-  const_iterator end() const { return const_iterator(entries_.end()); }
-
-  // Makes room for count entries in all, so that adding them does not grow the index.
+  // Makes room for count entries in all, so that adding them allocates nothing.
   void reserve(std::size_t count) {
-    entries_.reserve(count);
+    order_.reserve(count);
     if (SlotsFor(count) > slots_.size()) Rehash(SlotsFor(count));
+    const std::size_t room = free_.size() + unusedInBlock_;
+    if (count > order_.size() + room) AddBlock(count - order_.size() - room);
   }
+
+  iterator begin() { return iterator(order_.begin()); }
+  iterator end() { return iterator(order_.end()); }
+  const_iterator begin() const { return const_iterator(order_.begin()); }
+  const_iterator end() const { return const_iterator(order_.end()); }
 
   bool contains(const K& key) const { return Position(key) != kNone; }
 
   iterator find(const K& key) {
     const std::size_t pos = Position(key);
-    return pos == kNone ? end() : iterator(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
+    return pos == kNone ? end() : iterator(order_.begin() + static_cast<std::ptrdiff_t>(pos));
   }
   const_iterator find(const K& key) const {
     const std::size_t pos = Position(key);
-    return pos == kNone ? end() : const_iterator(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
+    return pos == kNone ? end() : const_iterator(order_.begin() + static_cast<std::ptrdiff_t>(pos));
   }
 
   // The value under key, or null.
   V* Get(const K& key) {
     const std::size_t pos = Position(key);
-    return pos == kNone ? nullptr : &entries_[pos]->second;
+    return pos == kNone ? nullptr : &order_[pos]->second;
   }
   const V* Get(const K& key) const {
     const std::size_t pos = Position(key);
-    return pos == kNone ? nullptr : &entries_[pos]->second;
+    return pos == kNone ? nullptr : &order_[pos]->second;
   }
 
   V& at(const K& key) {
@@ -133,12 +150,21 @@ class OrderedMap {
   std::pair<iterator, bool> emplace(const K& key, Args&&... args) {
     const std::uint32_t hash = Hash(key);
     if (const std::size_t pos = Position(key, hash); pos != kNone)
-      return {iterator(entries_.begin() + static_cast<std::ptrdiff_t>(pos)), false};
-    if (SlotsFor(entries_.size() + 1) > slots_.size()) Rehash(SlotsFor(entries_.size() + 1));
-    entries_.push_back(std::make_unique<value_type>(std::piecewise_construct, std::forward_as_tuple(key),
-                                                    std::forward_as_tuple(std::forward<Args>(args)...)));
-    Place({static_cast<std::uint32_t>(entries_.size()), hash});
-    return {iterator(entries_.end() - 1), true};
+      return {iterator(order_.begin() + static_cast<std::ptrdiff_t>(pos)), false};
+    if (SlotsFor(order_.size() + 1) > slots_.size()) Rehash(SlotsFor(order_.size() + 1));
+    if (order_.size() == order_.capacity()) order_.reserve(2 * order_.size() + kFirstBlock);
+    void* place = TakePlace();
+    value_type* entry;
+    try {
+      entry = ::new (place) value_type(std::piecewise_construct, std::forward_as_tuple(key),
+                                       std::forward_as_tuple(std::forward<Args>(args)...));
+    } catch (...) {
+      free_.push_back(place);
+      throw;
+    }
+    order_.push_back(entry);
+    Place({static_cast<std::uint32_t>(order_.size()), hash});
+    return {iterator(order_.end() - 1), true};
   }
 
   // Replaces the value in place when the key exists, else appends.
@@ -162,17 +188,20 @@ class OrderedMap {
   bool erase(const K& key) {
     const std::size_t pos = Position(key);
     if (pos == kNone) return false;
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
+    value_type* entry = order_[pos];
+    order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(pos));
+    entry->~value_type();
+    free_.push_back(entry);
     Rehash(slots_.size());  // the positions after it moved
     return true;
   }
 
   // Entry by position in insertion order, or null outside 0 .. size - 1.
   value_type* AtIndex(std::ptrdiff_t pos) {
-    return pos < 0 || static_cast<std::size_t>(pos) >= entries_.size() ? nullptr : entries_[static_cast<std::size_t>(pos)].get();
+    return pos < 0 || static_cast<std::size_t>(pos) >= order_.size() ? nullptr : order_[static_cast<std::size_t>(pos)];
   }
   const value_type* AtIndex(std::ptrdiff_t pos) const {
-    return pos < 0 || static_cast<std::size_t>(pos) >= entries_.size() ? nullptr : entries_[static_cast<std::size_t>(pos)].get();
+    return pos < 0 || static_cast<std::size_t>(pos) >= order_.size() ? nullptr : order_[static_cast<std::size_t>(pos)];
   }
 
   // Position of key in insertion order, or -1.
@@ -182,12 +211,17 @@ class OrderedMap {
   }
 
  private:
+  // Raw room for one entry.
+  struct Storage {
+    alignas(value_type) std::byte bytes[sizeof(value_type)];
+  };
   // A slot of the index: the entry's position + 1 (0 for a free slot) and its key's hash.
   struct Slot {
     std::uint32_t entry = 0;
     std::uint32_t hash = 0;
   };
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kFirstBlock = 4;
 
   static std::uint32_t Hash(const K& key) {
     // Spread the bits (std::hash of an integer is the integer itself).
@@ -208,7 +242,7 @@ class OrderedMap {
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];
       if (slot.entry == 0) return kNone;
-      if (slot.hash == hash && entries_[slot.entry - 1]->first == key) return slot.entry - 1;
+      if (slot.hash == hash && order_[slot.entry - 1]->first == key) return slot.entry - 1;
     }
   }
   void Place(Slot slot) {
@@ -219,12 +253,49 @@ class OrderedMap {
   }
   void Rehash(std::size_t slotCount) {
     slots_.assign(slotCount, Slot{});
-    for (std::size_t pos = 0; pos < entries_.size(); ++pos)
-      Place({static_cast<std::uint32_t>(pos + 1), Hash(entries_[pos]->first)});
+    for (std::size_t pos = 0; pos < order_.size(); ++pos)
+      Place({static_cast<std::uint32_t>(pos + 1), Hash(order_[pos]->first)});
   }
 
-  std::vector<std::unique_ptr<value_type>> entries_;
+  // A block of count places after the others; what the last block had left is
+  // kept among the free places.
+  void AddBlock(std::size_t count) {
+    for (; unusedInBlock_ > 0; --unusedInBlock_)
+      free_.push_back(&blocks_.back().first[blocks_.back().second - unusedInBlock_]);
+    blocks_.emplace_back(std::make_unique_for_overwrite<Storage[]>(count), count);
+    unusedInBlock_ = count;
+  }
+  void* TakePlace() {
+    if (!free_.empty()) {
+      void* place = free_.back();
+      free_.pop_back();
+      return place;
+    }
+    if (unusedInBlock_ == 0) AddBlock(blocks_.empty() ? kFirstBlock : 2 * blocks_.back().second);
+    Storage& place = blocks_.back().first[blocks_.back().second - unusedInBlock_];
+    --unusedInBlock_;
+    return &place;
+  }
+  void DestroyEntries() {
+    for (value_type* entry : order_) entry->~value_type();
+  }
+  void TakeFrom(OrderedMap& other) {
+    order_ = std::move(other.order_);
+    slots_ = std::move(other.slots_);
+    blocks_ = std::move(other.blocks_);
+    free_ = std::move(other.free_);
+    unusedInBlock_ = std::exchange(other.unusedInBlock_, 0);
+    other.order_.clear();
+    other.slots_.clear();
+    other.blocks_.clear();
+    other.free_.clear();
+  }
+
+  std::vector<value_type*> order_;
   std::vector<Slot> slots_;
+  std::vector<std::pair<std::unique_ptr<Storage[]>, std::size_t>> blocks_;
+  std::vector<void*> free_;
+  std::size_t unusedInBlock_ = 0;
 };
 
 }  // namespace engine

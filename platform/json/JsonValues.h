@@ -87,9 +87,9 @@ void WriteMap(JsonWriter& writer, const OrderedMap<K, V>& map) {
       writer.BeginArray();
       for (const auto& [key, value] : map) {
         writer.BeginObject();
-        writer.Name("Key");
+        writer.QuotedName(R"("Key":)");
         writer.Int(key);
-        writer.Name("Value");
+        writer.QuotedName(R"("Value":)");
         WriteValue(writer, value);
         writer.EndObject();
       }
@@ -112,7 +112,7 @@ void WriteRecord(JsonWriter& writer, const T& record) {
   writer.BeginObject();
   std::apply(
       [&](const auto&... field) {
-        ((writer.Name(field.name), WriteValue(writer, record.*field.member)), ...);
+        ((writer.QuotedName(field.quotedName), WriteValue(writer, record.*field.member)), ...);
       },
       Members<T>::list);
   writer.EndObject();
@@ -140,7 +140,7 @@ void WriteValue(JsonWriter& writer, const T& value) {
     if (name.empty())
       writer.Int(EnumInt(value));
     else
-      writer.String(name);
+      writer.PlainString(name);
   } else if constexpr (IsOrderedMap<T>) {
     WriteMap(writer, value);
   } else if constexpr (Described<T>) {
@@ -335,9 +335,15 @@ bool ReadValue(JsonReader& reader, T& value) {
 
 template <class T>
 std::string ToJson(const T& value, Layout layout) {
+  // Documents of one type come in much the same size: the text starts with room
+  // for the last one of its layout, so that it does not grow piece by piece.
+  static thread_local std::size_t lastSize[2] = {};
+  std::size_t& expected = lastSize[layout == Layout::Pretty];
   std::string text;
+  text.reserve(expected + expected / 8);
   JsonWriter writer(text, layout);
   WriteValue(writer, value);
+  expected = text.size();
   return text;
 }
 

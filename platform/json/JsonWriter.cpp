@@ -11,24 +11,8 @@ constexpr std::size_t kIndent = 4;
 }
 
 void JsonWriter::NewLine() {
-  if (!pretty_) return;
   out_ += '\n';
   out_.append(open_.size() * kIndent, ' ');
-}
-
-void JsonWriter::BeforeValue() {
-  if (afterName_) {
-    afterName_ = false;
-    return;
-  }
-  if (!open_.empty()) StartItem();
-}
-
-void JsonWriter::StartItem() {
-  Open& owner = open_.back();
-  if (owner.used) out_ += ',';
-  owner.used = true;
-  NewLine();
 }
 
 void JsonWriter::Name(std::string_view name) {
@@ -61,11 +45,9 @@ void JsonWriter::BeginArray() {
 void JsonWriter::EndObject() {
   const bool used = open_.back().used;
   open_.pop_back();
-  if (used) {
+  if (pretty_) {
+    if (!used) out_ += '\n';  // an empty object holds an empty line
     NewLine();
-  } else if (pretty_) {
-    out_ += "\n\n";
-    out_.append(open_.size() * kIndent, ' ');
   }
   out_ += '}';
 }
@@ -73,7 +55,7 @@ void JsonWriter::EndObject() {
 void JsonWriter::EndArray() {
   const bool used = open_.back().used;
   open_.pop_back();
-  if (used) NewLine();
+  if (used && pretty_) NewLine();
   out_ += ']';
 }
 

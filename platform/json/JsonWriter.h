@@ -32,6 +32,14 @@ class JsonWriter {
   void Name(std::string_view name);
   // Starts a member whose name is free text (a text map key): escaped like a string.
   void EscapedName(std::string_view name);
+  // Starts a member from its name as the member lists hold it: between quotes,
+  // with the colon ("\"Level\":").
+  void QuotedName(std::string_view quotedName) {
+    StartItem();
+    out_.append(quotedName);
+    if (pretty_) out_ += ' ';
+    afterName_ = true;
+  }
 
   void Null();
   void Bool(bool value);
@@ -39,12 +47,30 @@ class JsonWriter {
   void Double(double value);
   void Float(float value);
   void String(std::string_view value);
+  // A text that needs no escape (an enumeration member's name: letters, digits, '_').
+  void PlainString(std::string_view value) {
+    BeforeValue();
+    out_ += '"';
+    out_.append(value);
+    out_ += '"';
+  }
 
  private:
   // Before a value: in an array, the separator and line of a new element.
-  void BeforeValue();
+  void BeforeValue() {
+    if (afterName_) {
+      afterName_ = false;
+      return;
+    }
+    if (!open_.empty()) StartItem();
+  }
   // The separator and line of a new member or element of the open bracket.
-  void StartItem();
+  void StartItem() {
+    Open& owner = open_.back();
+    if (owner.used) out_ += ',';
+    owner.used = true;
+    if (pretty_) NewLine();
+  }
   void NewLine();
 
   std::string& out_;
