@@ -9,10 +9,11 @@
 //
 // Storage: entries are built in blocks of places that the map allocates as it
 // grows (each block twice the one before, or as reserve asks), and a removed
-// entry's place is reused; the order is a list of the entries' addresses. The key
-// index is an open-addressing table of positions in that list (with each key's
-// hash), so a key is stored once, in its entry. Adding an entry allocates nothing
-// once the map has room (reserve makes the room at once).
+// entry's place is reused; the order is a list of the entries' addresses. A map of
+// a few entries is searched entry by entry; a larger one has a key index, an
+// open-addressing table of positions in that list (with each key's hash), so a
+// key is stored once, in its entry. Adding an entry allocates nothing once the
+// map has room (reserve makes the room at once).
 
 #include <cstddef>
 #include <cstdint>
@@ -97,7 +98,7 @@ class OrderedMap {
   // Makes room for count entries in all, so that adding them allocates nothing.
   void reserve(std::size_t count) {
     order_.reserve(count);
-    if (SlotsFor(count) > slots_.size()) Rehash(SlotsFor(count));
+    if (count > kScanned && SlotsFor(count) > slots_.size()) Rehash(SlotsFor(count));
     const std::size_t room = free_.size() + unusedInBlock_;
     if (count > order_.size() + room) AddBlock(count - order_.size() - room);
   }
@@ -148,10 +149,9 @@ class OrderedMap {
   // Inserts at the end when the key is new; otherwise leaves the map unchanged.
   template <class... Args>
   std::pair<iterator, bool> emplace(const K& key, Args&&... args) {
-    const std::uint32_t hash = Hash(key);
-    if (const std::size_t pos = Position(key, hash); pos != kNone)
+    const std::uint32_t hash = Indexed() ? Hash(key) : 0;
+    if (const std::size_t pos = Indexed() ? Position(key, hash) : Scan(key); pos != kNone)
       return {iterator(order_.begin() + static_cast<std::ptrdiff_t>(pos)), false};
-    if (SlotsFor(order_.size() + 1) > slots_.size()) Rehash(SlotsFor(order_.size() + 1));
     if (order_.size() == order_.capacity()) order_.reserve(2 * order_.size() + kFirstBlock);
     void* place = TakePlace();
     value_type* entry;
@@ -163,7 +163,10 @@ class OrderedMap {
       throw;
     }
     order_.push_back(entry);
-    Place({static_cast<std::uint32_t>(order_.size()), hash});
+    if (Indexed() && SlotsFor(order_.size()) <= slots_.size())
+      Place({static_cast<std::uint32_t>(order_.size()), hash});
+    else if (Indexed() || order_.size() > kScanned)
+      Rehash(SlotsFor(order_.size()));
     return {iterator(order_.end() - 1), true};
   }
 
@@ -192,7 +195,7 @@ class OrderedMap {
     order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(pos));
     entry->~value_type();
     free_.push_back(entry);
-    Rehash(slots_.size());  // the positions after it moved
+    if (Indexed()) Rehash(slots_.size());  // the positions after it moved
     return true;
   }
 
@@ -221,7 +224,9 @@ class OrderedMap {
     std::uint32_t hash = 0;
   };
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  static constexpr std::size_t kFirstBlock = 4;
+  static constexpr std::size_t kFirstBlock = 2;
+  // Maps up to this size are searched entry by entry, without an index.
+  static constexpr std::size_t kScanned = 8;
 
   static std::uint32_t Hash(const K& key) {
     // Spread the bits (std::hash of an integer is the integer itself).
@@ -235,9 +240,15 @@ class OrderedMap {
     return slots;
   }
 
-  std::size_t Position(const K& key) const { return slots_.empty() ? kNone : Position(key, Hash(key)); }
+  bool Indexed() const { return !slots_.empty(); }
+  std::size_t Scan(const K& key) const {
+    for (std::size_t pos = 0; pos < order_.size(); ++pos)
+      if (order_[pos]->first == key) return pos;
+    return kNone;
+  }
+  std::size_t Position(const K& key) const { return Indexed() ? Position(key, Hash(key)) : Scan(key); }
+  // In the index, with the key's hash.
   std::size_t Position(const K& key, std::uint32_t hash) const {
-    if (slots_.empty()) return kNone;
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];

@@ -1,7 +1,5 @@
 #include "platform/json/JsonWriter.h"
 
-#include <charconv>
-
 #include "platform/json/JsonText.h"
 
 namespace engine::json {
@@ -30,35 +28,6 @@ void JsonWriter::EscapedName(std::string_view name) {
   afterName_ = true;
 }
 
-void JsonWriter::BeginObject() {
-  BeforeValue();
-  out_ += '{';
-  open_.push_back({false, false});
-}
-
-void JsonWriter::BeginArray() {
-  BeforeValue();
-  out_ += '[';
-  open_.push_back({true, false});
-}
-
-void JsonWriter::EndObject() {
-  const bool used = open_.back().used;
-  open_.pop_back();
-  if (pretty_) {
-    if (!used) out_ += '\n';  // an empty object holds an empty line
-    NewLine();
-  }
-  out_ += '}';
-}
-
-void JsonWriter::EndArray() {
-  const bool used = open_.back().used;
-  open_.pop_back();
-  if (used && pretty_) NewLine();
-  out_ += ']';
-}
-
 void JsonWriter::Null() {
   BeforeValue();
   out_ += "null";
@@ -67,12 +36,6 @@ void JsonWriter::Null() {
 void JsonWriter::Bool(bool value) {
   BeforeValue();
   out_ += value ? "true" : "false";
-}
-
-void JsonWriter::Int(std::int64_t value) {
-  BeforeValue();
-  char text[24];
-  out_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 void JsonWriter::Double(double value) {

@@ -10,6 +10,7 @@
 //   their own spaces).
 // Numbers and strings follow the dialect's rules (JsonText.h).
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,12 +22,14 @@ enum class Layout { Pretty, Compact };
 
 class JsonWriter {
  public:
-  JsonWriter(std::string& out, Layout layout) : out_(out), pretty_(layout == Layout::Pretty) {}
+  JsonWriter(std::string& out, Layout layout) : out_(out), pretty_(layout == Layout::Pretty) {
+    open_.reserve(kUsualDepth);
+  }
 
-  void BeginObject();
-  void EndObject();
-  void BeginArray();
-  void EndArray();
+  void BeginObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
   // Starts a member of the open object: separator, line, the name (written as
   // given, between quotes), then ": ". The member's value follows.
   void Name(std::string_view name);
@@ -43,7 +46,11 @@ class JsonWriter {
 
   void Null();
   void Bool(bool value);
-  void Int(std::int64_t value);
+  void Int(std::int64_t value) {
+    BeforeValue();
+    char text[24];
+    out_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+  }
   void Double(double value);
   void Float(float value);
   void String(std::string_view value);
@@ -66,21 +73,37 @@ class JsonWriter {
   }
   // The separator and line of a new member or element of the open bracket.
   void StartItem() {
-    Open& owner = open_.back();
+    Bracket& owner = open_.back();
     if (owner.used) out_ += ',';
     owner.used = true;
     if (pretty_) NewLine();
   }
+  void Open(char bracket) {
+    BeforeValue();
+    out_ += bracket;
+    open_.push_back({false});
+  }
+  void Close(char bracket) {
+    const bool used = open_.back().used;
+    open_.pop_back();
+    // In the pretty layout the bracket has a line of its own; an empty object
+    // holds an empty line, an empty array none.
+    if (pretty_ && (used || bracket == '}')) {
+      if (!used) out_ += '\n';
+      NewLine();
+    }
+    out_ += bracket;
+  }
   void NewLine();
 
+  static constexpr std::size_t kUsualDepth = 16;
   std::string& out_;
   const bool pretty_;
-  // One entry per open bracket: whether it holds anything yet, and whether it is an array.
-  struct Open {
-    bool array;
+  // One entry per open bracket: whether it holds anything yet.
+  struct Bracket {
     bool used;
   };
-  std::vector<Open> open_;
+  std::vector<Bracket> open_;
   bool afterName_ = false;
 };
 

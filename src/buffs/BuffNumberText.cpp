@@ -23,7 +23,7 @@ Decimal ParseDecimal(std::string_view text) {
   Decimal number;
   const auto e = text.find_first_of("Ee");
   const std::string_view mantissa = text.substr(0, e);
-  if (e != std::string_view::npos) number.exponent = std::stoi(std::string(text.substr(e + 1)));
+  if (e != std::string_view::npos) number.exponent = ExponentOf(text.substr(e + 1));
   for (char c : mantissa) {
     if (c == '.') {
       number.exponent -= static_cast<int>(mantissa.size() - mantissa.find('.') - 1);
@@ -59,6 +59,15 @@ std::string ToText(const Decimal& number) {
 
 }  // namespace
 
+int ExponentOf(std::string_view text) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  int exponent = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), exponent);
+  if (error != std::errc() || end != text.data() + text.size())
+    throw std::invalid_argument("not an exponent: \"" + std::string(text) + "\"");
+  return exponent;
+}
+
 std::string DecimalProduct(std::string_view a, std::string_view b) {
   const Decimal x = ParseDecimal(a);
   const Decimal y = ParseDecimal(b);
@@ -84,6 +93,17 @@ std::string Scientific(std::string_view mantissa, int exponent) {
   return text.append(mantissa).append("E+").append(digits, written.ptr);
 }
 
-std::string PercentFactor(int percent) { return DecimalProduct(std::to_string(100 + percent), "0.01"); }
+std::string PercentFactor(int percent) {
+  // (100 + percent) hundredths: the whole part, then the hundredths without a trailing zero.
+  const int hundredths = 100 + percent;
+  if (hundredths < 0) return DecimalProduct(std::to_string(hundredths), "0.01");
+  std::string text = std::to_string(hundredths / 100);
+  const int fraction = hundredths % 100;
+  if (fraction == 0) return text;
+  text += '.';
+  text += static_cast<char>('0' + fraction / 10);
+  if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+  return text;
+}
 
 }  // namespace buffs

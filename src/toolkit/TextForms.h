@@ -84,7 +84,7 @@ class TextForms {
  private:
   static std::uint32_t CountForms(std::string_view joined) {
     std::uint32_t count = 1;
-    for (char c : joined) count += c == kSeparator;
+    for (auto at = joined.find(kSeparator); at != std::string_view::npos; at = joined.find(kSeparator, at + 1)) ++count;
     return count;
   }
 
