@@ -150,34 +150,22 @@ class OrderedMap {
   template <class... Args>
   std::pair<iterator, bool> emplace(const K& key, Args&&... args) {
     const std::uint32_t hash = Indexed() ? Hash(key) : 0;
-    if (const std::size_t pos = Indexed() ? Position(key, hash) : Scan(key); pos != kNone)
+    if (const std::size_t pos = Find(key, hash); pos != kNone)
       return {iterator(order_.begin() + static_cast<std::ptrdiff_t>(pos)), false};
-    if (order_.size() == order_.capacity()) order_.reserve(2 * order_.size() + kFirstBlock);
-    void* place = TakePlace();
-    value_type* entry;
-    try {
-      entry = ::new (place) value_type(std::piecewise_construct, std::forward_as_tuple(key),
-                                       std::forward_as_tuple(std::forward<Args>(args)...));
-    } catch (...) {
-      free_.push_back(place);
-      throw;
-    }
-    order_.push_back(entry);
-    if (Indexed() && SlotsFor(order_.size()) <= slots_.size())
-      Place({static_cast<std::uint32_t>(order_.size()), hash});
-    else if (Indexed() || order_.size() > kScanned)
-      Rehash(SlotsFor(order_.size()));
+    Append(key, hash, std::forward<Args>(args)...);
     return {iterator(order_.end() - 1), true};
   }
 
   // Replaces the value in place when the key exists, else appends.
   template <class M>
   V& insert_or_assign(const K& key, M&& value) {
-    if (V* v = Get(key)) {
-      *v = std::forward<M>(value);
-      return *v;
+    const std::uint32_t hash = Indexed() ? Hash(key) : 0;
+    if (const std::size_t pos = Find(key, hash); pos != kNone) {
+      V& held = order_[pos]->second;
+      held = std::forward<M>(value);
+      return held;
     }
-    return emplace(key, std::forward<M>(value)).first->second;
+    return Append(key, hash, std::forward<M>(value)).second;
   }
 
   // Appends a new entry; a key given twice is a content error and throws.
@@ -241,6 +229,28 @@ class OrderedMap {
   }
 
   bool Indexed() const { return !slots_.empty(); }
+  // The position of key; hash is its hash when the map is indexed.
+  std::size_t Find(const K& key, std::uint32_t hash) const { return Indexed() ? Position(key, hash) : Scan(key); }
+  // A new entry at the end, for a key the map lacks.
+  template <class... Args>
+  value_type& Append(const K& key, std::uint32_t hash, Args&&... args) {
+    if (order_.size() == order_.capacity()) order_.reserve(2 * order_.size() + kFirstBlock);
+    void* place = TakePlace();
+    value_type* entry;
+    try {
+      entry = ::new (place) value_type(std::piecewise_construct, std::forward_as_tuple(key),
+                                       std::forward_as_tuple(std::forward<Args>(args)...));
+    } catch (...) {
+      free_.push_back(place);
+      throw;
+    }
+    order_.push_back(entry);
+    if (Indexed() && SlotsFor(order_.size()) <= slots_.size())
+      Place({static_cast<std::uint32_t>(order_.size()), hash});
+    else if (Indexed() || order_.size() > kScanned)
+      Rehash(SlotsFor(order_.size()));
+    return *entry;
+  }
   std::size_t Scan(const K& key) const {
     for (std::size_t pos = 0; pos < order_.size(); ++pos)
       if (order_[pos]->first == key) return pos;

@@ -47,18 +47,17 @@ std::string_view PathOf(const T& held) {
   return held.path();
 }
 
-// Adds the resource that make() builds in list unless path is registered:
+// Adds the resource that make() builds to list unless its path is registered:
 // then keeps the first entry, which must be of the same kind.
 template <class List, class Make>
-void Register(const std::string& path, ResourceKind kind, List& list, Make&& make) {
-  auto& index = TheStore().index;
-  if (auto it = index.find(path); it != index.end()) {
-    if (it->second.kind != kind)
-      throw std::logic_error("the resource '" + path + "' is already registered as another kind");
-    return;
-  }
+void Register(ResourceKind kind, List& list, Make&& make) {
   const auto& held = list.emplace_back(make());
-  index.emplace(PathOf(held), Held{kind, &held});
+  const auto [entry, added] = TheStore().index.try_emplace(PathOf(held), Held{kind, &held});
+  if (added) return;
+  const bool sameKind = entry->second.kind == kind;
+  list.pop_back();
+  if (!sameKind)
+    throw std::logic_error("the resource '" + std::string(entry->first) + "' is already registered as another kind");
 }
 
 const void* Load(std::string_view path, ResourceKind kind) {
@@ -71,20 +70,19 @@ const void* Load(std::string_view path, ResourceKind kind) {
 }  // namespace
 
 void Resources::RegisterSprite(std::string path) {
-  Register(path, ResourceKind::Sprite, TheStore().sprites, [&] { return Sprite(std::move(path)); });
+  Register(ResourceKind::Sprite, TheStore().sprites, [&] { return Sprite(std::move(path)); });
 }
 
 void Resources::RegisterAudioClip(std::string path, double lengthSeconds) {
-  Register(path, ResourceKind::AudioClip, TheStore().clips, [&] { return AudioClip(std::move(path), lengthSeconds); });
+  Register(ResourceKind::AudioClip, TheStore().clips, [&] { return AudioClip(std::move(path), lengthSeconds); });
 }
 
 void Resources::RegisterMaterial(std::string path) {
-  Register(path, ResourceKind::Material, TheStore().materials, [&] { return Material(std::move(path)); });
+  Register(ResourceKind::Material, TheStore().materials, [&] { return Material(std::move(path)); });
 }
 
 void Resources::RegisterTemplate(std::string path, ObjectBuilder builder) {
-  Register(path, ResourceKind::Template, TheStore().templates,
-           [&] { return Template{std::move(path), std::move(builder)}; });
+  Register(ResourceKind::Template, TheStore().templates, [&] { return Template{std::move(path), std::move(builder)}; });
 }
 
 const Sprite* Resources::LoadSprite(std::string_view path) {

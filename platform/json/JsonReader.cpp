@@ -75,13 +75,6 @@ bool JsonReader::SkipSpaceAndComments() {
   return true;
 }
 
-bool JsonReader::Enter(char open) {
-  if (Peek() == Token::Invalid || !At(open) || depth_ >= kMaxDepth) return false;
-  ++p_;
-  ++depth_;
-  return true;
-}
-
 bool JsonReader::ReadLiteral(std::string_view literal) {
   if (static_cast<std::size_t>(end_ - p_) < literal.size() || std::string_view(p_, literal.size()) != literal) return false;
   p_ += literal.size();
@@ -97,16 +90,23 @@ bool JsonReader::ReadBool(bool& value) {
   return false;
 }
 
-std::string_view JsonReader::NumberToken() {
-  const char* start = p_;
-  while (p_ < end_ && !EndsToken(*p_)) ++p_;
-  return {start, static_cast<std::size_t>(p_ - start)};
-}
-
 bool JsonReader::ReadNumber(Number& number) {
   if (Peek() != Token::Number) return false;
-  const std::string_view token = NumberToken();
-  const bool point = std::any_of(token.begin(), token.end(), [](char c) { return c == '.' || c == 'e' || c == 'E'; });
+  const char* start = p_;
+  // A plain integer of up to 18 digits (the usual number) is read as it is scanned.
+  const char* q = p_ + (*p_ == '-');
+  std::int64_t whole = 0;
+  const char* digitsEnd = q + std::min<std::ptrdiff_t>(end_ - q, 18);
+  for (; q < digitsEnd && *q >= '0' && *q <= '9'; ++q) whole = whole * 10 + (*q - '0');
+  if (q > start + (*start == '-') && (q == end_ || EndsToken(*q))) {
+    number.real = false;
+    number.integer = *start == '-' ? -whole : whole;
+    p_ = q;
+    return true;
+  }
+  bool point = false;
+  for (; p_ < end_ && !EndsToken(*p_); ++p_) point = point || *p_ == '.' || *p_ == 'e' || *p_ == 'E';
+  const std::string_view token(start, static_cast<std::size_t>(p_ - start));
   number.real = point || token == "NaN" || token == "Infinity" || token == "-Infinity";
   if (number.real) return ParseDouble(token, number.value);
   return ParseInteger(token, number.integer);
@@ -177,16 +177,7 @@ bool JsonReader::ReadString(std::string& value) {
   }
 }
 
-bool JsonReader::ReadName(std::string_view& name) {
-  if (!At('"')) return false;
-  const char* start = p_ + 1;
-  const char* q = start;
-  while (q < end_ && *q != '"' && *q != '\\') ++q;
-  if (q < end_ && *q == '"') {
-    name = {start, static_cast<std::size_t>(q - start)};
-    p_ = q + 1;
-    return true;
-  }
+bool JsonReader::ReadEscapedName(std::string_view& name) {
   std::string& kept = unescaped_.emplace_back();
   if (!ReadString(kept)) return false;
   name = kept;

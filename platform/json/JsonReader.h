@@ -44,6 +44,14 @@ class NameSet {
   std::unordered_set<std::string_view> many_;
 };
 
+// Whether two names are the same (names are short: compared in place).
+inline bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // The kinds of characters the reader tells apart, by byte.
 namespace chars {
 inline constexpr unsigned char kSpace = 1;     // whitespace
@@ -65,7 +73,7 @@ class JsonReader {
 
   // The kind of the next value, after whitespace and comments; Invalid for a
   // character that starts no value or a broken comment.
-  Token Peek() {
+  [[gnu::always_inline]] Token Peek() {
     if (!SkipSpace()) return Token::Invalid;
     if (p_ == end_) return Token::End;
     return TokenAt(*p_);
@@ -105,10 +113,17 @@ class JsonReader {
       default: return c >= '0' && c <= '9' ? Token::Number : Token::Invalid;
     }
   }
-  bool SkipSpace() { return (p_ < end_ && !chars::Is(*p_, chars::kSkipped)) || SkipSpaceAndComments(); }
+  [[gnu::always_inline]] bool SkipSpace() {
+    return (p_ < end_ && !chars::Is(*p_, chars::kSkipped)) || SkipSpaceAndComments();
+  }
   bool SkipSpaceAndComments();
   bool At(char c) const { return p_ < end_ && *p_ == c; }
-  bool Enter(char open);
+  bool Enter(char open) {
+    if (Peek() == Token::Invalid || !At(open) || depth_ >= kMaxDepth) return false;
+    ++p_;
+    ++depth_;
+    return true;
+  }
   // Takes the closing bracket, which must come next.
   bool Close(char close) {
     if (!At(close)) return false;
@@ -116,10 +131,21 @@ class JsonReader {
     --depth_;
     return true;
   }
-  bool ReadName(std::string_view& name);
+  // A name without escapes is viewed in the document; one with escapes goes
+  // through ReadEscapedName.
+  bool ReadName(std::string_view& name) {
+    if (!At('"')) return false;
+    const char* start = p_ + 1;
+    const char* q = start;
+    while (q < end_ && *q != '"' && *q != '\\') ++q;
+    if (q == end_ || *q != '"') return ReadEscapedName(name);
+    name = {start, static_cast<std::size_t>(q - start)};
+    p_ = q + 1;
+    return true;
+  }
+  bool ReadEscapedName(std::string_view& name);
   bool ReadEscape(std::string& out);
   bool ReadLiteral(std::string_view literal);
-  std::string_view NumberToken();
 
   const char* p_;
   const char* end_;

@@ -233,8 +233,8 @@ bool ReadEntry(JsonReader& reader, OrderedMap<K, V>& map) {
   bool hasValue = false;
   std::optional<NameSet> others;  // made only when the entry has other members
   const bool read = reader.ReadObject([&](std::string_view name) {
-    if (name == "Key") return !std::exchange(hasKey, true) && ReadValue(reader, key);
-    if (name == "Value") return !std::exchange(hasValue, true) && ReadValue(reader, value);
+    if (SameName(name, "Key")) return !std::exchange(hasKey, true) && ReadValue(reader, key);
+    if (SameName(name, "Value")) return !std::exchange(hasValue, true) && ReadValue(reader, value);
     if (!others) others.emplace();
     return others->Insert(name) && reader.Skip();
   });
@@ -282,8 +282,8 @@ bool ReadRecord(JsonReader& reader, T& record) {
   std::size_t next = 0;  // documents usually list the members in order
   return reader.ReadObject([&](std::string_view name) {
     std::size_t i = next;
-    if (i >= count || names[i] != name)
-      for (i = 0; i < count && names[i] != name;) ++i;
+    if (i >= count || !SameName(names[i], name))
+      for (i = 0; i < count && !SameName(names[i], name);) ++i;
     if (i == count) {
       if (!unknown) unknown.emplace();
       return unknown->Insert(name) && reader.Skip();
@@ -345,8 +345,10 @@ std::string ToJson(const T& value, Layout layout) {
   std::size_t& expected = lastSize[layout == Layout::Pretty];
   std::string text;
   text.reserve(expected + expected / 8);
-  JsonWriter writer(text, layout);
-  WriteValue(writer, value);
+  {
+    JsonWriter writer(text, layout);
+    WriteValue(writer, value);
+  }  // the writer cuts the text to what it wrote
   expected = text.size();
   return text;
 }

@@ -1,56 +1,67 @@
 #include "platform/json/JsonWriter.h"
 
+#include <algorithm>
+
 #include "platform/json/JsonText.h"
 
 namespace engine::json {
 
 namespace {
 constexpr std::size_t kIndent = 4;
+constexpr std::size_t kLeastRoom = 256;
+}  // namespace
+
+void JsonWriter::Grow(std::size_t n) {
+  // The room the text already has (reserved by the caller) is used first.
+  out_.resize(std::max({2 * out_.size(), used_ + n, kLeastRoom, out_.capacity()}));
 }
 
 void JsonWriter::NewLine() {
-  out_ += '\n';
-  out_.append(open_.size() * kIndent, ' ');
+  const std::size_t indent = open_.size() * kIndent;
+  char* at = Room(indent + 1);
+  at[0] = '\n';
+  std::memset(at + 1, ' ', indent);
+  used_ += indent + 1;
 }
 
 void JsonWriter::Name(std::string_view name) {
   StartItem();
-  out_ += '"';
-  out_.append(name);
-  out_ += pretty_ ? "\": " : "\":";
+  Put('"');
+  Put(name);
+  Put(pretty_ ? "\": " : "\":");
   afterName_ = true;
 }
 
 void JsonWriter::EscapedName(std::string_view name) {
   StartItem();
-  AppendString(out_, name);
-  out_ += pretty_ ? ": " : ":";
+  PutBy([&](std::string& out) { AppendString(out, name); });
+  Put(pretty_ ? ": " : ":");
   afterName_ = true;
 }
 
 void JsonWriter::Null() {
   BeforeValue();
-  out_ += "null";
+  Put("null");
 }
 
 void JsonWriter::Bool(bool value) {
   BeforeValue();
-  out_ += value ? "true" : "false";
+  Put(value ? "true" : "false");
 }
 
 void JsonWriter::Double(double value) {
   BeforeValue();
-  AppendDouble(out_, value);
+  PutBy([&](std::string& out) { AppendDouble(out, value); });
 }
 
 void JsonWriter::Float(float value) {
   BeforeValue();
-  AppendFloat(out_, value);
+  PutBy([&](std::string& out) { AppendFloat(out, value); });
 }
 
 void JsonWriter::String(std::string_view value) {
   BeforeValue();
-  AppendString(out_, value);
+  PutBy([&](std::string& out) { AppendString(out, value); });
 }
 
 }  // namespace engine::json

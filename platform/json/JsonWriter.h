@@ -9,9 +9,13 @@
 // - Compact: the same tokens with no whitespace between them (text values keep
 //   their own spaces).
 // Numbers and strings follow the dialect's rules (JsonText.h).
+//
+// While it writes, the text is longer than what is written (the room the next
+// tokens go into); the writer cuts it to what it wrote when it is destroyed.
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +26,12 @@ enum class Layout { Pretty, Compact };
 
 class JsonWriter {
  public:
-  JsonWriter(std::string& out, Layout layout) : out_(out), pretty_(layout == Layout::Pretty) {
+  JsonWriter(std::string& out, Layout layout) : out_(out), used_(out.size()), pretty_(layout == Layout::Pretty) {
     open_.reserve(kUsualDepth);
   }
+  ~JsonWriter() { out_.resize(used_); }
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
 
   void BeginObject() { Open('{'); }
   void EndObject() { Close('}'); }
@@ -39,8 +46,8 @@ class JsonWriter {
   // with the colon ("\"Level\":").
   void QuotedName(std::string_view quotedName) {
     StartItem();
-    out_.append(quotedName);
-    if (pretty_) out_ += ' ';
+    Put(quotedName);
+    if (pretty_) Put(' ');
     afterName_ = true;
   }
 
@@ -48,8 +55,8 @@ class JsonWriter {
   void Bool(bool value);
   void Int(std::int64_t value) {
     BeforeValue();
-    char text[24];
-    out_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    char* at = Room(kIntRoom);
+    used_ += static_cast<std::size_t>(std::to_chars(at, at + kIntRoom, value).ptr - at);
   }
   void Double(double value);
   void Float(float value);
@@ -57,12 +64,40 @@ class JsonWriter {
   // A text that needs no escape (an enumeration member's name: letters, digits, '_').
   void PlainString(std::string_view value) {
     BeforeValue();
-    out_ += '"';
-    out_.append(value);
-    out_ += '"';
+    char* at = Room(value.size() + 2);
+    at[0] = '"';
+    std::memcpy(at + 1, value.data(), value.size());
+    at[value.size() + 1] = '"';
+    used_ += value.size() + 2;
   }
 
  private:
+  static constexpr std::size_t kUsualDepth = 16;
+  static constexpr std::size_t kIntRoom = 24;
+
+  // Room for n more characters at the end of what is written.
+  char* Room(std::size_t n) {
+    if (out_.size() - used_ < n) Grow(n);
+    return out_.data() + used_;
+  }
+  void Grow(std::size_t n);
+  void Put(char c) {
+    *Room(1) = c;
+    ++used_;
+  }
+  void Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    used_ += text.size();
+  }
+  // Appends what a function writes to the end of a text (through a scratch text,
+  // so that the room stays).
+  template <class Append>
+  void PutBy(Append&& append) {
+    scratch_.clear();
+    append(scratch_);
+    Put(scratch_);
+  }
+
   // Before a value: in an array, the separator and line of a new element.
   void BeforeValue() {
     if (afterName_) {
@@ -74,13 +109,13 @@ class JsonWriter {
   // The separator and line of a new member or element of the open bracket.
   void StartItem() {
     Bracket& owner = open_.back();
-    if (owner.used) out_ += ',';
+    if (owner.used) Put(',');
     owner.used = true;
     if (pretty_) NewLine();
   }
   void Open(char bracket) {
     BeforeValue();
-    out_ += bracket;
+    Put(bracket);
     open_.push_back({false});
   }
   void Close(char bracket) {
@@ -89,15 +124,15 @@ class JsonWriter {
     // In the pretty layout the bracket has a line of its own; an empty object
     // holds an empty line, an empty array none.
     if (pretty_ && (used || bracket == '}')) {
-      if (!used) out_ += '\n';
+      if (!used) Put('\n');
       NewLine();
     }
-    out_ += bracket;
+    Put(bracket);
   }
   void NewLine();
 
-  static constexpr std::size_t kUsualDepth = 16;
   std::string& out_;
+  std::size_t used_;  // the length of what is written; out_ beyond it is room
   const bool pretty_;
   // One entry per open bracket: whether it holds anything yet.
   struct Bracket {
@@ -105,6 +140,7 @@ class JsonWriter {
   };
   std::vector<Bracket> open_;
   bool afterName_ = false;
+  std::string scratch_;
 };
 
 }  // namespace engine::json
