@@ -91,6 +91,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     t->localScale = transform_->localScale;
     T& ref = *t;
     transform_ = std::move(t);
+    HierarchyChanged();  // what was kept about the old transform is void
     return ref;
   }
 
@@ -134,6 +135,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   // True when the object was marked to survive scene loads.
   bool survivesLoads() const;
+
+  // Moves on at every change of an active flag or a parent anywhere: answers worked
+  // out from the hierarchy may be kept while it stays.
+  static std::uint64_t HierarchyVersion();
 
  private:
   friend class Engine;
