@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "BenchSaves.h"
+#include "BenchMain.h"
 #include "config/GameConfig.h"
 #include "core/state/UserControl.h"
 #include "platform/engine/Engine.h"

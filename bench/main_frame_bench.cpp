@@ -15,47 +15,16 @@
 #include <utility>
 #include <vector>
 
-#include "BenchSaves.h"
+#include "BenchMain.h"
 #include "PeerRatio.h"
-#include "config/GameConfig.h"
-#include "core/FeelControl.h"
-#include "core/startup/GameScenes.h"
-#include "core/state/UserControl.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scenes.h"
 
 namespace {
 
 using bench::LateGame;
+using bench::MainScene;
 using bench::NewGame;
-
-// "Main" as the start-up road leaves it for the save, without a game server (the
-// player state's time request is dropped), played a few seconds so that the field
-// walks and the first monsters stand.
-class MainScene {
- public:
-  explicit MainScene(std::unique_ptr<SavedData> (*makeSave)()) {
-    engine::EngineControl::Reset();
-    engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
-    FeelControl::Create();
-    auto* user = engine::GameObject::Create("UserControl")->AddComponent<UserControl>();
-    user->StopAllCoroutines();
-    engine::DontDestroyOnLoad(&user->gameObject());
-    user->SData = makeSave();
-    user->InitEffectDataValue();
-    user->CreateSmallGameManager();
-    user->Calc();
-    startup::RegisterGameScenes();
-    engine::SceneManager::LoadScene(startup::kMainScene);
-    runner.Frames(3 * 60);
-  }
-  ~MainScene() { engine::EngineControl::Reset(); }
-  MainScene(const MainScene&) = delete;
-  MainScene& operator=(const MainScene&) = delete;
-
-  engine::Runner runner;
-};
 
 // The components that take the frame's calls (enabled, on objects active in the
 // hierarchy), in tree order.
@@ -127,7 +96,7 @@ class VirtualLoop {
 using bench::SaveMaker;
 
 void BM_IdleMainFrame_VsVirtualLoop(benchmark::State& state, SaveMaker makeSave) {
-  MainScene scene(makeSave);
+  MainScene scene(makeSave, 3 * 60);
   const std::vector<const engine::Component*> components = FrameComponents();
   VirtualLoop loop(components);
   bench::PeerTimes times;
