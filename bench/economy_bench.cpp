@@ -5,36 +5,19 @@
 // late-game-save.json, read and completed as a download is.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
+#include "BenchMain.h"
 #include "config/GameConfig.h"
-#include "core/state/ToolsJson.h"
 #include "core/state/UserControl.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace {
 
-std::unique_ptr<SavedData> NewGame() {
-  auto save = std::make_unique<SavedData>();
-  save->Init();
-  save->CheckData();
-  return save;
-}
-
-std::unique_ptr<SavedData> LateGame() {
-  std::ifstream file(std::string(BRINDLEWICK_SOURCE_DIR) + "/tests/core/fixtures/late-game-save.json");
-  std::ostringstream text;
-  text << file.rdbuf();
-  auto save = std::make_unique<SavedData>();
-  if (!engine::json::FromJson(text.str(), *save)) throw std::runtime_error("the late-game fixture did not read");
-  save->CheckData();
-  return save;
-}
+using bench::LateGame;
+using bench::NewGame;
 
 // The table hub, then a player state holding the save the tables complete,
 // with the effect values worked out as the start-up road leaves them.
@@ -78,7 +61,7 @@ void BM_EconomySecond_LateGame(benchmark::State& state) {
 }
 BENCHMARK(BM_EconomySecond_LateGame)->Unit(benchmark::kMicrosecond);
 
-using SaveMaker = std::unique_ptr<SavedData> (*)();
+using bench::SaveMaker;
 using UnlockPass = int (*)(const GameConfig& hub);
 
 int AchievementPass(const GameConfig& hub) { return hub.m_AchievementsConfig->CheckAchievementUnlock(); }

@@ -1,19 +1,16 @@
-// The window's drawing of the main screen, by SDL's software renderer at the default
-// window size of 540 x 960, off screen: the game's own "Main" scene for a new game, and a
-// screen shaped like it (a top bar, the mines panel's rows with icons, rich-text prices and
-// buy buttons, the tab bar, the field with the hero and monsters) that the renderer's tests
-// use. Goal: under 4 ms a frame.
+// The window's drawing of the main screen, by SDL's software renderer off screen at the
+// default window size of 540 x 960: the game's own "Main" scene for a new game (also at
+// the reference size 1080 x 1920), and a screen shaped like it (a top bar, the mines
+// panel's rows with icons, rich-text prices and buy buttons, the tab bar, the field with
+// the hero and monsters) that the renderer's tests use. Goal: under 4 ms a frame at the
+// default size, under 8 ms at the reference size.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "BenchMain.h"
 #include "SceneTrees.h"
-#include "config/GameConfig.h"
-#include "core/FeelControl.h"
-#include "core/startup/GameScenes.h"
-#include "core/state/UserControl.h"
-#include "platform/engine/Scenes.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/FrameDrawing.h"
 #include "platform/render/OffscreenRenderer.h"
@@ -45,39 +42,25 @@ void BM_DrawMainScreen(benchmark::State& state) {
 BENCHMARK(BM_DrawMainScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A new game's "Main" as the start-up road leaves it: the field walking, the bars and the
-// mines panel; each iteration runs one game frame (not timed) and draws it.
+// mines panel; each iteration runs one game frame (not timed) and draws it, at the
+// default window size and at the reference size 1080 x 1920 (goal there: under 8 ms).
 void BM_DrawGameMain(benchmark::State& state) {
-  engine::EngineControl::Reset();
-  engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
-  FeelControl::Create();
-  auto* user = engine::GameObject::Create("UserControl")->AddComponent<UserControl>();
-  user->StopAllCoroutines();  // no game server: the time request is dropped
-  engine::DontDestroyOnLoad(&user->gameObject());
-  user->SData = std::make_unique<SavedData>();
-  user->SData->Init();
-  user->SData->CheckData();
-  user->InitEffectDataValue();
-  user->CreateSmallGameManager();
-  user->Calc();
-  startup::RegisterGameScenes();
-  engine::SceneManager::LoadScene(startup::kMainScene);
-  auto target = std::make_unique<engine::render::OffscreenRenderer>(540, 960);
+  bench::MainScene scene(bench::NewGame, 30);
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  auto target = std::make_unique<engine::render::OffscreenRenderer>(width, height);
   if (!target->error().empty()) {
     state.SkipWithError(target->error().c_str());
     return;
   }
-  engine::Runner runner;
-  for (int i = 0; i < 30; ++i) runner.Step();
   for (auto _ : state) {
     state.PauseTiming();
-    runner.Step();
+    scene.runner.Step();
     state.ResumeTiming();
     target->Draw();
   }
   target.reset();
-  engine::EngineControl::Reset();
 }
-BENCHMARK(BM_DrawGameMain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawGameMain)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 // The walk of the object tree alone, without painting.
 void BM_MainScreenDrawList(benchmark::State& state) {

@@ -1,10 +1,19 @@
 #include "platform/engine/Component.h"
 
+#include <unordered_map>
+
 #include "platform/engine/EngineState.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
+
+// Keyed by the runtime's type record: a class seen through two records gets two
+// numbers, each with answers of its own, which stay right.
+std::uint32_t Component::KindNumber(const std::type_info& type) {
+  static std::unordered_map<const std::type_info*, std::uint32_t> numbers;
+  return numbers.try_emplace(&type, static_cast<std::uint32_t>(numbers.size() + 1)).first->second;
+}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 

@@ -15,6 +15,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
@@ -53,6 +56,13 @@ class Component : public std::enable_shared_from_this<Component> {
   void CancelInvoke();
   void CancelInvoke(const std::string& name);
 
+  // The component's class as a small number (never 0), the same for every component
+  // of the class; component lookups keep their answers by it.
+  std::uint32_t kind() const {
+    if (kind_ == 0) kind_ = KindNumber(typeid(*this));
+    return kind_;
+  }
+
   // Lower values run their steps first; 0 by default.
   virtual int ExecutionOrder() const { return 0; }
 
@@ -69,8 +79,10 @@ class Component : public std::enable_shared_from_this<Component> {
  private:
   friend class GameObject;
   friend class Engine;
+  static std::uint32_t KindNumber(const std::type_info& type);
 
   GameObject* gameObject_ = nullptr;
+  mutable std::uint32_t kind_ = 0;  // 0 until first asked
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;
@@ -81,6 +93,47 @@ class Component : public std::enable_shared_from_this<Component> {
   std::size_t liveIndex_ = 0;   // slot in the engine's awake list
   std::size_t startIndex_ = 0;  // slot in the engine's list of Starts to run
 };
+
+namespace detail {
+inline constexpr std::ptrdiff_t kCastUnasked = PTRDIFF_MIN;
+inline constexpr std::ptrdiff_t kCastRefused = PTRDIFF_MIN + 1;
+// Per kind of component: where the T inside it lies, as a byte offset from its
+// Component part, or refused, or not asked yet. The engine runs on one thread.
+template <class T>
+std::vector<std::ptrdiff_t>& CastAnswers() {
+  static std::vector<std::ptrdiff_t> answers;
+  return answers;
+}
+}  // namespace detail
+
+// dynamic_cast<T*>(component), asked of the runtime once per class of component:
+// the offset of T inside a complete object is the same for every object of its
+// class, so later lookups are an index and an addition. T may be any class, an
+// interface a component implements included.
+template <class T>
+T* ComponentCast(Component* component) {
+  if (!component) return nullptr;
+  if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) {
+    return component;
+  } else {
+    using Target = std::remove_cv_t<T>;
+    std::vector<std::ptrdiff_t>& answers = detail::CastAnswers<Target>();
+    const std::uint32_t kind = component->kind();
+    if (kind >= answers.size()) answers.resize(kind + 1, detail::kCastUnasked);
+    std::ptrdiff_t& answer = answers[kind];
+    if (answer == detail::kCastUnasked) {
+      Target* found = dynamic_cast<Target*>(component);
+      answer = found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(component) : detail::kCastRefused;
+    }
+    if (answer == detail::kCastRefused) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer);
+  }
+}
+
+template <class T>
+const T* ComponentCast(const Component* component) {
+  return ComponentCast<const T>(const_cast<Component*>(component));
+}
 
 template <class T>
 Handle<T> MakeHandle(T* p) {

@@ -168,6 +168,7 @@ GameObject::~GameObject() {
 }
 
 void GameObject::HierarchyChanged() { ++hierarchyVersion; }
+std::uint64_t GameObject::HierarchyVersion() { return hierarchyVersion; }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent, bool active) {
   auto object = std::make_shared<GameObject>(Token{}, std::move(name));

@@ -114,6 +114,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     t->localScale = transform_->localScale;
     T& ref = *t;
     transform_ = std::move(t);
+    HierarchyChanged();  // what was kept about the old transform is void
     return ref;
   }
 
@@ -134,7 +135,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyed()) return t;
     return nullptr;
   }
   template <class T>
@@ -158,6 +159,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // True when the object was marked to survive scene loads.
   bool survivesLoads() const;
 
+  // Moves on at every change of an active flag or a parent anywhere: answers worked
+  // out from the hierarchy may be kept while it stays.
+  static std::uint64_t HierarchyVersion();
+
  private:
   friend class Engine;
   friend class Transform;
@@ -180,7 +185,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void CollectComponents(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
     for (const auto& child : children_) child->CollectComponents(out, includeInactive);
   }
 

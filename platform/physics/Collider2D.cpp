@@ -12,9 +12,9 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 void Collider2D::OnEnable() { PhysicsWorld2D::Get().Attach(*this); }
 void Collider2D::OnDisable() { PhysicsWorld2D::Get().Detach(*this); }
 
-std::vector<ColliderPart> BoxCollider2D::Parts() const { return {{ColliderPart::Kind::Box, {}, size}}; }
+ColliderParts BoxCollider2D::Parts() const { return {{ColliderPart::Kind::Box, {}, size}}; }
 
-std::vector<ColliderPart> CapsuleCollider2D::Parts() const {
+ColliderParts CapsuleCollider2D::Parts() const {
   float width = size.x, height = size.y;
   if (height <= width) return {{ColliderPart::Kind::Circle, {}, {width, width}}};
   float reach = height / 2 - width / 2;  // from the centre to each end circle's centre
@@ -23,7 +23,7 @@ std::vector<ColliderPart> CapsuleCollider2D::Parts() const {
           {ColliderPart::Kind::Circle, {0, reach}, {width, width}}};
 }
 
-std::vector<ColliderPart> CircleCollider2D::Parts() const {
+ColliderParts CircleCollider2D::Parts() const {
   return {{ColliderPart::Kind::Circle, {}, {2 * radius, 2 * radius}}};
 }
 

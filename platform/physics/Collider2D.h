@@ -15,11 +15,16 @@
 // static bodies, moved by setting their positions). A destroyed collider takes its
 // contacts with it without exit calls.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/WorldPlace.h"
 
 class b2Body;
 class b2Fixture;
@@ -42,6 +47,26 @@ struct ColliderPart {
   Kind kind;
   Vector2 center;
   Vector2 size;  // box width and height; a circle's diameter in x
+  friend bool operator==(const ColliderPart&, const ColliderPart&) = default;
+};
+
+// A collider's parts, at most three, held in place (the physics asks for them at
+// every sync).
+class ColliderParts {
+ public:
+  ColliderParts(std::initializer_list<ColliderPart> parts) {
+    for (const ColliderPart& part : parts) parts_[count_++] = part;
+  }
+  ColliderParts() = default;
+  const ColliderPart* begin() const { return parts_.data(); }
+  const ColliderPart* end() const { return parts_.data() + count_; }
+  friend bool operator==(const ColliderParts& a, const ColliderParts& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  std::array<ColliderPart, 3> parts_{};
+  std::size_t count_ = 0;
 };
 
 class Collider2D : public Component {
@@ -56,7 +81,7 @@ class Collider2D : public Component {
   void OnDisable() override;
 
  protected:
-  virtual std::vector<ColliderPart> Parts() const = 0;
+  virtual ColliderParts Parts() const = 0;
 
  private:
   friend class PhysicsWorld2D;
@@ -66,13 +91,17 @@ class Collider2D : public Component {
     Vector2 origin;  // the collider's position relative to the body's
     Vector3 scale;
     Vector2 offset;
-    std::vector<float> shape;
+    ColliderParts shape;
     bool isTrigger = false;
     friend bool operator==(const Built&, const Built&) = default;
   };
   std::uint64_t id_ = 0;
   bool attached_ = false;
   b2Body* ownBody_ = nullptr;  // the static body of a collider without a rigidbody
+  // The body found for it on its object or a parent, until the hierarchy or the bodies change.
+  Rigidbody2D* carrier_ = nullptr;
+  std::uint64_t carrierKnownAt_ = 0, carrierBodiesAt_ = 0;
+  WorldPlace place_;
   std::vector<b2Fixture*> fixtures_;
   Built built_;
 };
@@ -82,7 +111,7 @@ class BoxCollider2D : public Collider2D {
   Vector2 size{1, 1};
 
  protected:
-  std::vector<ColliderPart> Parts() const override;
+  ColliderParts Parts() const override;
 };
 
 // A vertical capsule: two half circles of the width's diameter joined by a box; no
@@ -92,7 +121,7 @@ class CapsuleCollider2D : public Collider2D {
   Vector2 size{0.5f, 1};
 
  protected:
-  std::vector<ColliderPart> Parts() const override;
+  ColliderParts Parts() const override;
 };
 
 // A circle of the radius around the offset; its radius grows with the larger of the
@@ -102,7 +131,7 @@ class CircleCollider2D : public Collider2D {
   float radius = 0.5f;
 
  protected:
-  std::vector<ColliderPart> Parts() const override;
+  ColliderParts Parts() const override;
 };
 
 }  // namespace engine

@@ -13,13 +13,16 @@ namespace {
 // The attached colliders whose fixtures' bounds touch the box, each once.
 template <class Test>
 std::vector<Collider2D*> Query(Vector2 low, Vector2 high, Test test) {
+  // The fixtures the broad phase reports, in a list kept between queries.
   struct Collect : b2QueryCallback {
     std::vector<b2Fixture*> fixtures;
     bool ReportFixture(b2Fixture* fixture) override {
       fixtures.push_back(fixture);
       return true;
     }
-  } collect;
+  };
+  static Collect collect;
+  collect.fixtures.clear();
   PhysicsWorld2D& physics = PhysicsWorld2D::Get();
   physics.Sync();
   b2AABB box;
@@ -29,7 +32,8 @@ std::vector<Collider2D*> Query(Vector2 low, Vector2 high, Test test) {
   std::vector<Collider2D*> found;
   for (b2Fixture* f : collect.fixtures) {
     auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-    if (test(*f) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    // A collider already found needs no test of its other parts.
+    if (std::find(found.begin(), found.end(), c) == found.end() && test(*f)) found.push_back(c);
   }
   std::sort(found.begin(), found.end(),
             [&](Collider2D* a, Collider2D* b) { return physics.CreationOrder(*a) < physics.CreationOrder(*b); });

@@ -57,6 +57,7 @@ void PhysicsWorld2D::Reset() {
   for (Collider2D* c : colliders_) {
     c->fixtures_.clear();
     c->ownBody_ = nullptr;
+    c->carrier_ = nullptr;
     c->built_ = {};
     c->attached_ = false;
   }
@@ -65,6 +66,7 @@ void PhysicsWorld2D::Reset() {
   events_.clear();
   pairs_.clear();
   stillContacts_.clear();
+  ++bodiesVersion_;
   gravity_ = {0, -9.81f};
   world_ = std::make_unique<b2World>(ToB2(gravity_));
   world_->SetContactListener(this);
@@ -91,6 +93,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
   rb.body_ = world_->CreateBody(&def);
   rb.appliedMass_ = -1;
   bodies_.push_back(&rb);
+  ++bodiesVersion_;
   ReattachUnder(rb);
 }
 
@@ -108,6 +111,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
   world_->DestroyBody(rb.body_);
   rb.body_ = nullptr;
   std::erase(bodies_, &rb);
+  ++bodiesVersion_;
   for (Collider2D* c : moved)
     if (c->isActiveAndEnabled()) SyncCollider(*c);
 }
@@ -123,7 +127,7 @@ void PhysicsWorld2D::ReattachUnder(Rigidbody2D& rb) {
 
 void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
   b2Body* body = rb.body_;
-  Vector3 now = rb.transform().position();
+  Vector3 now = rb.place_.Of(rb.transform()).position;
   if (now.x != rb.pose_.x || now.y != rb.pose_.y) {  // moved by setting its position
     body->SetTransform(ToB2(XY(now)), 0);
     body->SetAwake(true);
@@ -160,17 +164,26 @@ void PhysicsWorld2D::Detach(Collider2D& collider) {
   std::erase(colliders_, &collider);
 }
 
-b2Body* PhysicsWorld2D::HomeOf(Collider2D& collider) {
-  for (GameObject* o = &collider.gameObject(); o; o = o->parent())
-    if (auto* rb = o->GetComponent<Rigidbody2D>(); rb && rb->body_) {
-      if (collider.ownBody_) {
-        DestroyFixtures(collider);
-        world_->DestroyBody(collider.ownBody_);
-        collider.ownBody_ = nullptr;
-      }
-      return rb->body_;
+Rigidbody2D* PhysicsWorld2D::CarrierOf(Collider2D& collider) {
+  const std::uint64_t hierarchy = GameObject::HierarchyVersion();
+  if (collider.carrierKnownAt_ == hierarchy && collider.carrierBodiesAt_ == bodiesVersion_) return collider.carrier_;
+  collider.carrier_ = nullptr;
+  for (GameObject* o = &collider.gameObject(); o && !collider.carrier_; o = o->parent())
+    if (auto* rb = o->GetComponent<Rigidbody2D>(); rb && rb->body_) collider.carrier_ = rb;
+  collider.carrierKnownAt_ = hierarchy;
+  collider.carrierBodiesAt_ = bodiesVersion_;
+  return collider.carrier_;
+}
+
+b2Body* PhysicsWorld2D::HomeOf(Collider2D& collider, Vector3 at) {
+  if (Rigidbody2D* rb = CarrierOf(collider)) {
+    if (collider.ownBody_) {
+      DestroyFixtures(collider);
+      world_->DestroyBody(collider.ownBody_);
+      collider.ownBody_ = nullptr;
     }
-  Vector3 at = collider.transform().position();
+    return rb->body_;
+  }
   if (!collider.ownBody_) {
     b2BodyDef def;
     def.type = b2_staticBody;
@@ -183,18 +196,21 @@ b2Body* PhysicsWorld2D::HomeOf(Collider2D& collider) {
 }
 
 void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
-  b2Body* home = HomeOf(collider);
+  const WorldPlace::Place& place = collider.place_.Of(collider.transform());
+  const Vector3 at = place.position;
+  b2Body* home = HomeOf(collider, at);
   Rigidbody2D* rb = RigidbodyOf(home);
   Collider2D::Built wanted;
   wanted.body = home;
-  Vector2 at = XY(collider.transform().position());
-  wanted.origin = rb ? at - XY(rb->transform().position()) : Vector2{};
-  wanted.scale = collider.transform().lossyScale();
+  if (rb) {
+    // A body on the collider's own object stands where the collider does.
+    const bool ownObject = &rb->gameObject() == &collider.gameObject();
+    wanted.origin = XY(at) - XY(ownObject ? at : rb->place_.Of(rb->transform()).position);
+  }
+  wanted.scale = place.scale;
   wanted.offset = collider.offset;
   wanted.isTrigger = collider.isTrigger;
-  for (const ColliderPart& part : collider.Parts())
-    wanted.shape.insert(wanted.shape.end(), {static_cast<float>(part.kind), part.center.x, part.center.y, part.size.x,
-                                         part.size.y});
+  wanted.shape = collider.Parts();
   if (wanted == collider.built_) return;
   DestroyFixtures(collider);
   BuildFixtures(collider, wanted);
@@ -252,9 +268,9 @@ void PhysicsWorld2D::Step(double seconds) {
   for (Rigidbody2D* rb : bodies_) {
     if (rb->body_->GetType() == b2_staticBody) continue;
     b2Vec2 p = rb->body_->GetPosition();
-    Vector3 now = rb->transform().position();
+    Vector3 now = rb->place_.Of(rb->transform()).position;
     if (p.x != now.x || p.y != now.y) rb->transform().SetPosition({p.x, p.y, now.z});
-    rb->pose_ = rb->transform().position();
+    rb->pose_ = rb->place_.Of(rb->transform()).position;
   }
   FindStillContacts();
   Dispatch();

@@ -28,6 +28,8 @@ class PhysicsWorld2D : public b2ContactListener {
 
   void AddBody(Rigidbody2D& rb);
   void RemoveBody(Rigidbody2D& rb);
+  // A body component went away: colliders look for their body again.
+  void BodiesChanged() { ++bodiesVersion_; }
   void Attach(Collider2D& collider);
   void Detach(Collider2D& collider);
 
@@ -70,12 +72,16 @@ class PhysicsWorld2D : public b2ContactListener {
   void SyncCollider(Collider2D& collider);
   void BuildFixtures(Collider2D& collider, const Collider2D::Built& wanted);
   void DestroyFixtures(Collider2D& collider);
-  b2Body* HomeOf(Collider2D& collider);
+  // The body a collider belongs to: its carrier's, else its own static body, placed at.
+  b2Body* HomeOf(Collider2D& collider, Vector3 at);
+  // The nearest enabled Rigidbody2D on the collider's object or a parent, or null.
+  Rigidbody2D* CarrierOf(Collider2D& collider);
   void ReattachUnder(Rigidbody2D& rb);
 
   std::unique_ptr<b2World> world_;
   Vector2 gravity_{0, -9.81f};
   std::vector<Rigidbody2D*> bodies_;
+  std::uint64_t bodiesVersion_ = 1;  // moves on whenever a body is made or removed
   std::vector<Collider2D*> colliders_;
   std::uint64_t nextColliderId_ = 1;
   std::vector<ContactEvent> events_;

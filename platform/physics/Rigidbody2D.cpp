@@ -17,5 +17,6 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
 
 void Rigidbody2D::OnEnable() { PhysicsWorld2D::Get().AddBody(*this); }
 void Rigidbody2D::OnDisable() { PhysicsWorld2D::Get().RemoveBody(*this); }
+void Rigidbody2D::OnDestroy() { PhysicsWorld2D::Get().BodiesChanged(); }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/WorldPlace.h"
 
 class b2Body;
 
@@ -30,6 +31,7 @@ class Rigidbody2D : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   friend class PhysicsWorld2D;
@@ -37,6 +39,7 @@ class Rigidbody2D : public Component {
   Vector2 velocity_;  // kept while there is no body (the object inactive)
   Vector3 pose_;      // the object's position as last written to or read from the body
   float appliedMass_ = 0;
+  WorldPlace place_;
 };
 
 }  // namespace engine

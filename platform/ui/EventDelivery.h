@@ -16,15 +16,22 @@ template <class H>
 std::vector<std::pair<Handle<Component>, H*>> HandlersOn(const GameObject& object) {
   std::vector<std::pair<Handle<Component>, H*>> out;
   for (const auto& c : object.components())
-    if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) out.emplace_back(Handle<Component>(c), h);
+    if (auto* h = ComponentCast<H>(c.get()); h && c->isActiveAndEnabled()) out.emplace_back(Handle<Component>(c), h);
   return out;
+}
+
+template <class H>
+bool Handles(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (ComponentCast<H>(c.get()) && c->isActiveAndEnabled()) return true;
+  return false;
 }
 
 // The first object from target upwards that handles H, or null.
 template <class H>
 GameObject* HandlerObject(GameObject* target) {
   for (GameObject* o = target; o; o = o->parent())
-    if (!HandlersOn<H>(*o).empty()) return o;
+    if (Handles<H>(*o)) return o;
   return nullptr;
 }
 

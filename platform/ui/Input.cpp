@@ -68,16 +68,20 @@ T* WidgetAt(std::string_view path) {
   return widget && widget->IsInteractable() ? widget : nullptr;
 }
 
+// True when a ray target of the object's covers the point.
+bool TakesRay(const GameObject& object, Vector3 point) {
+  for (const auto& c : object.components()) {
+    const auto* g = ComponentCast<Graphic>(c.get());
+    if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    const RectTransform* rt = GetRectTransform(&object);
+    return rt && rt->worldRect().Contains({point.x, point.y});
+  }
+  return false;
+}
+
 void CollectHits(GameObject& object, Vector3 point, std::vector<GameObject*>& hits) {
   if (!object.activeSelf() || object.IsDestroyed()) return;
-  auto* rt = GetRectTransform(&object);
-  for (const auto& c : object.components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (g && g->raycastTarget && g->isActiveAndEnabled() && rt && rt->worldRect().Contains({point.x, point.y})) {
-      hits.push_back(&object);
-      break;
-    }
-  }
+  if (TakesRay(object, point)) hits.push_back(&object);
   for (const auto& child : object.children()) CollectHits(*child, point, hits);
 }
 

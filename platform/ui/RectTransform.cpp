@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -21,8 +22,15 @@ void KeepDescendants(const GameObject& object, KeptPositions& kept) {
 
 }  // namespace
 
+// Every transform is a plain one or a rect transform: the address of its type record
+// tells which without a search (dynamic_cast answers for a record seen twice).
 RectTransform* GetRectTransform(const GameObject* object) {
-  return object ? dynamic_cast<RectTransform*>(&object->transform()) : nullptr;
+  if (!object) return nullptr;
+  Transform& transform = object->transform();
+  const std::type_info& type = typeid(transform);
+  if (&type == &typeid(RectTransform)) return static_cast<RectTransform*>(&transform);
+  if (&type == &typeid(Transform)) return nullptr;
+  return dynamic_cast<RectTransform*>(&transform);
 }
 
 GameObject* CreateUIObject(std::string name, GameObject* parent, bool active) {
@@ -32,7 +40,7 @@ GameObject* CreateUIObject(std::string name, GameObject* parent, bool active) {
 }
 
 Rect RectTransform::ParentRect() const {
-  const auto* p = dynamic_cast<const RectTransform*>(parent());
+  const RectTransform* p = GetRectTransform(gameObject().parent());
   return p ? p->rect() : Rect{};
 }
 

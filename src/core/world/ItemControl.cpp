@@ -25,9 +25,11 @@ void TapMimic() {
 
 }  // namespace
 
+// A tap on the field: a press of the pointer that no UI element takes. The press is
+// asked first, so the UI is hit-tested only in the frame of a press.
 void ItemControl::Update() {
-  if (!GameControl::Instance || engine::ui::Input::IsPointerOverUI()) return;
-  if (!engine::DeviceInput::GetMouseButtonDown(0)) return;
+  if (!GameControl::Instance || !engine::DeviceInput::GetMouseButtonDown(0)) return;
+  if (engine::ui::Input::IsPointerOverUI()) return;
   TapMimic();
   if (UserControl* user = UserControl::Instance; user && user->SData)
     user->SData->AddStatistics(StatisticType::ClickNum, 1);
