@@ -103,9 +103,12 @@ void BuildingItem::CallbackButtonItemIcon() {
       mine->ID);
 }
 
-void BuildingItem::ButtonBuyQuality(CallbackType /*type*/, double /*id*/) {
-  // A confirmed answer buys the quality level with magic bottles (UserControl's
-  // BuyQuality), which comes with the bottle store's purchases; until then the
-  // answer only redraws the row.
+void BuildingItem::ButtonBuyQuality(CallbackType type, double id) {
+  UserControl* user = UserControl::Instance;
+  // The quality arrives with the server's answer, which redraws the row again.
+  if (type == CallbackType::Confirm && user)
+    user->BuyQuality(static_cast<int>(id), [self = engine::MakeHandle(this)](bool) {
+      if (self) self->updateItem();
+    });
   updateItem();
 }

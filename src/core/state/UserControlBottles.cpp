@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "config/GameConfig.h"
 #include "core/state/TSEvent.h"
@@ -133,7 +134,7 @@ int UserControl::GetBuildingQualityMax(int id) const {
   return cap;
 }
 
-bool UserControl::BuyQuality(int id) {
+bool UserControl::BuyQuality(int id, std::function<void(bool answered)> answered) {
   const BuildingStatisticsData* record = SData ? SData->BuildingStatisticsDatas.Get(id) : nullptr;
   if (!record) return false;
   if (record->Q >= GetBuildingQualityMax(id)) {
@@ -141,7 +142,10 @@ bool UserControl::BuyQuality(int id) {
     return false;
   }
   m_BuyQualityID = id;
-  RequestCurrency(-(record->Q + 1), OnPaid([id](UserControl& user) { user.CallbackBuyQuality(id); }));
+  RequestCurrency(-(record->Q + 1), [id, answered = std::move(answered)](bool ok) {
+    if (ok && Instance) Instance->CallbackBuyQuality(id);
+    if (answered) answered(ok);
+  });
   return true;
 }
 

@@ -32,7 +32,7 @@ double BestWindow() {
 
 }  // namespace
 
-int GameOffLineView::TimeAway() { return User().GetTime() - Save().LastSavedTimer; }
+int GameOffLineView::TimeAway() { return User().GetTime() - User().GetPaidUpTime(); }
 
 void GameOffLineView::Awake() {
   engine::GameObject& page = gameObject();
