@@ -22,9 +22,7 @@ class SaveUpload : public PlayerServerTest {
   static bool QuitRequested() { return engine::Application::State().quitRequested; }
   // The DataOrder of the server's copy, -1 when it has none.
   double ServerOrder() {
-    const engine::HttpResult result = Perform(engine::WebRequest::Get(
-        server.BaseUrl() + "/api/GetPlayerData.php?o=json" + SignedQuery(kPlayer, "0", server.now)));
-    const nlohmann::json data = nlohmann::json::parse(nlohmann::json::parse(result.body).value("data", ""), nullptr, false);
+    const nlohmann::json data = ServerCopy();
     return data.is_object() ? data.value("DataOrder", -1.0) : -1.0;
   }
 };
