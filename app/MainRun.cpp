@@ -84,6 +84,19 @@ bool UseSaveFile(const std::string& saveFile, std::string& error) {
   return true;
 }
 
+void PlayMain(int gameSeconds, app::PanelBuyer* buyer) {
+  UserControl* user = UserControl::Instance;
+  if (!user) return;
+  engine::Runner runner(app::kFrameSeconds);
+  ScriptedPlayer player;
+  const int until = user->m_CurrentTimer + gameSeconds;
+  while (UserControl::Instance && user->m_CurrentTimer < until && !engine::Application::State().quitRequested) {
+    runner.Step();
+    player.Act(*user);
+    if (buyer) buyer->Act(*user);
+  }
+}
+
 bool RunMain(int gameSeconds, const std::string& saveFile, bool buy, std::ostream& out, std::string& error) {
   UserControl* user = UserControl::Instance;
   if (!user || !user->SData || engine::SceneManager::GetActiveSceneName() != startup::kMainScene) {
@@ -94,15 +107,8 @@ bool RunMain(int gameSeconds, const std::string& saveFile, bool buy, std::ostrea
   const std::string from = !saveFile.empty() ? saveFile : user->SData->DataOrder == 0 ? "a new game" : "a saved game";
   const int startTide = static_cast<int>(user->SData->GetGameData(GameDataType::MinGameAngerNum));
 
-  engine::Runner runner(app::kFrameSeconds);
-  ScriptedPlayer player;
   app::PanelBuyer buyer;
-  const int until = user->m_CurrentTimer + gameSeconds;
-  while (user->m_CurrentTimer < until && !engine::Application::State().quitRequested) {
-    runner.Step();
-    player.Act(*user);
-    if (buy) buyer.Act(*user);
-  }
+  PlayMain(gameSeconds, buy ? &buyer : nullptr);
   const SavedData& end = *user->SData;
   out << "Main ran " << gameSeconds << " game seconds from " << from << ": gold "
       << ToolsManager::NumFormat(user->GetCoins(CoinType::GoldenCoin)) << ", player level " << end.PlayerLevel

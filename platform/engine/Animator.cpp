@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Recording.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetTrigger(const std::string& name) {
   triggers_.insert(name);
-  triggerLog_.push_back(name);
+  if (Recording::On()) triggerLog_.push_back(name);
 }
 
 int Animator::GetLayerIndex(std::string_view layer) const {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <variant>
 
+#include "platform/engine/Recording.h"
+
 namespace engine {
 
 namespace {
@@ -40,7 +42,7 @@ const T* Load(std::string_view path, ResourceKind kind) {
   auto it = store.entries.find(path);
   if (it != store.entries.end())
     if (auto* held = std::get_if<std::unique_ptr<T>>(&it->second)) return held->get();
-  store.misses.push_back({std::string(path), kind});
+  if (Recording::On()) store.misses.push_back({std::string(path), kind});
   return nullptr;
 }
 

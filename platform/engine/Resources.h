@@ -73,7 +73,8 @@ struct Resources {
   static const ObjectBuilder* LoadTemplate(std::string_view path);
 
   static bool Has(std::string_view path);
-  // Every lookup since the last Clear that answered null, in the order asked.
+  // Every lookup since the last Clear that answered null, in the order asked, while
+  // recording is on (Recording.h).
   static const std::vector<ResourceMiss>& Misses();
   static void Clear();
 };

@@ -9,6 +9,7 @@
 #include "platform/base/AppSettings.h"
 #include "platform/crypto/Sha1.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Recording.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/SdkCallbacks.h"
 
@@ -37,7 +38,9 @@ StoreState& State() {
   return state;
 }
 
-void Record(std::string call) { State().calls.push_back(std::move(call)); }
+void Record(std::string call) {
+  if (Recording::On()) State().calls.push_back(std::move(call));
+}
 
 template <class T>
 StoreResult<T> Failed(std::string why) {
