@@ -5,8 +5,8 @@
 
 #include "platform/render/PlaceholderColor.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Clipping.h"
 #include "platform/ui/Mask.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -32,19 +32,14 @@ class CanvasWalker {
     if (!object.activeSelf() || object.IsDestroyed()) return;
     auto* rt = ui::GetRectTransform(&object);
     const ui::Mask* mask = EnabledComponent<ui::Mask>(object);
-    if (const auto* scroll = EnabledComponent<ui::ScrollRect>(object)) viewports_.push_back(scroll->viewport());
     if (rt) DrawGraphics(object, *rt, mask);
-    bool clips = rt && (mask || IsViewport(object));
+    bool clips = rt && ui::ClipsChildren(object);
     if (clips) out_.push_back(DrawCommand::PushClip(ScreenRect(*rt)));
     for (const auto& child : object.children()) Visit(*child);
     if (clips) out_.push_back(DrawCommand::PopClip());
   }
 
  private:
-  bool IsViewport(const GameObject& object) const {
-    return std::find(viewports_.begin(), viewports_.end(), &object) != viewports_.end();
-  }
-
   Rect ScreenRect(const ui::RectTransform& rt) const { return mapping_.ToScreen(rt.worldRect()); }
 
   static Color TintOf(const GameObject& object, const ui::Graphic& graphic) {
@@ -86,7 +81,6 @@ class CanvasWalker {
 
   const ScreenMapping& mapping_;
   DrawList& out_;
-  std::vector<const GameObject*> viewports_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/engine/DeviceInput.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Clipping.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventDelivery.h"
 #include "platform/ui/Graphic.h"
@@ -71,13 +72,17 @@ T* WidgetAt(std::string_view path) {
 void CollectHits(GameObject& object, Vector3 point, std::vector<GameObject*>& hits) {
   if (!object.activeSelf() || object.IsDestroyed()) return;
   auto* rt = GetRectTransform(&object);
+  const bool inside = rt && rt->worldRect().Contains({point.x, point.y});
   for (const auto& c : object.components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
-    if (g && g->raycastTarget && g->isActiveAndEnabled() && rt && rt->worldRect().Contains({point.x, point.y})) {
+    if (g && g->raycastTarget && g->isActiveAndEnabled() && inside) {
       hits.push_back(&object);
       break;
     }
   }
+  // What is clipped away where the point is (a list's rows scrolled out of its
+  // viewport) is not seen there, so it takes no tap.
+  if (rt && !inside && ClipsChildren(object)) return;
   for (const auto& child : object.children()) CollectHits(*child, point, hits);
 }
 
