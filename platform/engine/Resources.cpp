@@ -50,6 +50,11 @@ const T* Load(std::string_view path, ResourceKind kind) {
 
 void Resources::RegisterSprite(const std::string& path) { Register<Sprite>(path, path); }
 
+void Resources::RegisterSprite(const std::string& path, PlaceholderArt art) {
+  Register<Sprite>(path, path);
+  std::get<std::unique_ptr<Sprite>>(TheStore().entries.find(path)->second)->SetPlaceholder(std::move(art));
+}
+
 void Resources::RegisterAudioClip(const std::string& path, double lengthSeconds) {
   Register<AudioClip>(path, path, lengthSeconds);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "core/PlayerStateFixture.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/render/FrameDrawing.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/FloatingView.h"
 #include "ui/UIControl.h"
 
 using namespace engine;
@@ -106,4 +108,29 @@ TEST_F(InWindow, OnMainTheHeroIsDrawnInTheFieldBandAndThePanelsCoverTheWorld) {
   EXPECT_EQ(std::find_if(panelFill, list.end(),
                          [](const render::DrawCommand& c) { return c.kind == render::DrawKind::Outline; }),
             list.end());
+}
+
+// The placeholder art of the main screen: no sprite name sits under a real label (the
+// buy buttons' "Inactive" and "Green", the charge bars' fills, the tabs), and the map
+// button, the monster-tide banner and the hero read as what they are.
+TEST_F(InWindow, OnMainPicturesWithLabelsShowNoSpriteNamesAndTheMapTheTideAndTheHeroReadAsSuch) {
+  LoadMain();
+  for (int i = 0; i < 3; ++i) Frame();
+  UIControl::Instance->GetFloatingView()->ShowTipsMonsterComing(2001);
+  Frame();
+  render::DrawList list;
+  render::DrawFrame(list);
+  std::vector<std::string> names;
+  // Each placeholder shape with the word drawn over it.
+  std::vector<std::pair<render::DrawKind, std::string>> pictures;
+  for (auto c = list.begin(); c != list.end(); ++c) {
+    if (c->kind == render::DrawKind::Label) names.emplace_back(c->text);
+    if (c->kind == render::DrawKind::Round || c->kind == render::DrawKind::Banner || c->kind == render::DrawKind::Figure)
+      pictures.emplace_back(c->kind, c + 1 != list.end() && c[1].kind == render::DrawKind::Text ? c[1].text : "");
+  }
+  for (const char* name : {"Inactive", "Green", "FillGrey", "FillOrangeSmall", "Translucent", "Blue Potion2"})
+    EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name;
+  std::sort(pictures.begin(), pictures.end());
+  EXPECT_EQ(pictures, (std::vector<std::pair<render::DrawKind, std::string>>{
+                          {render::DrawKind::Round, "Map"}, {render::DrawKind::Banner, "怪潮"}, {render::DrawKind::Figure, "Hero"}}));
 }
