@@ -35,7 +35,12 @@ constexpr double kRoadSeconds = 60;
 
 const std::filesystem::path kSource = BRINDLEWICK_SOURCE_DIR;
 
-double HeapInUseMB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+// The bytes malloc has handed out and not had back: from its arenas and, for large
+// blocks, straight from mmap.
+double HeapInUseMB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
