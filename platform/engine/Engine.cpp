@@ -13,6 +13,7 @@
 #include "platform/engine/EngineState.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/ColliderTaps.h"
 #include "platform/physics/Physics2D.h"
 
 namespace engine {
@@ -469,6 +470,7 @@ void Engine::Step(double frameTime) {
   }
 
   RunStarts();
+  ColliderTaps::Dispatch();
   ForEachLive([](Component* c) { c->Update(); });
   ResumeDue(false);
   RunInvokes();

@@ -3,6 +3,7 @@
 //   time advances by the frame time (scaled by the time scale)
 //   fixed steps run for the scaled time gathered (FixedUpdate, then the 2D physics step)
 //   Start of every component created since the last frame
+//   a press of the pointer over a 2D collider reaches its tap handlers (ColliderTaps.h)
 //   Update, then routines and scheduled calls that are due, then LateUpdate
 //   routines waiting for the end of the frame, in the order they were started
 //   destruction of objects whose destroy is due

@@ -53,7 +53,7 @@ bool PrerequisitesBought(const engine::OrderedMap<int, InheritData>& records, co
 void ResetDropMarkers(SavedData& save) {
   for (const FestivalKeepRow& row : FestivalKeepRows()) {
     if (!row.OncePerRound || IsBought(save.InheritDatas, row.KeepNode)) continue;
-    for (int id = row.FirstBuff; id <= row.LastBuff; ++id)
+    for (const auto& [id, kind] : *row.List)
       if (int* marker = save.BuffNum.Get(id)) *marker = -1;
   }
 }

@@ -6,15 +6,13 @@
 #include "config/GameConfig.h"
 #include "config/TableNumber.h"
 #include "core/state/UserControl.h"
+#include "smallgames/core/SmallGameManager.h"
 
 namespace {
 
 // Bought buffs of this range count as eggs.
 constexpr int kFirstEgg = 6501;
 constexpr int kLastEgg = 6520;
-// The Spring Festival season's first upgrade list, bought one after another.
-constexpr int kFirstChristmasUpgrade = 6402;
-constexpr int kLastChristmasUpgrade = 6416;
 // Achievement rows above this id compare the gold sum with primary2, the others
 // with primary1.
 constexpr int kLastOldGoldRow = 10000;
@@ -48,6 +46,13 @@ Measure MineLevel(const UserControl& user, int mineID) {
   return data ? Measure{static_cast<double>(data->L)} : Missing();
 }
 
+// The dishes of the Spring Festival's chain bought; unknown before the run's
+// small games are made.
+Measure ChristmasChainBought(const UserControl& user) {
+  const SmallGameManager* games = user.m_SmallGameManager.get();
+  return games ? Measure{static_cast<double>(games->Christmas->GetUpgrade1Buy())} : Missing();
+}
+
 bool IsMineLevelKind(UnlockType kind) {
   const int value = static_cast<int>(kind);
   return value >= static_cast<int>(UnlockType::BuildingLevelUp1001) &&
@@ -72,8 +77,7 @@ Measure MeasureOf(UnlockType kind, double primary1, const UserControl& user) {
     case UnlockType::ClickGoldenCookiesNum:
     case UnlockType::ClickGoldenCookiesSameTime: return Statistic(save, StatisticType::DevilsEyeClickGoldenCookiesNum);
     case UnlockType::ClickMimicNum: return Statistic(save, StatisticType::DevilsEyeClickMimicNum);
-    case UnlockType::ChristmaLevel:
-      return {static_cast<double>(BoughtBuffsIn(user, kFirstChristmasUpgrade, kLastChristmasUpgrade))};
+    case UnlockType::ChristmaLevel: return ChristmasChainBought(user);
     case UnlockType::BuyEggs: return {static_cast<double>(BoughtBuffsIn(user, kFirstEgg, kLastEgg))};
     case UnlockType::MagicStartNum: return {static_cast<double>(save.MagicArrayNum)};
     case UnlockType::InheritsNum: return {static_cast<double>(user.GetInheritDatasUlockCount())};

@@ -10,6 +10,7 @@
 #include "toolkit/ToolsUI.h"
 #include "toolkit/Widgets.h"
 #include "ui/LaterFeatures.h"
+#include "ui/MatchOffView.h"
 #include "ui/SmallGameView.h"
 #include "ui/UIControl.h"
 
@@ -150,4 +151,4 @@ void BaseBarView::UpdataLevel() {
   toolkit::SetChildText(m_BossHP.get(), "Title", toolkit::Texts().GetText(TextType::WPText50, user->SData->BattleDatas.L));
 }
 
-void BaseBarView::BattleExit() { later::EndChallenge(); }
+void BaseBarView::BattleExit() { MatchOffView::LeaveChallenge(); }

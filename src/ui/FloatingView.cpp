@@ -18,6 +18,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "smallgames/seasons/Festival.h"
+#include "smallgames/seasons/SeasonRules.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/ToolsTween.h"
 #include "toolkit/Widgets.h"
@@ -209,8 +211,8 @@ void FloatingView::ShowDevilsEye(float timer) {
   const float y = ToolsManager::GetRandom(a.y, b.y);
   GameObject* eye = engine::Instantiate(prefab, area);
   if (!eye) return;
-  if (const std::optional<int> festival = later::RunningFestivalID())
-    if (const SmallGameInfo* row = GameConfig::Instance->m_SmallGameConfig->GetGamesByID(*festival))
+  if (const Festival* festival = seasons::OpenFestival())
+    if (const SmallGameInfo* row = GameConfig::Instance->m_SmallGameConfig->GetGamesByID(festival->FestivalID))
       toolkit::SetSprite(eye, row->Icon);
   eye->transform().localPosition = {x, y, kEyeDepth};
   eye->SetActive(true);

@@ -1,4 +1,4 @@
-// None of these small games and panels is part of the game yet.
+// None of these small games is part of the game yet.
 #include "ui/LaterFeatures.h"
 
 namespace later {
@@ -8,9 +8,5 @@ void OnClickNews(int /*buffID*/) {}
 void ClickGoldenCoin(engine::GameObject* /*go*/) {}
 
 const engine::AudioClip* DevilsEyeMusic() { return nullptr; }
-
-std::optional<int> RunningFestivalID() { return std::nullopt; }
-
-void EndChallenge() {}
 
 }  // namespace later

@@ -1,11 +1,8 @@
 #pragma once
 // What the bars, the monster strip and the floating overlay ask of the small
 // games and panels that are not part of the game yet: the news tickers, the
-// devil's-eye reward and music, the festival seasons and the challenge panel.
-// Until each lands its call does nothing (or answers none), and the view goes on
-// as it would without it.
-
-#include <optional>
+// devil's-eye reward and music. Until each lands its call does nothing (or answers
+// none), and the view goes on as it would without it.
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -18,9 +15,5 @@ void OnClickNews(int buffID);
 void ClickGoldenCoin(engine::GameObject* go);
 // The sound chosen for a new devil's eye (GameGoldMusic.GetMusic).
 const engine::AudioClip* DevilsEyeMusic();
-// The id of the festival season now open (GameChristmas.GetFestivalByID), none when closed.
-std::optional<int> RunningFestivalID();
-// Leaves the running challenge through the challenge panel (MatchOffView.ButtonEnd2(Cancel, 0)).
-void EndChallenge();
 
 }  // namespace later

@@ -14,6 +14,10 @@ void MainFieldReports::ShowFloatingText(engine::Vector3 worldPos, double value, 
   if (FloatingView* overlay = Overlay()) overlay->ShowFloatingText(worldPos, value, 0, static_cast<int>(kind));
 }
 
+void MainFieldReports::ShowBattleFloatingText(engine::Vector3 worldPos, double value) {
+  if (FloatingView* overlay = Overlay()) overlay->ShowBattleFloatingText(worldPos, value, true, "");
+}
+
 void MainFieldReports::ShowTipsMonsterComing(int monsterID) {
   if (FloatingView* overlay = Overlay()) overlay->ShowTipsMonsterComing(monsterID);
 }

@@ -18,12 +18,12 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "toolkit/ToolsManager.h"
 #include "toolkit/Widgets.h"
 #include "ui/BuffItem.h"
 #include "ui/BuffsView.h"
 #include "ui/BuildingItem.h"
 #include "ui/BuildingsView.h"
+#include "ui/MatchOffTemplates.h"
 #include "ui/ShowBuffsView.h"
 #include "ui/TemplateDressing.h"
 #include "ui/TemplateShapes.h"
@@ -60,11 +60,6 @@ constexpr Box kTitleBox{0, screen::kLowerPanelHeight / 2 - kTitleHeight / 2, scr
 constexpr float kListTop = screen::kLowerPanelHeight / 2 - kTitleHeight - kListMargin;
 constexpr float kListBottom = -screen::kLowerPanelHeight / 2 + kListBottomMargin;
 constexpr Box kPanelListBox{0, (kListTop + kListBottom) / 2, kListWidth, kListTop - kListBottom};
-
-// A fixed label of a template, given in its language forms ("简体`繁體`English").
-void SetLabel(GameObject* root, std::string_view path, std::string_view forms) {
-  toolkit::SetText(ObjectAt(root, path), ToolsManager::GetTextLanguage(ToolsManager::SetTextLanguage(forms)));
-}
 
 // The pieces of a bar at path: the slider, its fill image "Fill Area/Fill" and its label "Text".
 std::vector<Piece> BarPieces(const std::string& path, Box box) {
@@ -320,6 +315,7 @@ GameObject* BuildShowBuffsView(GameObject* layer) {
 void RegisterPanelTemplates() {
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::BuildingsView), BuildBuildingsView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::BuffsView), BuildBuffsView);
+  engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::MatchOffView), BuildMatchOffView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::TopButtonBarView), BuildTopButtonBarView);
 }
 

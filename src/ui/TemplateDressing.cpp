@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "toolkit/ToolsManager.h"
 #include "toolkit/Widgets.h"
 
 namespace views {
@@ -24,6 +25,10 @@ void Icon(engine::GameObject* root, std::string_view path, std::string_view icon
 
 void Hide(engine::GameObject* root, std::string_view path) {
   if (engine::GameObject* object = ObjectAt(root, path)) object->SetActive(false);
+}
+
+void SetLabel(engine::GameObject* root, std::string_view path, std::string_view forms) {
+  toolkit::SetText(ObjectAt(root, path), ToolsManager::GetTextLanguageOf(forms));
 }
 
 namespace {

@@ -27,6 +27,9 @@ void Tint(engine::GameObject* root, std::string_view path, engine::Color colour)
 // The image's sprite: the icon of that name.
 void Icon(engine::GameObject* root, std::string_view path, std::string_view icon);
 void Hide(engine::GameObject* root, std::string_view path);
+// A fixed label of a template, given in its language forms ("简体`繁體`English"),
+// in the current language.
+void SetLabel(engine::GameObject* root, std::string_view path, std::string_view forms);
 // The label's size and alignment; labels let taps through to what lies under them.
 void Style(engine::GameObject* root, std::string_view path, int size,
            engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleLeft);

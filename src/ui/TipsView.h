@@ -11,6 +11,7 @@
 // sound, so a dialog the callback opens stays open. Opening a dialog closes none
 // that is open; the backdrop answers the newest one.
 
+#include <functional>
 #include <string>
 
 #include "config/AudioClipType.h"
@@ -20,8 +21,12 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Routine.h"
 #include "toolkit/CallbackFun.h"
 #include "ui/TipsType.h"
+
+class DevilsEyeInfo;
+class RewardListData;
 
 struct TipsManager {
   engine::Handle<engine::GameObject> go;  // the dialog's template
@@ -71,13 +76,55 @@ class TipsView : public engine::Component {
   void ShowBuildingQuality(CallbackFun1 call, int value);
   // The question before an ascension; it refuses to answer without round magic coins.
   void ShowSeeDesc(CallbackFun1 call);
-  // A notice with one button and an inert backdrop; it answers nobody.
+  // A notice with one button and an inert backdrop; its button leaves a running
+  // challenge (the challenge panel's ButtonEnd2(Cancel, 0)).
   void ShowConfirmInformation(const std::string& title, const std::string& text);
+  // A question whose two buttons carry the labels given; its backdrop is inert, so
+  // only a button answers: confirm (Confirm, value), cancel (Cancel, value).
+  void ShowQuestion(const std::string& title, const std::string& text, const std::string& confirmLabel,
+                    const std::string& cancelLabel, CallbackFun1 call, int value);
+  // A notice whose one button, labelled label, answers (Confirm, value); its
+  // backdrop is inert.
+  void ShowNotice(const std::string& title, const std::string& text, const std::string& label, CallbackFun1 call,
+                  int value);
   // Refreshes the ad-progress panel and, when flag, shows it.
   void ShowADInfomation2(bool flag);
 
+  // The battle, reward and letter dialogs (TipsViewBattleDialogs.cpp).
+  //
+  // The challenge's victory dialog with the rewards just paid: its backdrop
+  // answers (Cancel, 2), "ButtonConfirm" (Cancel, 3), and from level 30 on
+  // "ButtonAD" the doubled reward (Confirm, 4), with an ad every third time. The
+  // dialog answers once: an answer drops the kept callback.
+  void ShowLevelCompleted(CallbackFun1 call, const RewardListData& rewardListData);
+  // The doubled reward's ad answer: a failed ad keeps the dialog open; any other
+  // answer moves the ad cycle on and answers (Confirm, 4), unless the dialog has
+  // answered already.
+  void ShowLevelCompleted(CallbackType type);
+  // Rewrites the victory dialog's reward texts, in red, with the reward of the
+  // level before the current one, one every 0.2 s.
+  engine::Routine ShowLevelCompletedTimerOut();
+  // The challenge's defeat dialog: its backdrop and "Panel/ButtonConfirm1" answer
+  // (Cancel, 0), the latter then opening the heroes panel; "ButtonCancel" retries
+  // with (Cancel, 1). Its buttons answer before they close the dialogs.
+  void ShowLevelFailed(CallbackFun1 call);
+  // The letter: only "ButtonPlay" answers, with Confirm; its four community
+  // buttons open their links and leave it open.
+  void ShowLetter(CallbackFun0 call);
+  // The devil's-eye reward: collect (Empty), watch an ad for the sum times
+  // BuyDevilsEyePro (Confirm, or Cancel for a failed ad), or, once the day's five
+  // ads are watched, claim it free through the letter. One opening passes at most
+  // one Empty or Confirm; Cancel always passes.
+  void ShowDevilsEyeDouble(const std::string& title, CallbackFun0 call, double sum, bool isDoub,
+                           const DevilsEyeInfo& info);
+  // Opens value golden-key chests on the RewardInfo panel.
+  void ShowRewardInfo(int value);
+  // The tooltip of the piece worn in the slot called name; nothing for a slot
+  // that holds nothing the tables know.
+  void ShowEquipmentsInfo(const std::string& name);
+
   engine::OrderedMap<TipsType, TipsManager> m_TipsDic;
-  // The callback of the last level-completed dialog.
+  // The callback of the open level-completed dialog, until it answers.
   CallbackFun1 m_ShowLevelCompletedCall;
 
  private:
@@ -91,4 +138,12 @@ class TipsView : public engine::Component {
   // Closes the dialogs, answers call when there is one, then plays sound.
   void Answer(const CallbackFun1& call, CallbackType answer, int value,
               AudioClipType sound = AudioClipType::DefaultButton);
+  // Answers the victory dialog's kept callback, which it drops first.
+  void AnswerLevelCompleted(CallbackType answer, double value);
+  // Binds the dialog's button at path (label unchanged) to run f unless the tap
+  // debounce refuses the key within seconds game seconds.
+  void BindDebounced(engine::GameObject* dialog, const char* path, const std::string& key, int seconds,
+                     std::function<void()> f);
+  // Counts the victory dialogs opened, so that an ad's late answer reaches only its own.
+  int m_LevelCompletedOpenings = 0;
 };

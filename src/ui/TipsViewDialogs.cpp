@@ -10,6 +10,7 @@
 #include "toolkit/ToolsManager.h"
 #include "toolkit/ToolsUI.h"
 #include "toolkit/Widgets.h"
+#include "ui/MatchOffView.h"
 #include "ui/PlayerStateReads.h"
 #include "ui/TipsView.h"
 
@@ -145,7 +146,29 @@ void TipsView::ShowConfirmInformation(const std::string& title, const std::strin
   ShowButtonBG(nullptr, 0, false);
   GameObject* dialog = ShowTemplate(TipsType::ConfirmInformation);
   SetTitleAndText(dialog, title, text);
-  BindAnswer(dialog, "ButtonConfirm", TextType::QueDing, nullptr, CallbackType::Cancel, 0);
+  // Its OK leaves a running challenge, and otherwise sets the challenge panel back to its level page.
+  BindAnswer(dialog, "ButtonConfirm", TextType::QueDing, [](CallbackType, double) { MatchOffView::LeaveChallenge(); },
+             CallbackType::Cancel, 0);
+}
+
+void TipsView::ShowQuestion(const std::string& title, const std::string& text, const std::string& confirmLabel,
+                            const std::string& cancelLabel, CallbackFun1 call, int value) {
+  ShowButtonBG(nullptr, 0, false);
+  GameObject* dialog = ShowTemplate(TipsType::Confirm);
+  SetTitleAndText(dialog, title, text);
+  BindAnswer(dialog, "ButtonConfirm", TextType::Empty, call, CallbackType::Confirm, value);
+  BindAnswer(dialog, "ButtonCancel", TextType::Empty, call, CallbackType::Cancel, value);
+  toolkit::SetChildText(dialog, "ButtonConfirm/Text", confirmLabel);
+  toolkit::SetChildText(dialog, "ButtonCancel/Text", cancelLabel);
+}
+
+void TipsView::ShowNotice(const std::string& title, const std::string& text, const std::string& label,
+                          CallbackFun1 call, int value) {
+  ShowButtonBG(nullptr, 0, false);
+  GameObject* dialog = ShowTemplate(TipsType::ConfirmInformation);
+  SetTitleAndText(dialog, title, text);
+  BindAnswer(dialog, "ButtonConfirm", TextType::Empty, call, CallbackType::Confirm, value);
+  toolkit::SetChildText(dialog, "ButtonConfirm/Text", label);
 }
 
 void TipsView::ShowADInfomation2(bool flag) {

@@ -11,6 +11,7 @@
 #include "ui/FullView.h"
 #include "ui/InfomationView.h"
 #include "ui/LowerPanelView.h"
+#include "ui/MatchOffView.h"
 #include "ui/MessageView.h"
 #include "ui/MonstersView.h"
 #include "ui/SmallGameView.h"
@@ -66,7 +67,6 @@ engine::GameObject* UIControl::GetViewObject(ViewType vt) const {
 
 // The bars and panels that are not part of the game yet answer null.
 SettingsView* UIControl::GetSettingsView() const { return nullptr; }
-MatchOffView* UIControl::GetMatchOffView() const { return nullptr; }
 AchievementsView* UIControl::GetAchievementsView() const { return nullptr; }
 PhilanthropistView* UIControl::GetPhilanthropistView() const { return nullptr; }
 NoviceGuideView* UIControl::GetNoviceGuideView() const { return nullptr; }
@@ -79,6 +79,7 @@ BuffsView* UIControl::GetBuffsView() const { return GetView<BuffsView>(ViewType:
 ButtonBarView* UIControl::GetButtonBarView() const { return GetView<ButtonBarView>(ViewType::ButtonBarView); }
 Button2BarView* UIControl::GetButton2BarView() const { return GetView<Button2BarView>(ViewType::Button2BarView); }
 BaseBarView* UIControl::GetBaseBarView() const { return GetView<BaseBarView>(ViewType::BaseBarView); }
+MatchOffView* UIControl::GetMatchOffView() const { return GetView<MatchOffView>(ViewType::MatchOffView); }
 MonstersView* UIControl::GetMonstersView() const { return GetView<MonstersView>(ViewType::MonstersView); }
 FloatingView* UIControl::GetFloatingView() const { return GetView<FloatingView>(ViewType::FloatingView); }
 SmallGameView* UIControl::GetSmallGameView() const { return GetView<SmallGameView>(ViewType::SmallGameView); }

@@ -8,6 +8,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "ui/ActivityView.h"
+#include "ui/BattleDialogTemplates.h"
 #include "ui/FullView.h"
 #include "ui/PanelTemplates.h"
 #include "ui/SmallGameView.h"
@@ -27,7 +28,13 @@ struct DialogShape {
   TipsType type;
   std::vector<Piece> pieces;
   std::vector<LookAt> looks = {};
+  void (*finish)(engine::GameObject* dialog) = nullptr;
 };
+
+DialogShape BattleDialog(TipsType type) {
+  DialogTemplate dialog = BattleDialogTemplate(type);
+  return {type, std::move(dialog.pieces), std::move(dialog.looks), dialog.finish};
+}
 
 // Every question stands centred (the repeated-press confirm jumps from there) with
 // its cancel button left of its confirm button; the two toasts stand above and
@@ -49,8 +56,8 @@ std::vector<Piece> PricedQuestion() {
           {"ButtonCancel/Text", W::Label}};
 }
 
-// The dialogs of the tips layer with the widgets their code fills. Those whose
-// dialogs are opened by the battle, reward and letter code carry no widgets yet.
+// The dialogs of the tips layer with the widgets their code fills; the battle,
+// reward and letter dialogs are in BattleDialogTemplates.cpp.
 const std::vector<DialogShape>& DialogShapes() {
   static const std::vector<DialogShape> shapes = {
       {TipsType::WindowBg,
@@ -123,8 +130,8 @@ const std::vector<DialogShape>& DialogShapes() {
         {"ButtonCancel", W::Button, {-210, -400, 380, 150}},
         {"ButtonCancel/Text", W::Label}},
        {{"Name", Look::Title}}},
-      {TipsType::DevilsEye, {}},
-      {TipsType::EquipmentsInfo, {}},
+      BattleDialog(TipsType::DevilsEye),
+      BattleDialog(TipsType::EquipmentsInfo),
       {TipsType::ADInfomation,
        {{"", W::Picture, {0, 0, 900, 560}},
         {"Text", W::Label, {0, 150, 820, 90}},
@@ -132,10 +139,10 @@ const std::vector<DialogShape>& DialogShapes() {
         {"Button", W::Button, {0, -150, 440, 150}},
         {"Button/Reward", W::None, kRewardGroup},
         {"Button/Reward/Text", W::Label}}},
-      {TipsType::RewardInfo, {}},
-      {TipsType::LevelCompleted, {}},
-      {TipsType::LevelFailed, {}},
-      {TipsType::Letter, {}},
+      BattleDialog(TipsType::RewardInfo),
+      BattleDialog(TipsType::LevelCompleted),
+      BattleDialog(TipsType::LevelFailed),
+      BattleDialog(TipsType::Letter),
   };
   return shapes;
 }
@@ -155,6 +162,7 @@ engine::GameObject* BuildTipsView(engine::GameObject* parent) {
         [name = std::string(engine::EnumToName(shape.type)), &shape](engine::GameObject* at) {
           engine::GameObject* dialog = BuildShape(at, name, shape.pieces);
           Dress(dialog, shape.looks);
+          if (shape.finish) shape.finish(dialog);
           return dialog;
         },
         layer);

@@ -54,6 +54,7 @@ class UnlockRulesTest : public PlayerStateTest {
     save.TwinBallsSum = 180;
     save.BattleDatas.L = 12;
     save.PlayerName = "Hero";
+    user->CreateSmallGameManager();
   }
   bool Met(UnlockType kind, double p1, double p2, int id = kRow) const {
     return hub->SwitchUnlockType(id, kind, p1, p2);

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "core/PlayerServerFixture.h"
 #include "core/PlayerStateFixture.h"
@@ -11,6 +12,7 @@ class AscensionTest : public testing::Test {
   void SetUp() override {
     hub = CreateGameConfig();
     user = CreatePlayerStateWithNewGame();
+    user->CreateSmallGameManager();  // the keep rule reads the seasons' lists
   }
   SavedData& Save() { return *user->SData; }
   void Buy(int buff) { Save().BuffDatas.at(buff).S = InfoState::B; }
@@ -129,9 +131,10 @@ TEST_F(AscensionTest, TheRunStartsAgainAndThePermanentRecordsStay) {
 // bought; buffs without a marker get none.
 TEST_F(AscensionTest, DropMarkersOfTheOncePerRoundSeasons) {
   SavedData& save = Save();
-  save.BuffNum.Add(70586, 0);   // season 10016, node 7262 not bought
-  save.BuffNum.Add(70614, 0);   // season 10017, node 7273 bought
-  save.BuffNum.Add(70716, 0);   // season 10025 drops nothing once per round
+  save.BuffNum.insert_or_assign(70586, 0);  // season 10016, node 7262 not bought
+  save.BuffNum.insert_or_assign(70614, 0);  // season 10017, node 7273 bought
+  save.BuffNum.insert_or_assign(70716, 0);  // season 10025 drops nothing once per round
+  save.BuffNum.erase(70587);
   BuyNode(7273);
   hub->m_InheritsConfig->StartInherit();
   EXPECT_EQ(save.BuffNum.at(70586), -1);
@@ -141,30 +144,31 @@ TEST_F(AscensionTest, DropMarkersOfTheOncePerRoundSeasons) {
   EXPECT_TRUE(save.CheckBuffNum(70614)) << "the new round unblocks every list";
 }
 
-// The keep table: every list holds buffs of the catalogue, the lists do not
+// The keep rows: every list holds buffs of the catalogue, the lists do not
 // overlap, and twenty of them are once-per-round drop lists.
-TEST(FestivalKeepRules, TheListsAreCatalogueRangesOfTheirOwn) {
-  CreateGameConfig();
-  const BuffsConfig& catalogue = *GameConfig::Instance->m_BuffsConfig;
+TEST_F(AscensionTest, TheKeepListsAreCatalogueListsOfTheirOwn) {
+  const BuffsConfig& catalogue = *hub->m_BuffsConfig;
   int drops = 0;
-  for (const FestivalKeepRow& row : FestivalKeepRows()) {
-    for (int id = row.FirstBuff; id <= row.LastBuff; ++id) {
+  const std::vector<FestivalKeepRow> rows = FestivalKeepRows();
+  for (const FestivalKeepRow& row : rows) {
+    for (const auto& [id, kind] : *row.List) {
       EXPECT_NE(catalogue.GetBuffInfosByID(id), nullptr) << row.Season << " " << id;
-      EXPECT_EQ(FindFestivalKeepRow(id), &row) << id;
+      EXPECT_EQ(FindFestivalKeepRow(id)->Season, row.Season) << id;
     }
-    EXPECT_NE(GameConfig::Instance->m_InheritsConfig->GetInheritInfosByID(row.KeepNode), nullptr) << row.Season;
+    EXPECT_NE(hub->m_InheritsConfig->GetInheritInfosByID(row.KeepNode), nullptr) << row.Season;
     if (row.OncePerRound) ++drops;
   }
-  EXPECT_EQ(FestivalKeepRows().size(), 42u);
+  EXPECT_EQ(rows.size(), 42u);
   EXPECT_EQ(drops, 20);
-  EXPECT_EQ(FindFestivalKeepRow(70654), nullptr) << "the lucky cat keeps only its second list";
+  EXPECT_FALSE(FindFestivalKeepRow(70654)) << "the lucky cat keeps only its second list";
 }
 
 // The ascension's upload carries the new round's markers.
 class AscensionUploadTest : public PlayerServerTest {};
 
 TEST_F(AscensionUploadTest, TheUploadCarriesTheResetDropMarkers) {
-  user->SData->BuffNum.Add(70586, 0);  // season 10016, its node not bought
+  user->CreateSmallGameManager();  // the keep rule reads the seasons' lists
+  user->SData->BuffNum.insert_or_assign(70586, 0);  // season 10016, its node not bought
   GameConfig::Instance->m_InheritsConfig->StartInherit();
   ASSERT_TRUE(Settled());
   const nlohmann::json copy = ServerCopy();

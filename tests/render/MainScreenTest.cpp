@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/render/FrameDrawing.h"
 #include "platform/ui/RectTransform.h"
+#include "smallgames/core/SmallGameManager.h"
 #include "ui/FloatingView.h"
 #include "ui/UIControl.h"
 
@@ -133,4 +135,30 @@ TEST_F(InWindow, OnMainPicturesWithLabelsShowNoSpriteNamesAndTheMapTheTideAndThe
   std::sort(pictures.begin(), pictures.end());
   EXPECT_EQ(pictures, (std::vector<std::pair<render::DrawKind, std::string>>{
                           {render::DrawKind::Round, "Map"}, {render::DrawKind::Banner, "怪潮"}, {render::DrawKind::Figure, "Hero"}}));
+}
+
+// A season's page in the window: the open button and the chain's buy button take
+// the mouse where they are drawn.
+TEST_F(InWindow, ASeasonPageOpensItsSeasonAndSellsItsChainUnderTheMouse) {
+  UserControl* user = LoadMain();
+  user->SData->Coins.insert_or_assign(CoinType::GoldenCoin, 1e6);
+  for (int i = 0; i < 3; ++i) Frame();
+  user->m_SmallGameManager->Christmas->OnClick();
+  Frame();
+  const std::string page = "UIControl/SmallGameView/GameChristmas/View";
+  const ui::Rect screen{0, 0, 1080, 1920};
+  for (const char* part : {"/ButtonOpen", "/BarThinBlue/GameObject/ButtonOpen", "/Upgrade", "/Upgrade2", "/FunctionText"})
+    EXPECT_TRUE(Contains(screen, ScreenRect(page + part))) << part;
+  Tap(ScreenCentre(page + "/ButtonOpen"));
+  Frame();
+  Frame();
+  EXPECT_EQ(user->SData->GetGameData(GameDataType::GameSeason), 9003);
+  Tap(ScreenCentre(page + "/BarThinBlue/GameObject/ButtonOpen"));
+  Frame();
+  Frame();
+  EXPECT_EQ(user->SData->BuffDatas.at(6402).S, InfoState::B);
+  if (const char* out = std::getenv("BRINDLEWICK_SEASON_SHOT")) {
+    std::string error;
+    Shot().SavePng(out, error);
+  }
 }

@@ -3,6 +3,7 @@
 // that updates the members in StartGame only.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,14 +14,29 @@ namespace {
 
 using Names = std::vector<std::string_view>;
 
+// The members Festival10013 to Festival10041.
+const std::vector<std::string>& Festivals() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (int id = 10013; id <= 10041; ++id) list.push_back("Festival" + std::to_string(id));
+    return list;
+  }();
+  return names;
+}
+
 class SmallGameFrameworkTest : public SmallGamesTest {};
 
 TEST_F(SmallGameFrameworkTest, TheWalksCallTheMembersThatExistInTheTablesOrder) {
   EXPECT_EQ(SmallGameManager::StartOrder().size(), 61u);
   EXPECT_EQ(SmallGameManager::UpdateOrder().size(), 11u);
-  EXPECT_EQ(SmallGameManager::Called(SmallGameManager::StartOrder()),
-            (Names{"MinAD", "MinAnger", "MinAutoBattle", "MinMonsters", "MinMedal"}));
-  EXPECT_EQ(SmallGameManager::Called(SmallGameManager::UpdateOrder()), (Names{"ChestMonster", "MinAutoBattle"}));
+  Names started = {"Christmas",   "Easter",      "Halloween",    "ValentinesDay", "BusinessFestival",
+                   "MinAD",       "WorldHealthDay", "LaborDay",  "ChildrenDay",   "DuanFestival",
+                   "NationalDay", "ElectronicFestival"};
+  for (const std::string& festival : Festivals()) started.push_back(festival);
+  started.insert(started.end(), {"MinAnger", "MinAutoBattle", "MinMonsters", "MinMedal"});
+  EXPECT_EQ(SmallGameManager::Called(SmallGameManager::StartOrder()), started);
+  EXPECT_EQ(SmallGameManager::Called(SmallGameManager::UpdateOrder()),
+            (Names{"ValentinesDay", "BusinessFestival", "ChestMonster", "MinAutoBattle"}));
 
   // Init runs the start-ups: the bank's size from the nodes, the medal sums from the save.
   BuyNode(7298);

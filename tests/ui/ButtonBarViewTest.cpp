@@ -32,7 +32,8 @@ TEST_F(ButtonBarViewTest, TabsAppearWithTheirPanelsAndCarryTheirLabels) {
   std::vector<std::string> shown;
   for (const ButtonBarView::Tab& tab : ButtonBarView::kTabs)
     if (Shown(Tab(std::string(tab.name)))) shown.emplace_back(tab.name);
-  EXPECT_EQ(shown, (std::vector<std::string>{"ButtonBuildings", "ButtonSettings", "ButtonBuffs", "ButtonActivity"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"ButtonBuildings", "ButtonSettings", "ButtonBuffs", "ButtonActivity",
+                                             "ButtonMatchOff"}));
   EXPECT_EQ(TextAt(Tab("ButtonBuildings"), "Text"), "矿山");
   EXPECT_EQ(TextAt(Tab("ButtonActivity"), "Text"), "活动");
   // Every tab is a feature button that the novice tasks have not revealed yet.
@@ -117,7 +118,8 @@ TEST_F(HudTest, GatedButtonsAreHiddenFromTheFirstDrawnFrame) {
   std::vector<std::string> shown;
   for (const ButtonBarView::Tab& tab : ButtonBarView::kTabs)
     if (Shown(At(ViewType::ButtonBarView, "View/" + std::string(tab.name)))) shown.emplace_back(tab.name);
-  EXPECT_EQ(shown, (std::vector<std::string>{"ButtonBuildings", "ButtonSettings", "ButtonBuffs", "ButtonActivity"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"ButtonBuildings", "ButtonSettings", "ButtonBuffs", "ButtonActivity",
+                                              "ButtonMatchOff"}));
   for (const char* button : {"Right/ButtonAutoBattle", "Lift/ButtonPaper", "ButtonGoldSwitch", "ButtonShiningVeil"})
     EXPECT_FALSE(Shown(At(ViewType::TopButtonBarView, button))) << button;
   EXPECT_TRUE(Shown(At(ViewType::TopButtonBarView, "Right/ButtonAnger")));

@@ -10,6 +10,7 @@
 #include "ui/BuildingsView.h"
 #include "ui/FullView.h"
 #include "ui/LowerPanelView.h"
+#include "ui/MatchOffView.h"
 #include "ui/SmallGameView.h"
 #include "ui/UiRootFixture.h"
 
@@ -30,13 +31,12 @@ class PanelStandIn : public LowerPanelView {
   }
 };
 
-constexpr ViewType kStandInPanels[] = {ViewType::MatchOffView,     ViewType::SettingsView,
-                                       ViewType::RolesView,        ViewType::AchievementsView,
+constexpr ViewType kStandInPanels[] = {ViewType::SettingsView, ViewType::RolesView, ViewType::AchievementsView,
                                        ViewType::DailyRewardsView, ViewType::PhilanthropistView};
 
 class UIControlTest : public MainSceneTest {
  protected:
-  // "Main" with stand-ins of the six lower panels that later parts provide,
+  // "Main" with stand-ins of the five lower panels that later parts provide,
   // made in reverse order, so that the switch's own order shows.
   UIControl* LoadWithPanels() {
     PanelStandIn::Calls().clear();
@@ -50,8 +50,7 @@ class UIControlTest : public MainSceneTest {
   }
   static std::vector<std::pair<std::string, bool>> SwitchedOnlyTo(const char* shown) {
     std::vector<std::pair<std::string, bool>> calls;
-    for (const char* panel :
-         {"MatchOffView", "SettingsView", "RolesView", "AchievementsView", "DailyRewardsView", "PhilanthropistView"})
+    for (const char* panel : {"SettingsView", "RolesView", "AchievementsView", "DailyRewardsView", "PhilanthropistView"})
       calls.emplace_back(panel, std::string(panel) == shown);
     return calls;
   }
@@ -71,10 +70,12 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
   EXPECT_EQ(registered, (std::vector<ViewType>{ViewType::TopButtonBarView, ViewType::ButtonBarView,
                                                ViewType::BaseBarView, ViewType::ActivityView, ViewType::SmallGameView,
                                                ViewType::FloatingView, ViewType::TipsView, ViewType::FullView,
-                                               ViewType::BuildingsView, ViewType::BuffsView, ViewType::MonstersView}));
+                                               ViewType::BuildingsView, ViewType::BuffsView, ViewType::MonstersView,
+                                               ViewType::MatchOffView}));
   EXPECT_NE(root->GetTopButtonBarView(), nullptr);
   EXPECT_NE(root->GetBuildingsView(), nullptr);
   EXPECT_NE(root->GetBuffsView(), nullptr);
+  EXPECT_NE(root->GetMatchOffView(), nullptr);
   EXPECT_NE(root->GetButtonBarView(), nullptr);
   EXPECT_NE(root->GetBaseBarView(), nullptr);
   EXPECT_NE(root->GetFloatingView(), nullptr);
@@ -103,6 +104,7 @@ TEST_F(UIControlTest, ViewShowSwitchesTheLowerPanelsInOrderAndClosesDialogsButNo
   EXPECT_EQ(PanelStandIn::Calls(), SwitchedOnlyTo("SettingsView"));
   EXPECT_FALSE(root->GetBuildingsView()->m_View->activeSelf());
   EXPECT_FALSE(root->GetActivityView()->m_View->activeSelf());
+  EXPECT_FALSE(root->GetMatchOffView()->m_View->activeSelf());
   EXPECT_FALSE(Dialog(TipsType::Confirm)->activeSelf());
   EXPECT_FALSE(Dialog(TipsType::ButtonBG)->activeSelf());
   EXPECT_EQ(StandingToasts(), (std::vector<Toast>{{"消息提示", "still here"}}));

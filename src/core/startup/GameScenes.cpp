@@ -1,5 +1,6 @@
 #include "core/startup/GameScenes.h"
 
+#include "arcade/fifteen/FifteenPuzlzeScene.h"
 #include "config/GameConfig.h"
 #include "core/FeelControl.h"
 #include "platform/engine/GameObject.h"
@@ -28,6 +29,7 @@ void RegisterGameScenes() {
   engine::SceneManager::Register(kNoviceGuideScene, BuildNoviceGuide);
   engine::SceneManager::Register(kTownScene, BuildTownScene);
   engine::SceneManager::Register(kDungeonsScene, BuildDungeonsScene);
+  engine::SceneManager::Register(kFifteenPuzlzeScene, BuildFifteenPuzlzeScene);
 }
 
 }  // namespace startup

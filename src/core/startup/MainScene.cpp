@@ -26,6 +26,7 @@ constexpr std::string_view kMainViews[] = {
     views::kCutApartView,
     Slot(ViewType::BuildingsView),
     Slot(ViewType::BuffsView),
+    Slot(ViewType::MatchOffView),
     Slot(ViewType::ActivityView),
     Slot(ViewType::TopButtonBarView),
     Slot(ViewType::BaseBarView),

@@ -7,6 +7,7 @@
 #include "config/GameConfig.h"
 #include "core/state/TSEvent.h"
 #include "core/state/UserControl.h"
+#include "toolkit/Balances.h"
 #include "toolkit/ToolsManager.h"
 #include "ui/TipsView.h"
 #include "ui/UIControl.h"
@@ -41,53 +42,57 @@ void ShowGoldToast(double val) {
 // written, so that an exact cube compares equal.
 double GoldOfCoins(double n) { return n * n * n * kGoldPerMagicCube; }
 
-// The cube root of gold / 10^12, kept between its exact floor and the next whole
-// number. std::cbrt can land a hair off a whole root (15 cubed gives 14.999...), so
-// its floor is checked by cubing the candidate and its neighbour.
-double MagicCoinRoot(double gold) {
-  const double root = std::cbrt(gold / kGoldPerMagicCube);
-  if (!std::isfinite(root)) return root;
-  double whole = std::floor(root);
-  if (GoldOfCoins(whole + 1) <= gold)
-    whole += 1;
-  else if (GoldOfCoins(whole) > gold)
-    whole -= 1;
-  // An exact cube is its whole root, with no way gone towards the next coin.
-  if (GoldOfCoins(whole) == gold) return whole;
-  return std::clamp(root, whole, std::nextafter(whole + 1, whole));
-}
-
 }  // namespace
 
 void UserControl::SBCoins(int id, CoinType type, double val) {
-  if (!SData || type != CoinType::GoldenCoin || !(val > 0)) return;
-  SData->Coins[CoinType::GoldenCoin] += val;
-  SData->Coins[CoinType::GoldenCoinSum] += val;
-  SData->GoldenCoinHistory += val;
+  if (!SData || type != CoinType::GoldenCoin || !toolkit::IsFiniteAmount(val, "gold income") || !(val > 0)) return;
+  toolkit::AddToBalance(SData->Coins[CoinType::GoldenCoin], val, "gold");
+  toolkit::AddToBalance(SData->Coins[CoinType::GoldenCoinSum], val, "gold of the run");
+  toolkit::AddToBalance(SData->GoldenCoinHistory, val, "lifetime gold");
   if (id == kInstantGrantSource) {
     ShowGoldToast(val);
   } else if (id >= kFirstMine && id <= kLastMine) {
-    if (BuildingData* mine = SData->BuildingDatas.Get(id)) mine->LCO += val;
+    if (BuildingData* mine = SData->BuildingDatas.Get(id)) toolkit::AddToBalance(mine->LCO, val, "a mine's gold");
   } else if (id >= kFirstFieldMonster && id <= kLastFieldMonster) {
-    if (MonsterData* monster = SData->MonsterDatas.Get(id)) monster->LCO += val;
+    if (MonsterData* monster = SData->MonsterDatas.Get(id))
+      toolkit::AddToBalance(monster->LCO, val, "a monster's gold");
   }
   const double round = std::floor(GetSumMagicCoin() - SData->MagicCoinHistory);
   SData->Coins[CoinType::MagicCoinRound] = round > 0 ? round : 0;
   TriggerGameEvent(TSEvent::GoldenCoinChange);
   // A listener may have unloaded the save.
-  if (SData && IsFestivalOpen(kValentinesDayFestival)) SData->Coins[CoinType::GoldenValentinesDay] += val;
+  if (SData && IsFestivalOpen(kValentinesDayFestival))
+    toolkit::AddToBalance(SData->Coins[CoinType::GoldenValentinesDay], val, "festival gold");
   // The novice task card counts the gold once it is part of the UI root.
 }
 
 bool UserControl::ReduceCoins(CoinType type, double val) {
-  if (!SData || !(val > 0) || type != CoinType::GoldenCoin || GetCoins(type) < val) return false;
-  SData->Coins[CoinType::GoldenCoin] -= val;
+  if (!SData || !toolkit::IsFiniteAmount(val, "gold spent") || !(val > 0) || type != CoinType::GoldenCoin ||
+      !toolkit::TakeFromBalance(SData->Coins[CoinType::GoldenCoin], val, "gold"))
+    return false;
   TriggerGameEvent(TSEvent::GoldenCoinChange);
-  if (SData && IsFestivalOpen(kBusinessFestival)) SData->Coins[CoinType::GoldenBusinessFestival] += val;
+  if (SData && IsFestivalOpen(kBusinessFestival))
+    toolkit::AddToBalance(SData->Coins[CoinType::GoldenBusinessFestival], val, "festival gold");
   return true;
 }
 
-double UserControl::GetSumMagicCoin() const { return SData ? MagicCoinRoot(SData->GoldenCoinHistory) : 0; }
+// The cube root of gold / 10^12, kept between its exact floor and the next whole
+// number. std::cbrt can land a hair off a whole root (15 cubed gives 14.999...), so
+// its floor is checked by cubing the candidate and its neighbour.
+double UserControl::MagicCoinsWorth(double lifetimeGold) {
+  const double root = std::cbrt(lifetimeGold / kGoldPerMagicCube);
+  if (!std::isfinite(root)) return root;
+  double whole = std::floor(root);
+  if (GoldOfCoins(whole + 1) <= lifetimeGold)
+    whole += 1;
+  else if (GoldOfCoins(whole) > lifetimeGold)
+    whole -= 1;
+  // An exact cube is its whole root, with no way gone towards the next coin.
+  if (GoldOfCoins(whole) == lifetimeGold) return whole;
+  return std::clamp(root, whole, std::nextafter(whole + 1, whole));
+}
+
+double UserControl::GetSumMagicCoin() const { return SData ? MagicCoinsWorth(SData->GoldenCoinHistory) : 0; }
 
 double UserControl::GetSumMagicCoinExp() const {
   const double coins = GetSumMagicCoin();
@@ -97,7 +102,7 @@ double UserControl::GetSumMagicCoinExp() const {
 void UserControl::SettlementBuildingsCoin() {
   if (!SData) return;
   const double exp = SData->ExpProduceSum;
-  SData->PlayerExp += exp;
+  toolkit::AddToBalance(SData->PlayerExp, exp, "experience");
   CheckFestivalExp(exp);
   // By position: each payment raises an event whose listeners may touch the save.
   for (std::ptrdiff_t i = 0; SData && i < static_cast<std::ptrdiff_t>(SData->BuildingDatas.size()); ++i) {
@@ -111,7 +116,9 @@ void UserControl::SettlementMatchOutput() {
   if (!SData) return;
   const int boosts = (SData->GameMatchTimer > 0 ? 1 : 0) + (SData->GameMatchMagicCoinTimer > 0 ? 1 : 0);
   const double factor = kMatchBoostFactors[boosts];
-  SData->BluePotion2 += SData->BluePotion2ProduceSum * factor;
-  SData->GreenPotion2 += SData->GreenPotion2ProduceSum * factor;
-  SData->Ham += SData->HamProduceSum * factor;
+  toolkit::AddToBalance(SData->BluePotion2, toolkit::SaturatedBalance(SData->BluePotion2ProduceSum * factor),
+                        "blue potions");
+  toolkit::AddToBalance(SData->GreenPotion2, toolkit::SaturatedBalance(SData->GreenPotion2ProduceSum * factor),
+                        "green potions");
+  toolkit::AddToBalance(SData->Ham, toolkit::SaturatedBalance(SData->HamProduceSum * factor), "ham");
 }

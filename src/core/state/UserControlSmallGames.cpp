@@ -3,11 +3,13 @@
 // owns the features, medals and festival seasons; while it holds none of them
 // (before the start-up road made it, or for a member that is not part of the game
 // yet), that feature is off, no medal is owned and no season is open, so
-// production, pay and prices take their neutral factors.
+// production, pay and prices take their neutral factors, and a buff purchase only
+// restarts production.
 #include <memory>
 
 #include "core/state/UserControl.h"
 #include "smallgames/core/SmallGameManager.h"
+#include "smallgames/seasons/SeasonRules.h"
 
 void UserControl::CreateSmallGameManager() { m_SmallGameManager = std::make_shared<SmallGameManager>(); }
 
@@ -26,12 +28,21 @@ double UserControl::GetMedalValue(MedalAttType type) const {
   return MinGameMedal::WithoutMedals(type);
 }
 
-bool UserControl::IsFestivalOpen(int /*festivalID*/) const { return false; }
+bool UserControl::IsFestivalOpen(int festivalID) const { return seasons::IsSeasonOpen(festivalID); }
 
-void UserControl::CheckFestivalExp(double /*exp*/) {}
+void UserControl::CheckFestivalExp(double exp) {
+  if (m_SmallGameManager) m_SmallGameManager->Festival10019->CheckBuff(exp);
+}
 
-void UserControl::CheckLaborDayBuff() {}
+void UserControl::CheckLaborDayBuff() {
+  if (m_SmallGameManager) m_SmallGameManager->LaborDay->CheckBuff();
+}
 
-// Festival 10020 also adds mine levels for its own buffs; the restart of
-// production is what every purchase gets.
-void UserControl::CheckBuyBuffFestival(int /*buffID*/) { CalcBuildingsProduce(0); }
+// Festival 10020 adds mine levels for its own buffs and restarts production for
+// every purchase.
+void UserControl::CheckBuyBuffFestival(int buffID) {
+  if (m_SmallGameManager)
+    m_SmallGameManager->Festival10020->CheckBuyBuff(buffID);
+  else
+    CalcBuildingsProduce(0);
+}

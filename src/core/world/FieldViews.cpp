@@ -14,6 +14,10 @@ void ShowFloatingText(engine::Vector3 worldPos, double value, RewardKind kind) {
   if (attached) attached->ShowFloatingText(worldPos, value, kind);
 }
 
+void ShowBattleFloatingText(engine::Vector3 worldPos, double value) {
+  if (attached) attached->ShowBattleFloatingText(worldPos, value);
+}
+
 void ShowTipsMonsterComing(int monsterID) {
   if (attached) attached->ShowTipsMonsterComing(monsterID);
 }

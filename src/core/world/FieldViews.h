@@ -1,7 +1,7 @@
 #pragma once
 // What the main field shows and reports on the views that later parts of the
-// game build: the floating overlay's reward numbers and tide banner, the monster
-// strip, and the tutorial story the hero's markers advance. The view that serves
+// game build: the floating overlay's reward numbers, challenge hits and tide
+// banner, the monster strip, and the tutorial story the hero's markers advance. The view that serves
 // these reports attaches itself while it is enabled; with none attached the
 // reports are skipped.
 
@@ -19,6 +19,8 @@ class FieldReports {
   virtual ~FieldReports() = default;
   // A reward number rising from a world point (FloatingView.ShowFloatingText).
   virtual void ShowFloatingText(engine::Vector3 worldPos, double value, RewardKind kind) = 0;
+  // A challenge hit's number at a world point (FloatingView.ShowBattleFloatingText).
+  virtual void ShowBattleFloatingText(engine::Vector3 worldPos, double value) = 0;
   // The banner announcing a tide of the species (FloatingView.ShowTipsMonsterComing).
   virtual void ShowTipsMonsterComing(int monsterID) = 0;
   // The monster strip's first drawing on a load of "Main" (MonstersView.Init).
@@ -32,6 +34,7 @@ void Attach(FieldReports* reports);
 FieldReports* Attached();
 
 void ShowFloatingText(engine::Vector3 worldPos, double value, RewardKind kind);
+void ShowBattleFloatingText(engine::Vector3 worldPos, double value);
 void ShowTipsMonsterComing(int monsterID);
 void InitMonstersView();
 void StoryButtonNext(std::string_view step);

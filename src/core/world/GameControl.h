@@ -13,6 +13,7 @@
 #include "platform/engine/Routine.h"
 #include "core/world/ItemControl.h"
 #include "core/world/MonsterControl.h"
+#include "core/world/MonsterMatchControl.h"
 #include "core/world/SceneControl.h"
 #include "toolkit/CameraFollow.h"
 
@@ -41,12 +42,15 @@ class GameControl : public engine::Component {
   void KillHouse(engine::GameObject* go, int id, engine::Collider2D* coll);
 
   MonsterControl* GetMonsterControl() const { return m_MonsterControl.get(); }
+  MonsterMatchControl* GetMonsterMatchControl() const { return m_MonsterMatchControl.get(); }
   SceneControl* GetSceneControl() const { return m_SceneControl.get(); }
   ItemControl* GetItemControl() const { return m_ItemControl.get(); }
   CameraFollow* GetCameraFollow() const { return m_CameraFollow.get(); }
 
   engine::Handle<CameraFollow> m_CameraFollow;
   engine::Handle<MonsterControl> m_MonsterControl;
+  // The challenge's monsters.
+  engine::Handle<MonsterMatchControl> m_MonsterMatchControl;
   engine::Handle<ItemControl> m_ItemControl;
   engine::Handle<SceneControl> m_SceneControl;
 };

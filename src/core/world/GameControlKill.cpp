@@ -7,8 +7,7 @@
 #include "core/world/GameControl.h"
 #include "core/world/SeasonRolls.h"
 #include "core/world/MonsterControl.h"
-#include "core/world/MonsterController.h"
-#include "core/world/MonsterFlyingController.h"
+#include "core/world/MonsterMovers.h"
 #include "core/world/PixelMonster.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/feedback/FeedbackPlayer.h"
@@ -26,13 +25,6 @@ constexpr int kRagePerKill = 3;
 
 void PlaySound(AudioClipType type) {
   if (FeelControl::Instance) FeelControl::Instance->SetClickAudioSource(type);
-}
-
-template <class F>
-void ForEachMover(engine::GameObject* body, F f) {
-  if (!body) return;
-  if (auto* flyer = body->GetComponent<MonsterFlyingController>()) f(*flyer);
-  if (auto* walker = body->GetComponent<MonsterController>()) f(*walker);
 }
 
 // The gold of the kill, paid and shown at the hit point.

@@ -5,9 +5,12 @@
 
 #include "config/GameConfig.h"
 #include "core/world/AttackUnit.h"
+#include "core/world/BattleControl.h"
+#include "core/world/FXControl.h"
 #include "core/world/GameControl.h"
 #include "core/world/ItemControl.h"
 #include "core/world/MonsterControl.h"
+#include "core/world/MonsterMatchControl.h"
 #include "core/world/RoleControl.h"
 #include "core/world/SceneControl.h"
 #include "core/world/Skill3001.h"
@@ -148,6 +151,25 @@ SceneControl* BuildScenery(GameObject* field, GameObject* camera, GameObject* ca
   return scene;
 }
 
+// The challenge's effect player with its effects, hidden templates of the copies it plays:
+// the level start and one card attack per hero.
+void BuildBattleControl(GameObject* field) {
+  GameObject* battle = Child("BattleControl", field);
+  auto effect = [battle](const std::string& name) {
+    engine::Instantiate(
+        [name](GameObject* parent) {
+          GameObject* fx = GameObject::Create(name, parent, false);
+          fx->AddComponent<engine::ParticleSystem>()->loop = false;
+          return fx;
+        },
+        battle);
+  };
+  effect(FXControl::MatchEffectName(FXControl::kMatchStart));
+  for (int id = FXControl::kFirstHero; id <= FXControl::kLastHero; ++id) effect(FXControl::AttackEffectName(id));
+  auto* control = battle->AddComponent<BattleControl>();
+  control->m_FXControl = engine::MakeHandle(battle->AddComponent<FXControl>());
+}
+
 void BuildTraps(GameObject* field) {
   GameObject* traps = Child("AttackUnits", field);
   for (const TrapPlace& place : kTraps) {
@@ -179,6 +201,9 @@ void BuildMainField(GameObject* camera, GameObject* canvas) {
   field->m_MonsterControl = engine::MakeHandle(BuildConveyor(fieldObject));
   field->m_ItemControl = engine::MakeHandle(Child("ItemControl", fieldObject)->AddComponent<ItemControl>());
   field->m_SceneControl = engine::MakeHandle(BuildScenery(fieldObject, camera, canvas));
+  field->m_MonsterMatchControl =
+      engine::MakeHandle(Child("MonsterMatchControl", fieldObject)->AddComponent<MonsterMatchControl>());
+  BuildBattleControl(fieldObject);
   BuildTraps(fieldObject);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The field and the hero of the "Main" scene, built under the scene's camera and
 // beside its UI root: the field controller with the hero controller, the monster
-// conveyor, the taps, the ground and mimic slots, and the traps.
+// conveyor, the taps, the ground and mimic slots, the traps, and the challenge's
+// monsters and effect player.
 
 #include "platform/engine/GameObject.h"
 

@@ -12,6 +12,7 @@ constexpr int kChildrenDay = 10007;
 constexpr int kWorldHealthDay = 10009;
 constexpr int kHalloween = 9006;
 constexpr int kEaster = 9004;
+constexpr int kElectronicFestival = 10012;
 
 // Per species: the seasons every kill rolls, then those of forms 1, 2 and 3 (0: none).
 struct SpeciesRolls {
@@ -27,9 +28,35 @@ const SpeciesRolls kSpeciesRolls[] = {
     {2009, {10032}, {0, 0, 0}},
 };
 
-// One season's drop roll. The festival seasons are not part of the game yet, so
-// no season answers and nothing drops.
-bool RollSeason(SmallGameManager& /*games*/, int /*season*/) { return false; }
+// One season's roll or drop, by the season's id.
+bool RollSeason(SmallGameManager& games, int season) {
+  switch (season) {
+    case kChildrenDay: return games.ChildrenDay->CheckBuff();
+    case kWorldHealthDay: return games.WorldHealthDay->CheckBuff();
+    case kHalloween: return games.Halloween->CheckBuff();
+    case kEaster: return games.Easter->CheckBuff();
+    case 10018: return games.Festival10018->CheckBuff();
+    case 10021: return games.Festival10021->CheckBuff();
+    case 10023: return games.Festival10023->CheckBuff();
+    case 10024: return games.Festival10024->CheckBuff();
+    case 10025: return games.Festival10025->CheckBuff();
+    case 10026: return games.Festival10026->CheckBuff();
+    case 10027: return games.Festival10027->CheckBuff();
+    case 10028: return games.Festival10028->CheckBuff();
+    case 10029: return games.Festival10029->CheckBuff();
+    case 10030: return games.Festival10030->CheckBuff();
+    case 10032: return games.Festival10032->CheckBuff();
+    case 10033: return games.Festival10033->CheckBuff();
+    case 10034: return games.Festival10034->CheckBuff();
+    case 10035: return games.Festival10035->CheckBuff();
+    case 10036: return games.Festival10036->CheckBuff();
+    case 10037: return games.Festival10037->CheckBuff();
+    case 10038: return games.Festival10038->CheckBuff();
+    case 10039: return games.Festival10039->CheckBuff();
+    case 10040: return games.Festival10040->CheckBuff();
+    default: return false;
+  }
+}
 
 void RollSeasons(const std::vector<int>& seasons) {
   UserControl* user = UserControl::Instance;
@@ -57,3 +84,5 @@ void RollKillSeasons(int id, int idx) { RollSeasons(KillSeasons(id, idx)); }
 void RollMimicTideSeasons() { RollSeasons({kWorldHealthDay, 10018}); }
 
 void RollMimicBreakSeasons() { RollSeasons({kHalloween, kEaster, 10023}); }
+
+void RollGoldenKeySeasons() { RollSeasons({kElectronicFestival, 10020}); }

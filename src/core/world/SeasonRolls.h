@@ -1,6 +1,7 @@
 #pragma once
 // The festival seasons that roll their drops on the field: for a kill, for a
-// mimic of a tide, and for a broken mimic chest. Seasons are named by their
+// mimic of a tide, and for a broken mimic chest; and those an opened golden-key
+// chest rolls. Seasons are named by their
 // small-game id.
 
 #include <vector>
@@ -13,3 +14,5 @@ void RollKillSeasons(int id, int idx);
 void RollMimicTideSeasons();
 // A broken mimic chest: Halloween, Easter, then season 10023.
 void RollMimicBreakSeasons();
+// An opened golden-key chest: the electronic festival, then season 10020.
+void RollGoldenKeySeasons();

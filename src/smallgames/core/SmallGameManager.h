@@ -22,6 +22,7 @@
 #include "smallgames/features/MinGameAutoBattle.h"
 #include "smallgames/features/MinGameMedal.h"
 #include "smallgames/features/MinGameMonsters.h"
+#include "smallgames/seasons/Seasons.h"
 
 class SmallGameManager {
  public:
@@ -51,6 +52,46 @@ class SmallGameManager {
   // The members each walk calls, in order.
   static std::vector<std::string_view> Called(const std::vector<Step>& walk);
 
+  std::unique_ptr<GameChristmas> Christmas;
+  std::unique_ptr<GameEaster> Easter;
+  std::unique_ptr<GameValentinesDay> ValentinesDay;
+  std::unique_ptr<GameHalloween> Halloween;
+  std::unique_ptr<GameBusinessFestival> BusinessFestival;
+  std::unique_ptr<GameLaborDay> LaborDay;
+  std::unique_ptr<GameChildrenDay> ChildrenDay;
+  std::unique_ptr<GameDuanFestival> DuanFestival;
+  std::unique_ptr<GameElectronicFestival> ElectronicFestival;
+  std::unique_ptr<GameFestival10013> Festival10013;
+  std::unique_ptr<GameFestival10014> Festival10014;
+  std::unique_ptr<GameFestival10015> Festival10015;
+  std::unique_ptr<GameFestival10016> Festival10016;
+  std::unique_ptr<GameFestival10017> Festival10017;
+  std::unique_ptr<GameFestival10018> Festival10018;
+  std::unique_ptr<GameFestival10019> Festival10019;
+  std::unique_ptr<GameFestival10020> Festival10020;
+  std::unique_ptr<GameFestival10021> Festival10021;
+  std::unique_ptr<GameFestival10022> Festival10022;
+  std::unique_ptr<GameFestival10023> Festival10023;
+  std::unique_ptr<GameFestival10024> Festival10024;
+  std::unique_ptr<GameFestival10025> Festival10025;
+  std::unique_ptr<GameFestival10026> Festival10026;
+  std::unique_ptr<GameFestival10027> Festival10027;
+  std::unique_ptr<GameFestival10028> Festival10028;
+  std::unique_ptr<GameFestival10029> Festival10029;
+  std::unique_ptr<GameFestival10030> Festival10030;
+  std::unique_ptr<GameFestival10031> Festival10031;
+  std::unique_ptr<GameFestival10032> Festival10032;
+  std::unique_ptr<GameFestival10033> Festival10033;
+  std::unique_ptr<GameFestival10034> Festival10034;
+  std::unique_ptr<GameFestival10035> Festival10035;
+  std::unique_ptr<GameFestival10036> Festival10036;
+  std::unique_ptr<GameFestival10037> Festival10037;
+  std::unique_ptr<GameFestival10038> Festival10038;
+  std::unique_ptr<GameFestival10039> Festival10039;
+  std::unique_ptr<GameFestival10040> Festival10040;
+  std::unique_ptr<GameFestival10041> Festival10041;
+  std::unique_ptr<GameWorldHealthDay> WorldHealthDay;
+  std::unique_ptr<GameNationalDay> NationalDay;
   std::unique_ptr<GameChestMonster> ChestMonster;
   std::unique_ptr<MinGameAnger> MinAnger;
   std::unique_ptr<MinGameAutoBattle> MinAutoBattle;

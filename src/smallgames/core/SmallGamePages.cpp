@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "config/FunType.h"
-#include "platform/engine/Resources.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "smallgames/core/GameOffLineView.h"
+#include "smallgames/core/PageTemplate.h"
 #include "smallgames/features/GameAngerView.h"
 #include "smallgames/features/GameAutoBattleView.h"
 #include "smallgames/features/GameChestMonsterView.h"
 #include "smallgames/features/GameMedalView.h"
-#include "toolkit/ToolsUI.h"
-#include "ui/TemplateShapes.h"
-#include "ui/WidgetLooks.h"
+#include "smallgames/seasons/SeasonPages.h"
 
 namespace smallgames {
 
@@ -25,14 +22,6 @@ using views::Look;
 using views::LookAt;
 using views::Piece;
 using W = views::Widget;
-
-// A page's place in the window: a panel of its own size over the window's
-// backdrop, centred; the offline earnings cover the whole screen.
-struct PageShape {
-  Box box;
-  std::vector<Piece> pieces;
-  std::vector<LookAt> looks = {};
-};
 
 // The feature pages: a panel of this width with its heading across the top and
 // the close button in the upper right corner.
@@ -195,37 +184,6 @@ const PageShape kChestMonster = {
      {"Upgrade/View/Num/Text", Look::Caption}},
 };
 
-// The upgrade list's rows in a grid, each row's template hidden under its list
-// and copied per row.
-void PlaceUpgradeRows(engine::GameObject* list) {
-  auto* grid = list->AddComponent<engine::ui::GridLayoutGroup>();
-  grid->cellSize = {120, 120};
-  grid->spacing = {16, 16};
-  grid->childAlignment = engine::ui::TextAnchor::UpperCenter;
-}
-
-engine::GameObject* UpgradeRow(engine::GameObject* list) {
-  engine::GameObject* row =
-      views::BuildShape(list, "Item", {{"", W::Toggle, {0, 0, 120, 120}}, {"Background", W::Picture, {0, 0, 100, 100}}});
-  views::Dress(row);
-  return row;
-}
-
-template <class Page>
-void Register(FunType type, const PageShape& shape, void (*extra)(engine::GameObject* page) = nullptr) {
-  const std::string name(engine::EnumToName(type));
-  engine::Resources::RegisterTemplate(std::string(ToolsUI::kSmallGamePages) + name,
-                                      [name, &shape, extra](engine::GameObject* parent) {
-                                        std::vector<Piece> pieces = {{"", W::Picture, shape.box}};
-                                        pieces.insert(pieces.end(), shape.pieces.begin(), shape.pieces.end());
-                                        engine::GameObject* page = views::BuildShape(parent, name, pieces);
-                                        if (extra) extra(page);
-                                        views::Dress(page, shape.looks);
-                                        page->AddComponent<Page>();
-                                        return page;
-                                      });
-}
-
 }  // namespace
 
 void RegisterSmallGamePages() {
@@ -233,11 +191,9 @@ void RegisterSmallGamePages() {
   Register<GameAngerView>(FunType::GameAnger, kAnger);
   Register<GameAutoBattleView>(FunType::GameAutoBattle, kAutoBattle);
   Register<GameMedalView>(FunType::GameMedal, kMedal, MedalToggles);
-  Register<GameChestMonsterView>(FunType::GameChestMonster, kChestMonster, [](engine::GameObject* page) {
-    engine::GameObject* list = page->FindChild("Upgrade/View/List");
-    PlaceUpgradeRows(list);
-    engine::Instantiate(UpgradeRow, list)->SetActive(false);
-  });
+  Register<GameChestMonsterView>(FunType::GameChestMonster, kChestMonster,
+                                 [](engine::GameObject* page) { AddUpgradeRows(page->FindChild("Upgrade/View/List")); });
+  seasons::RegisterSeasonPages();
 }
 
 }  // namespace smallgames

@@ -4,6 +4,7 @@
 
 #include "core/state/UserControl.h"
 #include "smallgames/core/MainScreenCalls.h"
+#include "smallgames/core/SmallGameManager.h"
 #include "toolkit/Widgets.h"
 
 namespace {
@@ -53,7 +54,7 @@ void MinGameAutoBattle::Opened(int value) {
     smallgames::OnClickAll(GetValue());
     if (SavedData* save = Save()) save->SetGameData(GameDataType::GameAutoBattleSecondTime, 0);
   }
-  // Season 10015 rolls its reward here once the seasons are part of the game.
+  if (SmallGameManager* games = User() ? User()->m_SmallGameManager.get() : nullptr) games->Festival10015->CheckBuff();
 }
 
 double MinGameAutoBattle::GetValue() const {

@@ -36,11 +36,13 @@ struct ReportLog : fieldviews::FieldReports {
   void ShowFloatingText(engine::Vector3, double value, fieldviews::RewardKind kind) override {
     numbers.push_back({value, kind});
   }
+  void ShowBattleFloatingText(engine::Vector3, double value) override { hits.push_back(value); }
   void ShowTipsMonsterComing(int monsterID) override { banners.push_back(monsterID); }
   void InitMonstersView() override { ++stripDrawings; }
   void StoryButtonNext(std::string_view step) override { storySteps.emplace_back(step); }
 
   std::vector<Number> numbers;
+  std::vector<double> hits;  // the challenge's hit numbers
   std::vector<int> banners;
   int stripDrawings = 0;
   std::vector<std::string> storySteps;
