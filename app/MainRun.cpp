@@ -19,6 +19,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Input.h"
 #include "smallgames/core/SmallGameManager.h"
+#include "toolkit/Saturating.h"
 #include "toolkit/ToolsManager.h"
 #include "ui/SmallGameView.h"
 #include "ui/UIControl.h"
@@ -105,7 +106,7 @@ bool RunMain(int gameSeconds, const std::string& saveFile, bool buy, std::ostrea
   }
   // A save never uploaded is the road's new game.
   const std::string from = !saveFile.empty() ? saveFile : user->SData->DataOrder == 0 ? "a new game" : "a saved game";
-  const int startTide = static_cast<int>(user->SData->GetGameData(GameDataType::MinGameAngerNum));
+  const int startTide = toolkit::SaturatingInt(user->SData->GetGameData(GameDataType::MinGameAngerNum));
 
   app::PanelBuyer buyer;
   PlayMain(gameSeconds, buy ? &buyer : nullptr);
@@ -113,7 +114,8 @@ bool RunMain(int gameSeconds, const std::string& saveFile, bool buy, std::ostrea
   out << "Main ran " << gameSeconds << " game seconds from " << from << ": gold "
       << ToolsManager::NumFormat(user->GetCoins(CoinType::GoldenCoin)) << ", player level " << end.PlayerLevel
       << ", kills " << user->GetMonstersKillNum() << ", tides "
-      << static_cast<int>(end.GetGameData(GameDataType::MinGameAngerNum)) - startTide << std::endl;
+      << toolkit::SaturatingAdd(toolkit::SaturatingInt(end.GetGameData(GameDataType::MinGameAngerNum)), -startTide)
+      << std::endl;
   if (buy) buyer.Report(out);
 
   // The player's close: the save is uploaded and the game ends once the server stored it.

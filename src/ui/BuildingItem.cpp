@@ -6,6 +6,7 @@
 #include "core/state/UserControl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "toolkit/Balances.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/ToolsUI.h"
 #include "toolkit/Widgets.h"
@@ -79,7 +80,8 @@ void BuildingItem::updateItem() {
                        texts.GetText(TextType::MeiMiao, ToolsManager::NumFormat(data->CO / level * amount)));
   }
   toolkit::SetText(TextBuyCoin.get(), ToolsManager::NumFormat(price));
-  ToolsUI::SetButtonInteractable(m_ButtonTr.get(), price <= user->GetCoins(CoinType::GoldenCoin), "Green");
+  ToolsUI::SetButtonInteractable(m_ButtonTr.get(), toolkit::CanPay(price, user->GetCoins(CoinType::GoldenCoin)),
+                                 "Green");
 }
 
 void BuildingItem::ButtonBuyLevel() {

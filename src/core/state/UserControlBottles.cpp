@@ -14,6 +14,7 @@
 #include "core/state/UserControl.h"
 #include "smallgames/core/ChestHandOver.h"
 #include "smallgames/core/MainScreenCalls.h"
+#include "toolkit/Saturating.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/Widgets.h"
 #include "ui/MonstersView.h"
@@ -167,7 +168,7 @@ int UserControl::GetChestNumMagicBottle(int id) const {
   if (!SData) return 0;
   const float steps = id == kCommonChest ? static_cast<float>(SData->ChestMaxNum1) / kCommonPlacesPerStep
                                          : static_cast<float>(SData->ChestMaxNum2) * kRarePlacesFactor;
-  return static_cast<int>(std::floor(steps)) * kPlacePriceStep;
+  return toolkit::SaturatingInt(std::floor(steps) * kPlacePriceStep);
 }
 
 bool UserControl::BuyChestNum(int id) {
