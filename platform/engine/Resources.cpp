@@ -48,7 +48,7 @@ const T* Load(std::string_view path, ResourceKind kind) {
 
 }  // namespace
 
-void Resources::RegisterSprite(const std::string& path) { Register<Sprite>(path, path); }
+void Resources::RegisterSprite(const std::string& path, Vector2 size) { Register<Sprite>(path, path, size); }
 
 void Resources::RegisterSprite(const std::string& path, PlaceholderArt art) {
   Register<Sprite>(path, path);

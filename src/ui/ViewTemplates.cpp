@@ -10,6 +10,7 @@
 #include "ui/ActivityView.h"
 #include "ui/BattleDialogTemplates.h"
 #include "ui/FullView.h"
+#include "ui/NoviceTemplates.h"
 #include "ui/PanelTemplates.h"
 #include "ui/SmallGameView.h"
 #include "ui/TemplateShapes.h"
@@ -177,6 +178,8 @@ engine::GameObject* BuildFullView(engine::GameObject* parent) {
   Dress(layer, {{"WindowBg", Look::Page}, {"WindowBg/Name", Look::Title}});
   HiddenBackdrop(layer->FindChild("WindowBg"));
   BuildShowBuffsView(layer);
+  BuildNoviceGuideEndView(layer);
+  BuildCreateView(layer);
   layer->AddComponent<FullView>();
   return layer;
 }
@@ -245,6 +248,7 @@ void RegisterViewTemplates() {
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::TipsView), BuildTipsView);
   RegisterPanelTemplates();
   RegisterHudTemplates();
+  RegisterNoviceTemplates();
 }
 
 }  // namespace views

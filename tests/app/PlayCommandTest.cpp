@@ -39,10 +39,9 @@ std::string ReadText(const fs::path& file) {
 }
 
 // The road of a first launch: the notice, the sign-in, the new game and the
-// tutorial, where the run ends.
+// tutorial, whose story ends in "Main".
 constexpr const char* kNewPlayersRoad =
-    "scene: Start\nscene: Login\nscene: StartGame\nscene: NoviceGuide\n"
-    "start-up done: the headless run ends at NoviceGuide\n";
+    "scene: Start\nscene: Login\nscene: StartGame\nscene: NoviceGuide\nscene: Main\n";
 // A returning player's road, whose save holds a novice task.
 constexpr const char* kReturningPlayersRoad = "scene: Start\nscene: Login\nscene: StartGame\nscene: Main\n";
 
@@ -109,29 +108,41 @@ class PlayCommand : public testing::Test {
   std::string printed;
 };
 
-// The tutorial gave the first task.
+// The first task given, as the first load of "Main" after the tutorial gives it.
 constexpr const char* kSaveWithATask = R"({"DataOrder":1,"TaskDatas":[{"Key":1,"Value":{"Value":0,"State":"N","ID":1}}]})";
 // The same, uploaded often enough to pass any copy of the earlier runs.
 constexpr const char* kServerCopyWithATask =
     R"({"DataOrder":1000,"TaskDatas":[{"Key":1,"Value":{"Value":0,"State":"N","ID":1}}]})";
+// A player past the novice tasks: all sixteen claimed, every feature button revealed.
+std::string SaveWithEveryTaskClaimed() {
+  nlohmann::json tasks = nlohmann::json::array();
+  for (int id = 1; id <= 16; ++id)
+    tasks.push_back({{"Key", id}, {"Value", {{"Value", 1e12}, {"State", "U"}, {"ID", id}}}});
+  return nlohmann::json{{"DataOrder", 1}, {"TaskDatas", tasks}}.dump();
+}
 
-TEST_F(PlayCommand, AFreshMachinePlaysTheRoadAgainstTheServerItStartsAndStops) {
-  const std::string expected =
-      "game server: started on " + sandbox.Address() + "\n" + kNewPlayersRoad + "game server: stopped\n";
+TEST_F(PlayCommand, AFreshMachinePlaysTheRoadAndTheTutorialAgainstTheServerItStartsAndStops) {
+  const std::string expected = "game server: started on " + sandbox.Address() + "\n" + kNewPlayersRoad +
+                               Report("a new game") + "\ngame server: stopped\n";
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed, expected) << Errors();
+  EXPECT_EQ(WithoutFigures(printed), expected) << Errors();
   EXPECT_FALSE(TimeAnswers(sandbox.Address()));
 
-  // The next start skips the notice and signs in from the stored sign-in.
+  // The next start skips the notice and signs in from the stored sign-in; the end of
+  // the run stored the save with the task the tutorial's end gave, so "Main" comes
+  // straight away.
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed, expected) << Errors();
+  EXPECT_EQ(WithoutFigures(printed), "game server: started on " + sandbox.Address() + "\n" + kReturningPlayersRoad +
+                                         Report("a saved game") + "\ngame server: stopped\n")
+      << Errors();
 }
 
 TEST_F(PlayCommand, AServerThatAnswersAlreadyIsUsedAndKeepsServing) {
   LocalServer server;
   sandbox.UseServerAt(server.BaseUrl());
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed, "game server: answering on " + server.BaseUrl() + "\n" + kNewPlayersRoad);
+  EXPECT_EQ(WithoutFigures(printed),
+            "game server: answering on " + server.BaseUrl() + "\n" + kNewPlayersRoad + Report("a new game") + "\n");
   EXPECT_TRUE(TimeAnswers(server.BaseUrl()));
 }
 
@@ -157,7 +168,8 @@ TEST_F(PlayCommand, ASaveFileTakesThePlaceOfTheNewGameAndOfTheServersCopy) {
   UploadServerCopy(server, kServerCopyWithATask);
   const std::string withoutTask = SaveFile("without-task.json", R"({"DataOrder":2})");
   ASSERT_EQ(Play("--save '" + withoutTask + "'"), 0) << Errors();
-  EXPECT_EQ(printed, "game server: answering on " + server.BaseUrl() + "\n" + kNewPlayersRoad);
+  EXPECT_EQ(WithoutFigures(printed), "game server: answering on " + server.BaseUrl() + "\n" + kNewPlayersRoad +
+                                         Report(withoutTask) + "\n");
 }
 
 TEST_F(PlayCommand, ASaveTheServerRefusesToHandOutStopsOnTheLetter) {
@@ -243,7 +255,8 @@ TEST_F(PlayCommand, TheServerTheGameStartedStopsWhenTheGameIsKilled) {
 }
 
 TEST_F(PlayCommand, WithBuyTheRunOfMainBuysMineLevelsByTappingTheirRows) {
-  ASSERT_EQ(Play("--seconds 120 --buy --save '" + SaveFile("with-task.json", kSaveWithATask) + "'"), 0) << Errors();
+  ASSERT_EQ(Play("--seconds 120 --buy --save '" + SaveFile("past-the-tasks.json", SaveWithEveryTaskClaimed()) + "'"), 0)
+      << Errors();
   std::smatch bought;
   ASSERT_TRUE(std::regex_search(printed, bought, std::regex("the panels bought ([0-9]+) mine levels and ([0-9]+) buffs")))
       << printed;

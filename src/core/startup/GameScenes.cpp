@@ -1,20 +1,13 @@
 #include "core/startup/GameScenes.h"
 
 #include "arcade/fifteen/FifteenPuzlzeScene.h"
+#include "arcade/smashout/SmashOutScene.h"
 #include "config/GameConfig.h"
 #include "core/FeelControl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scenes.h"
 
 namespace startup {
-
-namespace {
-
-// The tutorial scene, registered empty until its field and story are part of the
-// game, so that the start-up road can land in it.
-void BuildNoviceGuide() {}
-
-}  // namespace
 
 void EnsureSurvivingHubs() {
   if (!GameConfig::Instance) engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
@@ -26,10 +19,11 @@ void RegisterGameScenes() {
   engine::SceneManager::Register(kLoginScene, BuildLoginScene);
   engine::SceneManager::Register(kStartGameScene, BuildStartGameScene);
   engine::SceneManager::Register(kMainScene, BuildMainScene);
-  engine::SceneManager::Register(kNoviceGuideScene, BuildNoviceGuide);
+  engine::SceneManager::Register(kNoviceGuideScene, BuildNoviceGuideScene);
   engine::SceneManager::Register(kTownScene, BuildTownScene);
   engine::SceneManager::Register(kDungeonsScene, BuildDungeonsScene);
   engine::SceneManager::Register(kFifteenPuzlzeScene, BuildFifteenPuzlzeScene);
+  engine::SceneManager::Register(kSmashOutScene, BuildSmashOutScene);
 }
 
 }  // namespace startup

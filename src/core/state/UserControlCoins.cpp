@@ -7,6 +7,7 @@
 #include "config/GameConfig.h"
 #include "core/state/TSEvent.h"
 #include "core/state/UserControl.h"
+#include "smallgames/core/MainScreenCalls.h"
 #include "toolkit/Balances.h"
 #include "toolkit/ToolsManager.h"
 #include "ui/TipsView.h"
@@ -21,6 +22,8 @@ constexpr int kFirstFieldMonster = 2001;
 constexpr int kLastFieldMonster = 2005;
 constexpr int kInstantGrantSource = 119;
 constexpr int kOtherSource = 99;
+// Gold gains are reported to the novice tasks under this target.
+constexpr int kGoldTaskTarget = 10;
 // Seasons whose gold earned or spent is counted.
 constexpr int kValentinesDayFestival = 9005;
 constexpr int kBusinessFestival = 9007;
@@ -63,7 +66,7 @@ void UserControl::SBCoins(int id, CoinType type, double val) {
   // A listener may have unloaded the save.
   if (SData && IsFestivalOpen(kValentinesDayFestival))
     toolkit::AddToBalance(SData->Coins[CoinType::GoldenValentinesDay], val, "festival gold");
-  // The novice task card counts the gold once it is part of the UI root.
+  smallgames::UpdateTaskDatas(TaskType::GoldNum, kGoldTaskTarget, val);
 }
 
 bool UserControl::ReduceCoins(CoinType type, double val) {

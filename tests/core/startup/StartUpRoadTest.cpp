@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "core/GameServerFixture.h"
 #include "core/PlayerStateFixture.h"
@@ -103,7 +104,9 @@ class StartUpRoad : public GameServerTest {
   void ExpectLandedIn(const char* scene) {
     EXPECT_EQ(Scene(), scene);
     ASSERT_NE(User().SData, nullptr);
-    EXPECT_EQ(User().SData->IsGameState, GameState::Empty);
+    // The road leaves Empty; the tutorial's field puts the player state in its own state.
+    const bool tutorial = std::string_view(scene) == startup::kNoviceGuideScene;
+    EXPECT_EQ(User().SData->IsGameState, tutorial ? GameState::NoviceStartGame : GameState::Empty);
     EXPECT_EQ(User().SData->OpenID, kPlayer);
     EXPECT_EQ(User().EffectDataValue.size(), 41u);
     EXPECT_NE(User().m_SmallGameManager, nullptr);
