@@ -94,7 +94,12 @@ void BM_LongRun_HeapInUse(benchmark::State& state) {
   state.counters["heap_after_1h_MB"] = firstHour;
   state.counters["heap_after_10h_MB"] = tenHours;
   state.counters["growth_MB"] = tenHours - firstHour;
-  if (tenHours - firstHour > kAllowedGrowthMB) state.SkipWithError("the heap grew by more than 2 MB");
+  if (tenHours - firstHour > kAllowedGrowthMB) {
+    static std::string why;  // the benchmark library keeps the pointer
+    why = "the heap grew from " + std::to_string(firstHour) + " MB to " + std::to_string(tenHours) +
+          " MB, by more than 2 MB";
+    state.SkipWithError(why.c_str());
+  }
 }
 BENCHMARK(BM_LongRun_HeapInUse)->Iterations(1)->Unit(benchmark::kSecond);
 

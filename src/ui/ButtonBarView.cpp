@@ -28,9 +28,6 @@ const ButtonBarView::Tab ButtonBarView::kTabs[9] = {
 
 void ButtonBarView::Awake() {
   m_View = engine::MakeHandle(toolkit::DirectChild(gameObject(), "View"));
-  // The UI root woke first and knows its panels: a tab without one is hidden before
-  // anything is drawn.
-  const UIControl* root = UIControl::Instance;
   for (const Tab& tab : kTabs) {
     InitDic(tab.fun, tab.name, tab.view, false);
     GameObject* button = toolkit::ChildAt(m_View.get(), tab.name);
@@ -38,16 +35,17 @@ void ButtonBarView::Awake() {
     ToolsManager::OnClickToggleAddListener(
         button, [this](ViewType vi, GameObject* go) { ButtonClick(vi, go); }, tab.view, button,
         AudioClipType::DefaultButton);
-    if (button && !(root && root->GetView<LowerPanelView>(tab.view))) button->SetActive(false);
   }
 }
 
 void ButtonBarView::Start() {
+  const UIControl* root = UIControl::Instance;
   auto* group = m_View ? m_View->GetComponent<engine::ui::ToggleGroup>() : nullptr;
   for (const Tab& tab : kTabs) {
     GameObject* button = toolkit::ChildAt(m_View.get(), tab.name);
-    if (auto* toggle = button ? button->GetComponent<engine::ui::Toggle>() : nullptr; toggle && group)
-      toggle->SetGroup(group);
+    if (!button) continue;
+    if (!(root && root->GetView<LowerPanelView>(tab.view))) button->SetActive(false);
+    if (auto* toggle = button->GetComponent<engine::ui::Toggle>(); toggle && group) toggle->SetGroup(group);
   }
 }
 

@@ -34,10 +34,10 @@ class ButtonBarView : public engine::Component {
   static constexpr int kExecutionOrder = 10;
 
   int ExecutionOrder() const override { return kExecutionOrder; }
-  // Registers, labels and binds the nine tabs, and hides those whose panels the UI
-  // root lacks, so no drawn frame shows them.
+  // Registers, labels and binds the nine tabs.
   void Awake() override;
-  // Puts the tabs in the tab group of "View", which keeps the tab picked last selected.
+  // Hides the tabs whose panels the UI root lacks and puts the others in the tab
+  // group of "View", which keeps the tab picked last selected.
   void Start() override;
 
   void InitDic(FunType type, std::string_view name, ViewType viewType, bool active);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "config/GameConfig.h"
 #include "core/state/UserControl.h"
@@ -138,14 +137,6 @@ void TopButtonBarView::Awake() {
   ButtonAngerBarText = child(FunType::TopButtonBarView_ButtonAnger, "Bar/Text");
   ButtonAutoBattleBar = child(FunType::TopButtonBarView_ButtonAutoBattle, "Bar");
   ButtonAutoBattleBarText = child(FunType::TopButtonBarView_ButtonAutoBattle, "Bar/Text");
-  // The buttons behind a node, and the notice board that its novice task reveals,
-  // stand hidden from the first drawn frame.
-  const std::pair<FunType, int> nodeButtons[] = {{FunType::TopButtonBarView_ButtonAutoBattle, kAutoBattleNode},
-                                                 {FunType::TopButtonBarView_ButtonGoldSwitch, kGoldSwitchNode},
-                                                 {FunType::TopButtonBarView_ButtonShiningVeil, kShiningVeilNode}};
-  for (const auto& [type, node] : nodeButtons)
-    if (GameObject* button = Button(type)) button->SetActive(NodeBought(node));
-  if (GameObject* paper = Button(FunType::TopButtonBarView_ButtonPaper)) paper->SetActive(false);
 }
 
 void TopButtonBarView::Start() {
@@ -162,7 +153,10 @@ void TopButtonBarView::Start() {
   InitButtonAnger();
   if (NodeBought(kAutoBattleNode))
     Bind(FunType::TopButtonBarView_ButtonAutoBattle, &TopButtonBarView::CallbackButtonAutoBattle);
+  else if (GameObject* autoBattle = Button(FunType::TopButtonBarView_ButtonAutoBattle))
+    autoBattle->SetActive(false);
   Bind(FunType::TopButtonBarView_ButtonPaper, &TopButtonBarView::CallbackButtonPaper);
+  if (GameObject* paper = Button(FunType::TopButtonBarView_ButtonPaper)) paper->SetActive(false);
   InitButtonPaper();
   Bind(FunType::TopButtonBarView_ButtonOffline, &TopButtonBarView::CallbackButtonOffline);
 }

@@ -40,8 +40,7 @@ class TopButtonBarView : public engine::Component {
     int length = 20;
   };
 
-  // Finds the children and registers the ten buttons, none revealed yet; hides the
-  // buttons whose node is not bought and the notice board.
+  // Finds the children and registers the ten buttons, none revealed yet.
   void Awake() override;
   // Binds the buttons and draws the labels.
   void Start() override;

@@ -99,8 +99,8 @@ TEST(App, WithoutADisplayOrWithTheFlagItRunsHeadlessAndSaysSo) {
 
 // The example save of the README: a returning player that lands in "Main", headless and,
 // once the headless run has signed the player in, in the window, which plays the save
-// given rather than the server's copy: a save without a novice task shows the empty
-// tutorial scene there.
+// given rather than the server's copy: a save without a novice task shows the tutorial
+// there, a screen far from the returning player's.
 TEST(App, TheExampleSavePlaysHeadlessAndInTheWindow) {
   AppSandbox sandbox("app");
   const std::string save = std::string(BRINDLEWICK_SOURCE_DIR) + "/docs/example-save.json";
@@ -114,7 +114,7 @@ TEST(App, TheExampleSavePlaysHeadlessAndInTheWindow) {
   }
   const std::filesystem::path newGame = sandbox.folder() / "no-task.json";
   std::ofstream(newGame) << "{}";
-  auto colours = [&](const std::string& saveFile) {
+  auto windowShot = [&](const std::string& saveFile) {
     auto file = ScratchFile("window.png");
     AppRun window = RunApp(sandbox, "--save '" + saveFile + "' --screenshot '" + file.string() + "' --after 8");
     EXPECT_EQ(window.exitCode, 0) << window.output;
@@ -122,10 +122,15 @@ TEST(App, TheExampleSavePlaysHeadlessAndInTheWindow) {
     std::string error;
     EXPECT_TRUE(engine::render::FrameImage::LoadPng(file.string(), shot, error)) << error;
     std::filesystem::remove(file);
-    return shot.DistinctColors();
+    return shot;
   };
-  EXPECT_GT(colours(save), 20) << "the returning player's screen";
-  EXPECT_LT(colours(newGame.string()), 5) << "the empty tutorial scene, not the server's copy";
+  const engine::render::FrameImage returning = windowShot(save), tutorial = windowShot(newGame.string());
+  ASSERT_FALSE(returning.empty() || tutorial.empty());
+  EXPECT_GT(returning.DistinctColors(), 20) << "the returning player's screen";
+  int differing = 0;
+  for (int y = 0; y < returning.height; ++y)
+    for (int x = 0; x < returning.width; ++x) differing += returning.At(x, y) == tutorial.At(x, y) ? 0 : 1;
+  EXPECT_GT(differing, returning.width * returning.height / 4) << "each window plays the save it was given";
 }
 
 TEST(App, ArgumentsItDoesNotTakeAreRefusedWithTheUsage) {

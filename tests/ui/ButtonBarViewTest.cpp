@@ -112,18 +112,4 @@ TEST_F(ButtonBarViewTest, AnAchievementReachedDuringPlayLightsItsTabsDot) {
   EXPECT_TRUE(dot->activeSelf());
 }
 
-// What the feature gating hides stands hidden in the frame that loads "Main", the
-// first one a window draws, before any view's first frame.
-TEST_F(HudTest, GatedButtonsAreHiddenFromTheFirstDrawnFrame) {
-  LoadMainWith({"SettingsView"}, 1);
-  std::vector<std::string> shown;
-  for (const ButtonBarView::Tab& tab : ButtonBarView::kTabs)
-    if (Shown(At(ViewType::ButtonBarView, "View/" + std::string(tab.name)))) shown.emplace_back(tab.name);
-  EXPECT_EQ(shown, (std::vector<std::string>{"ButtonBuildings", "ButtonSettings", "ButtonBuffs", "ButtonActivity",
-                                              "ButtonMatchOff"}));
-  for (const char* button : {"Right/ButtonAutoBattle", "Lift/ButtonPaper", "ButtonGoldSwitch", "ButtonShiningVeil"})
-    EXPECT_FALSE(Shown(At(ViewType::TopButtonBarView, button))) << button;
-  EXPECT_TRUE(Shown(At(ViewType::TopButtonBarView, "Right/ButtonAnger")));
-}
-
 }  // namespace

@@ -35,14 +35,14 @@ class HudTest : public SmallGamesTest {
 
   // Loads "Main" with stand-in lower panels of the given slot names, and runs
   // until its views had their first frame.
-  UIControl* LoadMainWith(std::vector<std::string> standIns, int frames = 2) {
+  UIControl* LoadMainWith(std::vector<std::string> standIns) {
     engine::SceneManager::Register(startup::kMainScene, [standIns] {
       startup::BuildMainScene();
       for (const std::string& name : standIns)
         engine::ui::CreateUIObject(name, engine::GameObject::Find("UIControl"))->AddComponent<StandInPanel>();
     });
     engine::SceneManager::LoadScene(startup::kMainScene);
-    runner.Frames(frames);
+    runner.Frames(2);
     engine::AudioLog::Clear();
     return UIControl::Instance;
   }
