@@ -40,16 +40,22 @@ int PixelsNear(const FrameImage& image, const Viewport& v, Rect r, Color color, 
 
 Vector2 Centre(Rect r) { return r.center(); }
 
+// The screenshot the window's run writes after the seconds given, read back.
+FrameImage RunToScreenshot(GameWindow& window, double after) {
+  auto file = std::filesystem::temp_directory_path() / ("brindlewick-shot-" + std::to_string(::getpid()) + ".png");
+  std::string error;
+  FrameImage shot;
+  EXPECT_TRUE(RunInWindow(window, {file.string(), after}, error)) << error;
+  EXPECT_TRUE(FrameImage::LoadPng(file.string(), shot, error)) << error;
+  std::filesystem::remove(file);
+  return shot;
+}
+
 }  // namespace
 
 TEST_F(InWindow, AScreenshotShowsTheScreenWhereItIsLaidOut) {
   SampleScreen screen = BuildSampleScreen();
-  auto file = std::filesystem::temp_directory_path() / ("brindlewick-shot-" + std::to_string(::getpid()) + ".png");
-  std::string error;
-  ASSERT_TRUE(RunInWindow(*window, {file.string(), 1.0}, error)) << error;
-  FrameImage shot;
-  ASSERT_TRUE(FrameImage::LoadPng(file.string(), shot, error)) << error;
-  std::filesystem::remove(file);
+  const FrameImage shot = RunToScreenshot(*window, 1.0);
 
   EXPECT_EQ(shot.width, 540);
   EXPECT_EQ(shot.height, 960);
@@ -201,13 +207,7 @@ TEST_F(InWindow, AScenesFirstDrawnFrameFollowsItsObjectsFirstFrame) {
     gated->AddComponent<HiddenAtItsFirstFrame>();
   });
   SceneManager::LoadScene("Gated");
-  auto file = std::filesystem::temp_directory_path() / ("brindlewick-gated-" + std::to_string(::getpid()) + ".png");
-  std::string error;
-  ASSERT_TRUE(RunInWindow(*window, {file.string(), 0}, error)) << error;
-  FrameImage shot;
-  ASSERT_TRUE(FrameImage::LoadPng(file.string(), shot, error)) << error;
-  std::filesystem::remove(file);
-  EXPECT_EQ(PixelsNear(shot, window->viewport(), {0, 0, 1080, 1920}, kRed), 0);
+  EXPECT_EQ(PixelsNear(RunToScreenshot(*window, 0), window->viewport(), {0, 0, 1080, 1920}, kRed), 0);
 }
 
 TEST(WindowOpening, AMissingFontIsAClearMessageAndNoWindow) {
