@@ -27,13 +27,13 @@ using namespace rendertest;
 
 namespace {
 
-// A returning player of a new game past the novice tasks on the main screen, its
-// first frames drawn.
-UserControl* LoadMain() {
+// A returning player of a new game on the main screen (past the novice tasks unless
+// told otherwise), loaded in the next frame.
+UserControl* LoadMain(bool pastTheNoviceTasks = true) {
   CreateGameConfig();
   FeelControl::Create();
   UserControl* user = CreatePlayerStateWithNewGame();
-  ClaimEveryNoviceTask(*user->SData);
+  if (pastTheNoviceTasks) ClaimEveryNoviceTask(*user->SData);
   DontDestroyOnLoad(&user->gameObject());
   user->InitEffectDataValue();
   user->CreateSmallGameManager();
@@ -46,6 +46,14 @@ UserControl* LoadMain() {
 bool Contains(const ui::Rect& outer, const ui::Rect& inner) {
   return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() && inner.yMin() >= outer.yMin() &&
          inner.yMax() <= outer.yMax();
+}
+
+// The feature buttons (the tabs and the top bar's) that stand shown now.
+std::vector<std::string> ShownFeatureButtons(UserControl& user) {
+  std::vector<std::string> shown;
+  for (const auto& [type, entry] : user.m_FunDic)
+    if (entry.Go && entry.Go->activeInHierarchy()) shown.push_back(entry.Go->name());
+  return shown;
 }
 
 }  // namespace
@@ -65,6 +73,20 @@ TEST_F(InWindow, TheMainScreenShowsItsPanelsAndTapsLandOnTheMinesRows) {
   Frame();
   EXPECT_EQ(user->SData->BuildingDatas.at(1001).L, 1);
   EXPECT_GT(Shot().DistinctColors(), 20);
+}
+
+// The app's window loop draws "Main" first once its views have had their first frame:
+// the feature buttons the gating hides from a player who has not come through the novice
+// tasks (and the tabs without a panel) are not in the first picture.
+TEST_F(InWindow, OnMainTheFirstDrawnFrameShowsNoButtonTheGatingHides) {
+  UserControl* user = LoadMain(false);
+  RunToScreenshot(*window, 0);
+  ASSERT_EQ(SceneManager::GetActiveSceneName(), startup::kMainScene);
+  ASSERT_GE(user->m_FunDic.size(), 9u);
+  const std::vector<std::string> drawn = ShownFeatureButtons(*user);
+  Frame();
+  EXPECT_EQ(drawn, ShownFeatureButtons(*user)) << "the first picture showed what the gating hides next";
+  EXPECT_LT(drawn.size(), user->m_FunDic.size()) << "the novice tasks have buttons still to reveal";
 }
 
 // The world is seen through the band between the top bar and the lower panels: the hero's

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <unistd.h>
 #include <string>
 
 #include "SceneTrees.h"
@@ -39,17 +37,6 @@ int PixelsNear(const FrameImage& image, const Viewport& v, Rect r, Color color, 
 }
 
 Vector2 Centre(Rect r) { return r.center(); }
-
-// The screenshot the window's run writes after the seconds given, read back.
-FrameImage RunToScreenshot(GameWindow& window, double after) {
-  auto file = std::filesystem::temp_directory_path() / ("brindlewick-shot-" + std::to_string(::getpid()) + ".png");
-  std::string error;
-  FrameImage shot;
-  EXPECT_TRUE(RunInWindow(window, {file.string(), after}, error)) << error;
-  EXPECT_TRUE(FrameImage::LoadPng(file.string(), shot, error)) << error;
-  std::filesystem::remove(file);
-  return shot;
-}
 
 }  // namespace
 
