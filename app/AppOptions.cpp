@@ -5,10 +5,11 @@
 #include <string_view>
 
 const char* const kAppUsage =
-    "usage: brindlewick [--headless [--seconds N] [--save FILE] [--buy]] [--screenshot FILE [--after SECONDS]]\n"
+    "usage: brindlewick [--save FILE] [--headless [--seconds N] [--buy]] [--screenshot FILE [--after SECONDS]]\n"
+    "  --save FILE           the save the start-up road loads in place of the server's copy or a new game,\n"
+    "                        in the window as headless (docs/example-save.json: a returning player)\n"
     "  --headless            run without a window, even where a display exists\n"
     "  --seconds N           game seconds the headless run plays \"Main\" (5 by default)\n"
-    "  --save FILE           the save the start-up road loads in place of the server's copy or a new game\n"
     "  --buy                 that run also buys mine levels and buffs by tapping the panels' rows\n"
     "  --screenshot FILE     write a PNG of the window after the given seconds (3 by default), then exit\n";
 

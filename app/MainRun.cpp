@@ -19,6 +19,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Input.h"
 #include "smallgames/core/SmallGameManager.h"
+#include "toolkit/Saturating.h"
 #include "toolkit/ToolsManager.h"
 #include "ui/SmallGameView.h"
 #include "ui/UIControl.h"
@@ -84,6 +85,19 @@ bool UseSaveFile(const std::string& saveFile, std::string& error) {
   return true;
 }
 
+void PlayMain(int gameSeconds, app::PanelBuyer* buyer) {
+  UserControl* user = UserControl::Instance;
+  if (!user) return;
+  engine::Runner runner(app::kFrameSeconds);
+  ScriptedPlayer player;
+  const int until = user->m_CurrentTimer + gameSeconds;
+  while (UserControl::Instance && user->m_CurrentTimer < until && !engine::Application::State().quitRequested) {
+    runner.Step();
+    player.Act(*user);
+    if (buyer) buyer->Act(*user);
+  }
+}
+
 bool RunMain(int gameSeconds, const std::string& saveFile, bool buy, std::ostream& out, std::string& error) {
   UserControl* user = UserControl::Instance;
   if (!user || !user->SData || engine::SceneManager::GetActiveSceneName() != startup::kMainScene) {
@@ -92,22 +106,16 @@ bool RunMain(int gameSeconds, const std::string& saveFile, bool buy, std::ostrea
   }
   // A save never uploaded is the road's new game.
   const std::string from = !saveFile.empty() ? saveFile : user->SData->DataOrder == 0 ? "a new game" : "a saved game";
-  const int startTide = static_cast<int>(user->SData->GetGameData(GameDataType::MinGameAngerNum));
+  const int startTide = toolkit::SaturatingInt(user->SData->GetGameData(GameDataType::MinGameAngerNum));
 
-  engine::Runner runner(app::kFrameSeconds);
-  ScriptedPlayer player;
   app::PanelBuyer buyer;
-  const int until = user->m_CurrentTimer + gameSeconds;
-  while (user->m_CurrentTimer < until && !engine::Application::State().quitRequested) {
-    runner.Step();
-    player.Act(*user);
-    if (buy) buyer.Act(*user);
-  }
+  PlayMain(gameSeconds, buy ? &buyer : nullptr);
   const SavedData& end = *user->SData;
   out << "Main ran " << gameSeconds << " game seconds from " << from << ": gold "
       << ToolsManager::NumFormat(user->GetCoins(CoinType::GoldenCoin)) << ", player level " << end.PlayerLevel
       << ", kills " << user->GetMonstersKillNum() << ", tides "
-      << static_cast<int>(end.GetGameData(GameDataType::MinGameAngerNum)) - startTide << std::endl;
+      << toolkit::SaturatingAdd(toolkit::SaturatingInt(end.GetGameData(GameDataType::MinGameAngerNum)), -startTide)
+      << std::endl;
   if (buy) buyer.Report(out);
 
   // The player's close: the save is uploaded and the game ends once the server stored it.

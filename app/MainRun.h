@@ -14,6 +14,14 @@
 // the reason, when it cannot be read as a save.
 bool UseSaveFile(const std::string& saveFile, std::string& error);
 
+namespace app {
+class PanelBuyer;
+}
+
+// Plays "Main" for gameSeconds game seconds with the scripted player and, when one
+// is given, the shopping hand; it stops early when the game asks to quit.
+void PlayMain(int gameSeconds, app::PanelBuyer* buyer = nullptr);
+
 // Plays "Main" from the save the road loaded; saveFile (empty: none) names it in the
 // report. With buy, the panels' shopping hand plays along (PanelBuyer.h). False,
 // with the reason, when the road left no save to play or the server did not store

@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
-# Writes docs/main-screen.png: the main screen of a returning player, drawn in the window on a
-# virtual display. A first headless run signs a fresh player in and plays from a save whose novice
-# tasks are all claimed (so the road lands in "Main" with every feature button revealed); the
-# window run then starts as that player returns.
+# Draws the main screen of a returning player in the window on a virtual display and writes
+# it to FILE (build/screenshots/main-screen.png unless given; the README's picture is
+# docs/main-screen.png, written only when named). A first headless run signs a fresh player in
+# and plays from the example save docs/example-save.json (which lands in "Main"); the window run
+# then starts as that player returns, a few seconds after the last upload.
+#   bash scripts/screenshot.sh [FILE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/build-jobs.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${PLAY_PACKAGES[@]}" xvfb xauth
+output=$(realpath -m "${1:-build/screenshots/main-screen.png}")
 cmake -S . -B build/play -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ -DBRINDLEWICK_BENCH=OFF \
   -DBRINDLEWICK_TESTS=OFF
-cmake --build build/play -j "$(nproc)" --target brindlewick
+cmake --build build/play -j "$(build_jobs "$GXX_JOB_MIB")" --target brindlewick
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-tasks=$(for id in $(seq 1 16); do printf '{"Key":%d,"Value":{"Value":1e12,"State":"U","ID":%d}},' "$id" "$id"; done)
-echo "{\"TaskDatas\":[${tasks%,}]}" >"$scratch/save.json"
 export GAME_DATA_DIR="$scratch/data"
-build/play/app/brindlewick --headless --save "$scratch/save.json" --seconds 30
-mkdir -p docs
-xvfb-run -a -s "-screen 0 1280x1024x24" build/play/app/brindlewick --screenshot docs/main-screen.png --after 10
-echo "wrote docs/main-screen.png"
+build/play/app/brindlewick --headless --save docs/example-save.json --seconds 30
+mkdir -p "$(dirname "$output")"
+xvfb-run -a -s "-screen 0 1280x1024x24" build/play/app/brindlewick --screenshot "$output" --after 10
+echo "wrote $output"

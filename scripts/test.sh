@@ -4,9 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/build-jobs.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-
-jobs=$(nproc)
 
 # The window's tests (label render) run on a virtual display of their own, which must be there.
 on_virtual_display() {
@@ -21,6 +20,7 @@ on_virtual_display() {
 echo "== normal build (g++)"
 cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" -DBRINDLEWICK_WERROR=ON -DBRINDLEWICK_BENCH=ON
+jobs=$(build_jobs "$GXX_JOB_MIB")
 cmake --build build/normal -j "$jobs"
 ctest --test-dir build/normal --output-on-failure -j "$jobs" -LE render
 on_virtual_display ctest --test-dir build/normal --output-on-failure -j "$jobs" -L render
@@ -28,6 +28,7 @@ on_virtual_display ctest --test-dir build/normal --output-on-failure -j "$jobs" 
 echo "== sanitizer build (clang++, address + undefined behaviour)"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only" -DBUILD_SHARED_LIBS=ON -DBRINDLEWICK_WERROR=ON -DBRINDLEWICK_SANITIZE=ON -DBRINDLEWICK_BENCH=OFF
+jobs=$(build_jobs "$CLANG_SANITIZE_JOB_MIB")
 cmake --build build/sanitize -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -LE render

@@ -1,11 +1,11 @@
 #include "platform/engine/Animator.h"
 
 #include <algorithm>
-
 #include <string>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Recording.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetTrigger(const std::string& name) {
   triggers_.insert(name);
-  triggerLog_.push_back(name);
+  if (Recording::On()) triggerLog_.push_back(name);
 }
 
 int Animator::GetLayerIndex(std::string_view layer) const {

@@ -10,7 +10,7 @@
 //
 // Without a controller the parameters are only kept. Parameters are kept while the
 // object is inactive; re-enabling the animator starts every layer in its first state.
-// Every trigger set is recorded in order, for tests.
+// Every trigger set is recorded in order while recording is on (Recording.h), for tests.
 
 #include <map>
 #include <memory>

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/base/AppSettings.h"
+#include "platform/engine/Recording.h"
 
 namespace engine {
 
@@ -20,14 +21,18 @@ void Application::RequestQuit() {
   if (allowed) Quit();
 }
 
+void Application::OpenURL(const std::string& url) {
+  if (Recording::On()) State().openedUrls.push_back(url);
+}
+
 void Debug::Log(const std::string& line) {
   if (!Application::State().logEnabled) return;
-  Application::State().log.push_back(line);
+  if (Recording::On()) Application::State().log.push_back(line);
   std::cerr << line << '\n';
 }
 
 void Debug::LogError(const std::string& line) {
-  Application::State().log.push_back("error: " + line);
+  if (Recording::On()) Application::State().log.push_back("error: " + line);
   std::cerr << "error: " << line << '\n';
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // App-wide settings and services of the engine: frame rate, logging, screen sleep,
 // background running and loading, vertical sync, texture upload settings, links,
-// vibration and quitting. Everything set here is recorded so tests can read it back.
+// vibration and quitting. Everything set here is kept so tests can read it back; the
+// growing records (opened links, logged lines) only while recording is on (Recording.h).
 
 #include <functional>
 #include <string>
@@ -38,7 +39,8 @@ struct Application {
   // app itself later through Quit.
   static void RequestQuit();
   static void AddQuitCheck(std::function<bool()> check) { State().quitChecks.push_back(std::move(check)); }
-  static void OpenURL(const std::string& url) { State().openedUrls.push_back(url); }
+  // Links are recorded only (Recording.h): there is no browser to open them in.
+  static void OpenURL(const std::string& url);
   // The app's version text: the setting "Version" of the app's settings file.
   static std::string version();
 };
@@ -65,7 +67,8 @@ struct QualitySettings {
 
 struct Debug {
   static void SetLogEnabled(bool value) { Application::State().logEnabled = value; }
-  // Logs a trace line (kept in the state and written to stderr) while logging is on.
+  // Logs a trace line (written to stderr, and kept in the state while recording is on)
+  // while logging is on.
   static void Log(const std::string& line);
   // Errors are always logged: they are the engine's refusals.
   static void LogError(const std::string& line);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Recording.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -81,6 +82,7 @@ bool AudioSource::Sounding(const Sound& sound, bool looping) {
 }
 
 void AudioSource::Record(const AudioClip& clip, double volume, bool oneShot) const {
+  if (!Recording::On()) return;
   ThePlays().push_back(
       {gameObject().name(), clip.path(), Time::realtimeSinceStartup(), mute ? 0.0 : volume, loop && !oneShot, oneShot});
 }

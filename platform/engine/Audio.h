@@ -1,7 +1,7 @@
 #pragma once
 // Audio sources: a component that plays clips. There is no sound device; what a
 // source plays is recorded in the audio log (which clip, from which object, when,
-// how loud), so tests and a later window can follow it.
+// how loud) while recording is on (Recording.h), so tests can follow it.
 //
 // Playing follows real time (audio does not stop when the time scale is 0): a
 // clip played once sounds for its length, a looping clip until it is stopped.

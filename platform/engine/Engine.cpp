@@ -436,6 +436,7 @@ void Engine::LoadPendingScene() {
   for (auto& root : old)
     if (!root->survives_) DestroyNow(root.get());
   activeScene = name;
+  ++sceneLoads;
   SceneBuilder builder = scenes.at(name);
   BuildScope scope;
   builder();
@@ -590,5 +591,6 @@ bool SceneManager::LoadScene(const std::string& name) {
 
 const std::string& SceneManager::GetActiveSceneName() { return Engine::Get().activeScene; }
 bool SceneManager::IsLoadPending() { return !Engine::Get().pendingScene.empty(); }
+int SceneManager::LoadCount() { return Engine::Get().sceneLoads; }
 
 }  // namespace engine

@@ -74,6 +74,7 @@ class Engine {
   std::map<std::string, SceneBuilder, std::less<>> scenes;
   std::string activeScene;
   std::string pendingScene;
+  int sceneLoads = 0;  // scenes loaded so far
 
   // Clock.
   double deltaTime = 0, unscaledDeltaTime = 0, time = 0, realtime = 0;

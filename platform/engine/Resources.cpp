@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/engine/Recording.h"
+
 namespace engine {
 
 namespace {
@@ -63,7 +65,7 @@ void Register(ResourceKind kind, List& list, Make&& make) {
 const void* Load(std::string_view path, ResourceKind kind) {
   auto& store = TheStore();
   if (auto it = store.index.find(path); it != store.index.end() && it->second.kind == kind) return it->second.object;
-  store.misses.push_back({std::string(path), kind});
+  if (Recording::On()) store.misses.push_back({std::string(path), kind});
   return nullptr;
 }
 
@@ -71,6 +73,14 @@ const void* Load(std::string_view path, ResourceKind kind) {
 
 void Resources::RegisterSprite(std::string path, Vector2 size) {
   Register(ResourceKind::Sprite, TheStore().sprites, [&] { return Sprite(std::move(path), size); });
+}
+
+void Resources::RegisterSprite(std::string path, PlaceholderArt art) {
+  const std::string key = path;
+  RegisterSprite(std::move(path));
+  // The index holds the store's own sprites as const for its readers.
+  const Held& held = TheStore().index.find(key)->second;
+  const_cast<Sprite*>(static_cast<const Sprite*>(held.object))->SetPlaceholder(std::move(art));
 }
 
 void Resources::RegisterAudioClip(std::string path, double lengthSeconds) {

@@ -11,11 +11,21 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 
 namespace engine {
+
+// How a window draws a sprite, which has no pixels: a shape in a colour of its name,
+// and either a one-word label of its own in the middle (a picture the player must
+// recognise) or, without one, the sprite's name in a corner.
+enum class PlaceholderShape { Box, Round, Banner, Figure };
+struct PlaceholderArt {
+  PlaceholderShape shape = PlaceholderShape::Box;
+  std::string label;
+};
 
 class Sprite {
  public:
@@ -28,9 +38,12 @@ class Sprite {
     auto slash = path_.rfind('/');
     return slash == std::string::npos ? std::string_view(path_) : std::string_view(path_).substr(slash + 1);
   }
+  const PlaceholderArt& placeholder() const { return placeholder_; }
+  void SetPlaceholder(PlaceholderArt art) { placeholder_ = std::move(art); }
 
  private:
   std::string path_;
+  PlaceholderArt placeholder_;
   Vector2 size_;
 };
 
@@ -67,6 +80,8 @@ struct Resources {
   // Registering a path again as the same kind keeps the first entry (and its
   // handle); registering it as another kind is a content error and throws.
   static void RegisterSprite(std::string path, Vector2 size = {1, 1});
+  // Registers the sprite (or keeps the one registered) and gives it that placeholder art.
+  static void RegisterSprite(std::string path, PlaceholderArt art);
   static void RegisterAudioClip(std::string path, double lengthSeconds);
   static void RegisterMaterial(std::string path);
   static void RegisterTemplate(std::string path, ObjectBuilder builder);
@@ -77,7 +92,8 @@ struct Resources {
   static const ObjectBuilder* LoadTemplate(std::string_view path);
 
   static bool Has(std::string_view path);
-  // Every lookup since the last Clear that answered null, in the order asked.
+  // Every lookup since the last Clear that answered null, in the order asked, while
+  // recording is on (Recording.h).
   static const std::vector<ResourceMiss>& Misses();
   static void Clear();
 };

@@ -23,6 +23,8 @@ struct SceneManager {
   // The scene that is loaded now ("" before the first load).
   static const std::string& GetActiveSceneName();
   static bool IsLoadPending();
+  // How many scenes were loaded so far: it changes in the frame that loads one.
+  static int LoadCount();
   // Every root object now, those that survive loads included, in sibling order.
   static std::vector<GameObject*> RootObjects();
 };

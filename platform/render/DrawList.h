@@ -19,6 +19,9 @@ using ui::Rect;
 
 enum class DrawKind {
   Fill,      // a filled rectangle in its colour (alpha blended)
+  Round,     // a filled ellipse in its rectangle (placeholder art)
+  Banner,    // a filled ribbon with notched ends across its rectangle (placeholder art)
+  Figure,    // a filled standing figure, a head over a body, in its rectangle (placeholder art)
   Outline,   // a rectangle's edges (the field's bodies)
   Text,      // a marked-up text wrapped in its rectangle
   Label,     // a small one-line name in a rectangle's left corner (upper or lower, by the

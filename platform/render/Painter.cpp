@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "platform/render/PlaceholderColor.h"
 
 namespace engine::render {
 
@@ -16,11 +19,8 @@ SDL_FRect ToSdl(const Viewport& v, const Rect& r) {
   return {v.WindowX(r.xMin()), v.WindowY(r.yMax()), r.width * v.scale, r.height * v.scale};
 }
 
-// Letters that read on a fill: dark on light colours, light on dark ones.
-Color LabelColor(Color fill) {
-  float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
-  return luminance > 0.55f ? Color{0.08f, 0.08f, 0.10f, 0.85f} : Color{1, 1, 1, 0.9f};
-}
+// Segments of an ellipse's outline.
+constexpr int kRoundSegments = 32;
 
 std::string TextKey(const DrawCommand& c, int px, int boxWidth, int boxHeight) {
   std::string key(c.text);
@@ -63,6 +63,9 @@ void Painter::Paint(const DrawList& list, const Viewport& viewport, Color backgr
       case DrawKind::PushClip: PushClip(c); break;
       case DrawKind::PopClip: PopClip(); break;
       case DrawKind::Fill: if (!Hidden()) Fill(c); break;
+      case DrawKind::Round:
+      case DrawKind::Banner:
+      case DrawKind::Figure: if (!Hidden()) Shape(c); break;
       case DrawKind::Outline: if (!Hidden()) Outline(c); break;
       case DrawKind::Marker: if (!Hidden()) Marker(c); break;
       case DrawKind::Ellipse: if (!Hidden()) Ellipse(c); break;
@@ -93,6 +96,50 @@ void Painter::Outline(const DrawCommand& c) {
   SDL_RenderDrawRectF(renderer_, &r);
   SDL_FRect inner{r.x + 1, r.y + 1, r.w - 2, r.h - 2};
   if (inner.w > 0 && inner.h > 0) SDL_RenderDrawRectF(renderer_, &inner);
+}
+
+void Painter::Shape(const DrawCommand& c) {
+  SDL_FRect r = ToSdl(viewport_, c.rect);
+  SetColor(c.color);  // the blend of the shape
+  SDL_Color color{Channel(c.color.r), Channel(c.color.g), Channel(c.color.b), Channel(c.color.a)};
+  std::vector<SDL_Vertex> points;
+  std::vector<int> triangles;
+  auto at = [&](float x, float y) {
+    points.push_back({{x, y}, color, {0, 0}});
+    return static_cast<int>(points.size()) - 1;
+  };
+  auto quad = [&](float x0, float y0, float x1, float y1) {
+    const int a = at(x0, y0), b = at(x1, y0), d = at(x1, y1), e = at(x0, y1);
+    triangles.insert(triangles.end(), {a, b, d, a, d, e});
+  };
+  auto ellipse = [&](float cx, float cy, float rx, float ry) {
+    const int centre = at(cx, cy);
+    for (int k = 0; k <= kRoundSegments; ++k) {
+      const float angle = 2 * 3.14159265f * static_cast<float>(k) / kRoundSegments;
+      at(cx + rx * std::cos(angle), cy + ry * std::sin(angle));
+      if (k > 0) triangles.insert(triangles.end(), {centre, centre + k, centre + k + 1});
+    }
+  };
+  if (c.kind == DrawKind::Round) {
+    ellipse(r.x + r.w / 2, r.y + r.h / 2, r.w / 2, r.h / 2);
+  } else if (c.kind == DrawKind::Banner) {
+    // A ribbon: a band with a notch cut into each end.
+    const float notch = std::min(r.h * 0.3f, r.w / 4), mid = r.y + r.h / 2;
+    quad(r.x + notch, r.y, r.x + r.w - notch, r.y + r.h);
+    for (const float end : {r.x, r.x + r.w}) {
+      const float inner = end == r.x ? r.x + notch : r.x + r.w - notch;
+      const int top = at(end, r.y), topInner = at(inner, r.y), middle = at(inner, mid);
+      const int bottom = at(end, r.y + r.h), bottomInner = at(inner, r.y + r.h);
+      triangles.insert(triangles.end(), {top, topInner, middle, middle, bottomInner, bottom});
+    }
+  } else {
+    // A standing figure: a round head over a body a little narrower than the box.
+    const float head = std::min(r.w, r.h * 0.35f);
+    ellipse(r.x + r.w / 2, r.y + head / 2, head / 2, head / 2);
+    quad(r.x + r.w * 0.15f, r.y + head * 1.05f, r.x + r.w * 0.85f, r.y + r.h);
+  }
+  SDL_RenderGeometry(renderer_, nullptr, points.data(), static_cast<int>(points.size()), triangles.data(),
+                     static_cast<int>(triangles.size()));
 }
 
 void Painter::Marker(const DrawCommand& c) {
@@ -196,9 +243,11 @@ void Painter::Label(const DrawCommand& c) {
   SDL_FRect box = ToSdl(viewport_, c.rect);
   float px = static_cast<float>(FontLibrary::PixelSize(kLabelFontSize * viewport_.scale));
   if (box.h < px || box.w < 2 * px || c.text.empty()) return;  // too small to carry a name
+  TextStyle style{TextColorOn(c.color), px, false, false};
+  // A name that the rectangle cannot hold whole is not drawn: cut off, it reads as nothing.
+  if (fonts_.Width(c.text, style) + 6 > box.w || fonts_.LineHeight(style) + 4 > box.h) return;
   PushClip(DrawCommand::PushClip(c.rect));
   if (!Hidden()) {
-    TextStyle style{LabelColor(c.color), px, false, false};
     float lower = ui::AlignmentShare(c.alignment).y;
     PlacedRun run{std::string(c.text), style, 0, 0};
     DrawRun(run, box.x + 3, box.y + 2 + (box.h - 4 - fonts_.LineHeight(style)) * lower);

@@ -46,6 +46,8 @@ class Painter {
 
   void SetColor(Color color);
   void Fill(const DrawCommand& c);
+  // The placeholder shapes: an ellipse, a ribbon or a figure in the rectangle.
+  void Shape(const DrawCommand& c);
   void Outline(const DrawCommand& c);
   void Marker(const DrawCommand& c);
   void Ellipse(const DrawCommand& c);

@@ -1,5 +1,6 @@
 #include "platform/render/PlaceholderColor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -33,7 +34,36 @@ Color FromHsv(float hue, float saturation, float value) {
   return {r + m, g + m, b + m, 1};
 }
 
+DrawKind ShapeOf(PlaceholderShape shape) {
+  switch (shape) {
+    case PlaceholderShape::Round: return DrawKind::Round;
+    case PlaceholderShape::Banner: return DrawKind::Banner;
+    case PlaceholderShape::Figure: return DrawKind::Figure;
+    case PlaceholderShape::Box: break;
+  }
+  return DrawKind::Fill;
+}
+
+// A label of its own reads across the shape: about a third of its smaller side.
+constexpr float kLabelShare = 0.3f, kSmallestLabel = 18, kLargestLabel = 64;
+
 }  // namespace
+
+Color TextColorOn(Color fill) {
+  float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
+  return luminance > 0.55f ? Color{0.08f, 0.08f, 0.10f, 0.85f} : Color{1, 1, 1, 0.9f};
+}
+
+void DrawPlaceholder(DrawList& out, const Sprite& sprite, Rect box, Rect filled, Color color, bool showName) {
+  const PlaceholderArt& art = sprite.placeholder();
+  out.push_back(DrawCommand::Shape(ShapeOf(art.shape), filled, color));
+  if (!art.label.empty()) {
+    const float size = std::clamp(std::min(box.width, box.height) * kLabelShare, kSmallestLabel, kLargestLabel);
+    out.push_back(DrawCommand::Text(box, TextColorOn(color), art.label, size, ui::TextAnchor::MiddleCenter));
+  } else if (showName) {
+    out.push_back(DrawCommand::Label(box, color, sprite.name()));
+  }
+}
 
 Color PlaceholderColor(std::string_view spriteName) {
   std::uint32_t hash = Fnv1a(spriteName);

@@ -5,8 +5,8 @@
 
 #include "platform/render/PlaceholderColor.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Clipping.h"
 #include "platform/ui/Mask.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -32,19 +32,14 @@ class CanvasWalker {
     if (!object.activeSelf() || object.IsDestroyed()) return;
     auto* rt = ui::GetRectTransform(&object);
     const ui::Mask* mask = EnabledComponent<ui::Mask>(object);
-    if (const auto* scroll = EnabledComponent<ui::ScrollRect>(object)) viewports_.push_back(scroll->viewport());
     if (rt) DrawGraphics(object, *rt, mask);
-    bool clips = rt && (mask || IsViewport(object));
+    bool clips = rt && ui::ClipsChildren(object);
     if (clips) out_.push_back(DrawCommand::PushClip(ScreenRect(*rt)));
     for (const auto& child : object.children()) Visit(*child);
     if (clips) out_.push_back(DrawCommand::PopClip());
   }
 
  private:
-  bool IsViewport(const GameObject& object) const {
-    return std::find(viewports_.begin(), viewports_.end(), &object) != viewports_.end();
-  }
-
   Rect ScreenRect(const ui::RectTransform& rt) const { return mapping_.ToScreen(rt.worldRect()); }
 
   static Color TintOf(const GameObject& object, const ui::Graphic& graphic) {
@@ -63,19 +58,42 @@ class CanvasWalker {
       Color color = TintOf(object, *graphic);
       if (color.a <= 0) continue;
       if (auto* image = dynamic_cast<const ui::Image*>(graphic)) {
-        if (!mask || mask->showMaskGraphic) DrawImage(*image, color, ScreenRect(rt));
+        if (!mask || mask->showMaskGraphic) DrawImage(object, *image, color, ScreenRect(rt));
       } else if (auto* text = dynamic_cast<const ui::Text*>(graphic)) {
         DrawText(*text, color, rt);
       }
     }
   }
 
-  void DrawImage(const ui::Image& image, Color color, Rect rect) {
-    if (image.sprite) color = Multiply(PlaceholderColor(image.sprite->name()), color);
+  void DrawImage(const GameObject& object, const ui::Image& image, Color color, Rect rect) {
     Rect filled = rect;
     filled.width *= std::clamp(image.fillAmount, 0.0f, 1.0f);
-    out_.push_back(DrawCommand::Shape(DrawKind::Fill, filled, color));
-    if (image.sprite) out_.push_back(DrawCommand::Label(rect, color, image.sprite->name()));
+    if (!image.sprite) {
+      out_.push_back(DrawCommand::Shape(DrawKind::Fill, filled, color));
+      return;
+    }
+    color = Multiply(PlaceholderColor(image.sprite->name()), color);
+    DrawPlaceholder(out_, *image.sprite, rect, filled, color, !HasOwnText(object));
+  }
+
+  // Whether the image's widget (the nearest selectable at or above it, a button or a
+  // bar, else the image's own object) holds a text, shown or waiting for its words:
+  // the sprite's name would sit under it.
+  static bool HasOwnText(const GameObject& object) {
+    const GameObject* widget = &object;
+    for (const GameObject* above = &object; above; above = above->parent())
+      if (EnabledComponent<ui::Selectable>(*above)) {
+        widget = above;
+        break;
+      }
+    return HoldsText(*widget);
+  }
+  static bool HoldsText(const GameObject& object) {
+    if (!object.activeSelf()) return false;
+    if (EnabledComponent<ui::Text>(object)) return true;
+    for (const auto& child : object.children())
+      if (HoldsText(*child)) return true;
+    return false;
   }
 
   void DrawText(const ui::Text& text, Color color, const ui::RectTransform& rt) {
@@ -86,7 +104,6 @@ class CanvasWalker {
 
   const ScreenMapping& mapping_;
   DrawList& out_;
-  std::vector<const GameObject*> viewports_;
 };
 
 }  // namespace

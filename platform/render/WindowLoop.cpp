@@ -4,6 +4,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scenes.h"
 #include "platform/render/FramePacer.h"
 
 namespace engine::render {
@@ -24,12 +25,18 @@ bool RunInWindow(GameWindow& window, const WindowRun& run, std::string& error) {
   double frameTime = std::chrono::duration<double>(FramePacer::FrameLength(TargetFrameRate())).count();
   while (!Application::State().quitRequested) {
     window.HandleEvents();
+    const int loads = SceneManager::LoadCount();
     runner.Step(frameTime);
     elapsed += frameTime;
-    window.Draw();
-    if (!run.screenshotFile.empty() && elapsed >= run.screenshotAfter)
-      return window.Capture().SavePng(run.screenshotFile, error);
-    window.Show();
+    // The frame that loads a scene is not drawn (the old picture stays a frame longer):
+    // a scene's first drawn frame follows its objects' first frame, whose set-up (what
+    // they hide, where they stand) belongs to how it looks.
+    if (SceneManager::LoadCount() == loads) {
+      window.Draw();
+      if (!run.screenshotFile.empty() && elapsed >= run.screenshotAfter)
+        return window.Capture().SavePng(run.screenshotFile, error);
+      window.Show();
+    }
     std::this_thread::sleep_until(pacer.Next(Clock::now(), TargetFrameRate()));
     Clock::time_point now = Clock::now();
     frameTime = std::chrono::duration<double>(now - last).count();

@@ -71,8 +71,10 @@ class WorldWalker {
       Rect box = mapping_.ToScreen(Centred(bounds.center, bounds.size.x, bounds.size.y));
       Color color = sprite->sprite ? Multiply(PlaceholderColor(sprite->sprite->name()), sprite->color) : sprite->color;
       if (color.a <= 0) return;
-      out_.push_back(DrawCommand::Shape(DrawKind::Fill, box, color));
-      if (sprite->sprite) out_.push_back(DrawCommand::Label(box, color, sprite->sprite->name()));
+      if (sprite->sprite)
+        DrawPlaceholder(out_, *sprite->sprite, box, box, color, true);
+      else
+        out_.push_back(DrawCommand::Shape(DrawKind::Fill, box, color));
     } else if (auto* collider = dynamic_cast<const Collider2D*>(&c)) {
       DrawBody(object, *collider);
     } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {

@@ -12,6 +12,7 @@
 #include "platform/base/Paths.h"
 #include "platform/crypto/Sha1.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Recording.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/SdkCallbacks.h"
 
@@ -42,7 +43,9 @@ StoreState& State() {
   return state;
 }
 
-void Record(std::string call) { State().calls.push_back(std::move(call)); }
+void Record(std::string call) {
+  if (Recording::On()) State().calls.push_back(std::move(call));
+}
 
 template <class T>
 StoreResult<T> Failed(std::string why) {

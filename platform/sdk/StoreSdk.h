@@ -102,7 +102,8 @@ struct StoreScript {
   // cached token) or not. Reset also forgets the device's account.
   static void SetAccount(const StoreProfile& account, bool signedIn);
   static void SetComplianceResult(int code, const std::string& message);
-  // Every call into the store, in order, with its arguments: "ComplianceKit.Startup(id,true)".
+  // Every call into the store, in order, with its arguments: "ComplianceKit.Startup(id,true)";
+  // kept while recording is on (Recording.h).
   static const std::vector<std::string>& Calls();
   static const StoreConfig& LastConfig();
   static const std::string& AnalyticsUser();

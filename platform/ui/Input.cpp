@@ -6,6 +6,7 @@
 #include "platform/engine/DeviceInput.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Clipping.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventDelivery.h"
 #include "platform/ui/Graphic.h"
@@ -82,6 +83,10 @@ bool TakesRay(const GameObject& object, Vector3 point) {
 void CollectHits(GameObject& object, Vector3 point, std::vector<GameObject*>& hits) {
   if (!object.activeSelf() || object.IsDestroyed()) return;
   if (TakesRay(object, point)) hits.push_back(&object);
+  // What is clipped away where the point is (a list's rows scrolled out of its
+  // viewport) is not seen there, so it takes no tap.
+  const RectTransform* rt = GetRectTransform(&object);
+  if (rt && !rt->worldRect().Contains({point.x, point.y}) && ClipsChildren(object)) return;
   for (const auto& child : object.children()) CollectHits(*child, point, hits);
 }
 

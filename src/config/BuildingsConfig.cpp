@@ -8,6 +8,7 @@
 #include "config/IconPath.h"
 #include "config/TableNumber.h"
 #include "core/state/UserControl.h"
+#include "toolkit/Saturating.h"
 #include "toolkit/ToolsManager.h"
 
 namespace {
@@ -78,8 +79,7 @@ int BuildingsConfig::GetTargetLevel(int id) const {
       std::log(gold * kPriceGrowthMinusOne / info->BuyCoin / std::pow(kPriceGrowth, level) + 1) / kLnPriceGrowth;
   // No gold (or no balance at all) gives NaN or less than one level.
   if (!(levels >= 1)) return 1;
-  if (levels >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  return static_cast<int>(levels);
+  return toolkit::SaturatingInt(levels);
 }
 
 double GameConfig::GetBuildingsBuyCoin(int id, int level, int targetLevel) const {

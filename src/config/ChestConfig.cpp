@@ -1,10 +1,9 @@
 #include "config/ChestConfig.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "config/GameConfig.h"
+#include "toolkit/Saturating.h"
 #include "toolkit/ToolsManager.h"
 
 std::string ChestInfo::GetName() const { return ToolsManager::GetTextLanguage(Name); }
@@ -14,7 +13,7 @@ int ChestInfo::GetMaxTimer() const {
   const double belt = equipment ? equipment->GetAttribute(EquipmentType::Belt) : 0;
   // A save's value is taken as it is; one beyond any timer still gives an int.
   const double timer = MaxTimer - (std::isnan(belt) ? 0 : std::trunc(belt));
-  return static_cast<int>(std::clamp<double>(timer, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return toolkit::SaturatingInt(timer);
 }
 
 void ChestInfo::InitName(std::string_view str) { Name = ToolsManager::SetTextLanguage(str); }

@@ -9,6 +9,8 @@
 #include "config/TableNumber.h"
 #include "core/state/FestivalKeepRules.h"
 #include "core/state/UserControl.h"
+#include "smallgames/core/MainScreenCalls.h"
+#include "smallgames/core/SmallGameManager.h"
 #include "toolkit/ToolsManager.h"
 #include "ui/MonstersView.h"
 #include "ui/UIControl.h"
@@ -113,19 +115,23 @@ bool InheritsConfig::StartInherit() const {
   UserControl* user = UserControl::Instance;
   SavedData* save = user ? user->SData.get() : nullptr;
   if (!save) return false;
-  // The novice task card and the rage feature follow the ascension once they exist.
+  smallgames::UpdateTaskDatas(TaskType::OpenMagicBook, 0, 1);
   if (GameConfig::Instance) GameConfig::Instance->Reset();
   save->Reset();
   save->MagicArrayNum += 1;
   save->MagicArrayNumUpTimer = user->GetTime();
   save->SetGameData(GameDataType::MinGameAngerNum, 1);
   save->CandyBarStartTimer = 0;
+  // Before the state change, whose upload must carry them.
+  ResetDropMarkers(*save);
+  // A meter that was full before the ascension fills again from the new run's empty one.
+  if (MinGameAnger* rage = user->m_SmallGameManager ? user->m_SmallGameManager->MinAnger.get() : nullptr)
+    rage->SetMonsterNum(ActivityStatus::NotSatisfied);
   if (MonstersView* strip = UIControl::Instance ? UIControl::Instance->GetMonstersView() : nullptr) {
     strip->ShowButtonMonsterRedDot();
     strip->ShowButtonMedalRedDot();
   }
   user->SetGameState(GameState::ReStartGame);
-  ResetDropMarkers(*save);
   return false;
 }
 

@@ -232,6 +232,22 @@ void RegisterMedalSprites() {
 // The scene switch's map button, folded and unfolded, and the minimap's danger sign.
 void RegisterMapSprites() { Sprites("Art/UI/Map/", {"Map", "Map_b", "tips_danger"}); }
 
+// Pictures the player must recognise, which the window's placeholder art draws as a
+// shape with a word of our own: the map button, the monster-tide banner in its three
+// language forms (0 and 1 the Chinese ones, 2 English) and the walking hero.
+void RegisterPlaceholderArt() {
+  using engine::PlaceholderShape;
+  for (const char* map : {"Map", "Map_b"})
+    engine::Resources::RegisterSprite(std::string("Art/UI/Map/") + map, {PlaceholderShape::Round, "Map"});
+  const char* const tide[] = {"怪潮", "怪潮", "Tide"};
+  for (int language = 0; language < 3; ++language)
+    for (int monster : {2001, 2002, 2003, 2004, 2005, 2009, 2010})
+      engine::Resources::RegisterSprite(
+          "Art/Effects/" + std::to_string(language) + "_tips_monster_coming" + std::to_string(monster),
+          {PlaceholderShape::Banner, tide[language]});
+  engine::Resources::RegisterSprite(world::kHeroLookSprite, {PlaceholderShape::Figure, "Hero"});
+}
+
 }  // namespace
 
 void RegisterGameResources() {
@@ -249,6 +265,7 @@ void RegisterGameResources() {
   RegisterTaskSprites();
   RegisterMedalSprites();
   RegisterMapSprites();
+  RegisterPlaceholderArt();
   views::RegisterViewTemplates();
   smallgames::RegisterSmallGamePages();
   world::RegisterBackgroundTemplates();

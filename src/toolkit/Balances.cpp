@@ -33,8 +33,12 @@ bool AddToBalance(double& balance, double amount, std::string_view what) {
   return true;
 }
 
+bool CanPay(double price, double balance) {
+  return std::isfinite(price) && std::isfinite(balance) && price <= balance;
+}
+
 bool TakeFromBalance(double& balance, double amount, std::string_view what) {
-  if (!IsFiniteAmount(amount, what) || amount < 0 || balance < amount) return false;
+  if (!IsFiniteAmount(amount, what) || amount < 0 || !CanPay(amount, balance)) return false;
   balance = SaturatedBalance(balance - amount);
   return true;
 }

@@ -27,7 +27,11 @@ double FiniteBalance(double value, std::string_view what);
 // Adds amount to balance, saturating at kMaxBalance (and -kMaxBalance). An amount
 // that is not finite changes nothing: false, with an error naming what.
 bool AddToBalance(double& balance, double amount, std::string_view what);
-// Takes amount from balance when the balance covers it: false, with nothing
+// Whether balance pays price: both are finite numbers and the price is not above the
+// balance. An overflowing (infinite) price is never affordable. The purchases (through
+// TakeFromBalance) and the rows and buttons that offer them decide by this one rule.
+bool CanPay(double price, double balance);
+// Takes amount from balance when the balance covers it (CanPay): false, with nothing
 // changed, for an amount that is not finite (logged as an error naming what), a
 // negative one or a balance below it.
 bool TakeFromBalance(double& balance, double amount, std::string_view what);

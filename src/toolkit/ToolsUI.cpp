@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "toolkit/Balances.h"
 #include "toolkit/CTUtils.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/Widgets.h"
@@ -46,7 +47,7 @@ void SetOptionalText(GameObject* label, const std::string& text) {
 std::string Unaffordable(const std::string& amount) { return toolkit::Texts().GetText(TextType::NumHong, amount); }
 
 void PaintCost(GameObject* button, std::string_view amountPath, double num, double sum) {
-  const bool affordable = num <= sum;
+  const bool affordable = toolkit::CanPay(num, sum);
   SetInteractable(button, affordable);
   const std::string amount = ToolsManager::NumFormat(num);
   toolkit::SetChildText(button, amountPath, affordable ? amount : Unaffordable(amount));
@@ -174,7 +175,7 @@ void ToolsUI::SetButton(GameObject* button, ButtonType type, double value) {
     return;
   }
   // A cost: its magnitude against the balance, the amount shown with its sign.
-  const bool affordable = -value <= look.balance;
+  const bool affordable = toolkit::CanPay(-value, look.balance);
   SetInteractable(button, affordable);
   const std::string text = ToolsManager::NumFormat(value);
   toolkit::SetText(amount, affordable ? text : Unaffordable(text));

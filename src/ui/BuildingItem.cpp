@@ -6,6 +6,7 @@
 #include "core/state/UserControl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "toolkit/Balances.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/ToolsUI.h"
 #include "toolkit/Widgets.h"
@@ -79,7 +80,8 @@ void BuildingItem::updateItem() {
                        texts.GetText(TextType::MeiMiao, ToolsManager::NumFormat(data->CO / level * amount)));
   }
   toolkit::SetText(TextBuyCoin.get(), ToolsManager::NumFormat(price));
-  ToolsUI::SetButtonInteractable(m_ButtonTr.get(), price <= user->GetCoins(CoinType::GoldenCoin), "Green");
+  ToolsUI::SetButtonInteractable(m_ButtonTr.get(), toolkit::CanPay(price, user->GetCoins(CoinType::GoldenCoin)),
+                                 "Green");
 }
 
 void BuildingItem::ButtonBuyLevel() {
@@ -103,9 +105,12 @@ void BuildingItem::CallbackButtonItemIcon() {
       mine->ID);
 }
 
-void BuildingItem::ButtonBuyQuality(CallbackType /*type*/, double /*id*/) {
-  // A confirmed answer buys the quality level with magic bottles (UserControl's
-  // BuyQuality), which comes with the bottle store's purchases; until then the
-  // answer only redraws the row.
+void BuildingItem::ButtonBuyQuality(CallbackType type, double id) {
+  UserControl* user = UserControl::Instance;
+  // The quality arrives with the server's answer, which redraws the row again.
+  if (type == CallbackType::Confirm && user)
+    user->BuyQuality(static_cast<int>(id), [self = engine::MakeHandle(this)](bool) {
+      if (self) self->updateItem();
+    });
   updateItem();
 }

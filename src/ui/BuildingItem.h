@@ -18,7 +18,9 @@ class BuildingItem : public ListRow {
   int GetHotNumByNum(int id, int level) const;
   void ButtonBuyLevel();
   void CallbackButtonItemIcon();
-  // The quality question's answer; the row redraws whatever it was.
+  // The quality question's answer: a confirm buys the next quality level with
+  // magic bottles. The row redraws at once, whatever the answer, and again when
+  // the server answers the purchase.
   void ButtonBuyQuality(CallbackType type, double id);
 
   // Set by the row template.

@@ -66,6 +66,7 @@ void ButtonBarLeftView::Awake() {
   if (UserControl* user = UserControl::Instance)
     user->InitFunDic(FunType::ButtonBarLeftView_ButtonClose, m_ButtonClose.get(), false);
   if (GameObject* view = m_View.get()) view->SetActive(m_ButtonCloseFlag);
+  SetMapSprite(m_ButtonClose.get(), m_ButtonCloseFlag ? "Map_b" : "Map");
 }
 
 void ButtonBarLeftView::Start() {

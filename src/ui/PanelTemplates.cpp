@@ -295,16 +295,18 @@ GameObject* BuildTopButtonBarView(GameObject* parent) {
 
 }  // namespace
 
+// The book stands under the full-screen layer's heading (the game's title, which
+// it leaves whole), its close button in its upper right corner above the list.
 GameObject* BuildShowBuffsView(GameObject* layer) {
   GameObject* book = BuildShape(layer, "ShowBuffsView",
-                                {{"", W::Picture, {0, 0, screen::kWidth, 1600}},
-                                 {"ButtonX", W::Button, {480, 740, 100, 90}},
+                                {{"", W::Picture, {0, -60, screen::kWidth, 1440}},
+                                 {"ButtonX", W::Button, {480, 600, 100, 90}},
                                  {"ButtonX/Text", W::Label, {0, 0, 100, 90}}});
   Tint(book, "", kPanelColour);
   Tint(book, "ButtonX", kButtonColour);
   Style(book, "ButtonX/Text", 48, TextAnchor::MiddleCenter);
   SetLabel(book, "ButtonX/Text", "X");
-  BuildList(book, {0, -50, kListWidth, 1480}, BuildBuffItem);
+  BuildList(book, {0, -110, kListWidth, 1300}, BuildBuffItem);
   book->AddComponent<ShowBuffsView>();
   book->SetActive(false);
   return book;

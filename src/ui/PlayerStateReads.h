@@ -3,6 +3,7 @@
 // player state or save is loaded.
 
 #include "core/state/UserControl.h"
+#include "smallgames/core/SmallGameManager.h"
 
 namespace views {
 
@@ -18,5 +19,10 @@ inline double MagicCoinHistory() { return detail::Save() ? detail::Save()->Magic
 // Rewarded ads watched and already turned into rewards.
 inline int ShowADCount() { return detail::Save() ? detail::Save()->ShowADCount : 0; }
 inline int ReceiveADCount() { return detail::Save() ? detail::Save()->ReceiveADCount : 0; }
+// The run's ad counter (its reward and claim), or null before the small games exist.
+inline MinGameAD* AdCounter() {
+  const UserControl* user = UserControl::Instance;
+  return user && user->m_SmallGameManager ? user->m_SmallGameManager->MinAD.get() : nullptr;
+}
 
 }  // namespace views

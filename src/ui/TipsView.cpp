@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/Widgets.h"
+#include "ui/PlayerStateReads.h"
 
 namespace {
 
@@ -21,9 +22,15 @@ void TipsView::Awake() {
   for (TipsType type : kTemplates)
     if (engine::GameObject* child = toolkit::DirectChild(gameObject(), engine::EnumToName(type)))
       InitTipsManager(type, child, false);
-  // The ad-progress panel's collect button keeps its label.
-  ToolsManager::OnClickAddListener(toolkit::ChildAt(GetTipsDic(TipsType::ADInfomation), "Button"),
-                                   [] { toolkit::PlaySound(AudioClipType::DefaultButton); }, AudioClipType::Empty);
+  // The ad-progress panel's collect button keeps its label; it claims the ads'
+  // reward, which pays only once enough ads are watched.
+  ToolsManager::OnClickAddListener(
+      toolkit::ChildAt(GetTipsDic(TipsType::ADInfomation), "Button"),
+      [] {
+        if (MinGameAD* ads = views::AdCounter()) ads->Receive();
+        toolkit::PlaySound(AudioClipType::DefaultButton);
+      },
+      AudioClipType::Empty);
 }
 
 void TipsView::Close() {

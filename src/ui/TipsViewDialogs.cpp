@@ -173,7 +173,9 @@ void TipsView::ShowNotice(const std::string& title, const std::string& text, con
 
 void TipsView::ShowADInfomation2(bool flag) {
   GameObject* panel = flag ? ShowTemplate(TipsType::ADInfomation) : GetTipsDic(TipsType::ADInfomation);
-  const int watched = views::ShowADCount(), goal = views::ReceiveADCount() + 5;
+  const int watched = views::ShowADCount(), goal = views::ReceiveADCount() + MinGameAD::kAdsPerClaim;
+  if (const MinGameAD* ads = views::AdCounter())
+    toolkit::SetChildText(panel, "Button/Reward/Text", toolkit::Texts().GetText(TextType::FontStyle, ads->ADCount));
   toolkit::SetChildText(panel, "Text", toolkit::Texts().GetText(TextType::WPText6, watched, goal));
   GameObject* bar = toolkit::ChildAt(panel, "Bar");
   if (auto* slider = bar ? bar->GetComponent<engine::ui::Slider>() : nullptr)

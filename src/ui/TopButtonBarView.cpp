@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "smallgames/core/SmallGameManager.h"
+#include "toolkit/Saturating.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/Widgets.h"
 #include "ui/SmallGameView.h"
@@ -108,7 +109,7 @@ void ResetDaily(int today, int& day, int& count) {
 TopButtonBarView::CarnivalReading ReadCarnival() {
   TopButtonBarView::CarnivalReading carnival;
   const SavedData* save = Save();
-  carnival.charge = save ? static_cast<int>(std::floor(save->GetGameData(GameDataType::MinGameCarnivalTimer))) : 0;
+  carnival.charge = save ? toolkit::SaturatingInt(std::floor(save->GetGameData(GameDataType::MinGameCarnivalTimer))) : 0;
   carnival.maxTimer = kCarnivalCharge;
   carnival.length = NodeBought(kLongCarnivalNode) ? kLongCarnivalLength : kCarnivalLength;
   carnival.status = carnival.charge >= carnival.maxTimer ? ActivityStatus::Satisfy : ActivityStatus::NotSatisfied;
@@ -196,7 +197,7 @@ void TopButtonBarView::InitButtonAnger() {
   const SavedData* save = Save();
   const MinGameAnger* anger = SmallGames() ? SmallGames()->MinAnger.get() : nullptr;
   if (!save || !anger) return;
-  const int place = static_cast<int>(std::floor(save->GetGameData(GameDataType::MinGameAngerNum))) % kTideCycle;
+  const int place = toolkit::SaturatingInt(std::floor(save->GetGameData(GameDataType::MinGameAngerNum))) % kTideCycle;
   toolkit::SetText(ButtonAngerImageText.get(), std::to_string(place == 0 ? kTideCycle : place) + "/6");
   DrawChargedFeature(ButtonAngerBar.get(), ButtonAngerBarText.get(), Button(FunType::TopButtonBarView_ButtonAnger),
                      anger->m_Start,

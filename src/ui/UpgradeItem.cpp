@@ -5,6 +5,7 @@
 #include "core/state/TSEvent.h"
 #include "core/state/UserControl.h"
 #include "platform/ui/Image.h"
+#include "toolkit/Balances.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/ToolsUI.h"
 #include "toolkit/Widgets.h"
@@ -58,7 +59,8 @@ void UpgradeItem::updateItem() {
   }
   toolkit::SetText(Desc.get(), row->GetDesc());
   toolkit::SetText(TextBuyCoin.get(), ToolsManager::NumFormat(entry->BuyCoin));
-  ToolsUI::SetButtonInteractable(m_ButtonTr.get(), entry->BuyCoin <= user->GetCoins(CoinType::GoldenCoin), "Green");
+  ToolsUI::SetButtonInteractable(m_ButtonTr.get(), toolkit::CanPay(entry->BuyCoin, user->GetCoins(CoinType::GoldenCoin)),
+                                 "Green");
 }
 
 void UpgradeItem::onClick() {

@@ -1,5 +1,6 @@
 // The play command as a player runs it: the game executable on a fresh machine,
-// against the local game server it starts itself or one that answers already.
+// against the local game server it starts itself or one that answers already; and the
+// scripts' job count.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -261,6 +263,30 @@ TEST_F(PlayCommand, WithBuyTheRunOfMainBuysMineLevelsByTappingTheirRows) {
   ASSERT_TRUE(std::regex_search(printed, bought, std::regex("the panels bought ([0-9]+) mine levels and ([0-9]+) buffs")))
       << printed;
   EXPECT_GT(std::stoi(bought[1]), 0) << printed;
+}
+
+// The scripts' job count (scripts/build-jobs.sh): one per core, but no more than the
+// memory available holds at one job's peak, and one at the least.
+TEST(BuildScripts, TheJobCountFollowsTheCoresAndTheMemoryAvailable) {
+  auto shell = [](const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[64];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    return pclose(pipe) == 0 && !out.empty() ? std::stoi(out) : -1;
+  };
+  auto jobs = [&](const char* perJobMib) {
+    return shell(std::string("bash -c 'source \"") + BRINDLEWICK_SOURCE_DIR + "/scripts/build-jobs.sh\" && build_jobs " +
+                 perJobMib + "'");
+  };
+  const int cores = shell("nproc");
+  ASSERT_GT(cores, 0);
+  EXPECT_EQ(jobs("1"), cores) << "a job of 1 MiB: one per core";
+  EXPECT_EQ(jobs("100000000"), 1) << "a job larger than the memory: one still";
+  const int measured = jobs("1400");
+  EXPECT_GE(measured, 1);
+  EXPECT_LE(measured, cores);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PlayerServerFixture.h"
 #include "core/PlayerStateFixture.h"
 #include "core/state/FestivalKeepRules.h"
 
@@ -160,6 +161,23 @@ TEST_F(AscensionTest, TheKeepListsAreCatalogueListsOfTheirOwn) {
   EXPECT_EQ(rows.size(), 42u);
   EXPECT_EQ(drops, 20);
   EXPECT_FALSE(FindFestivalKeepRow(70654)) << "the lucky cat keeps only its second list";
+}
+
+// The ascension's upload carries the new round's markers.
+class AscensionUploadTest : public PlayerServerTest {};
+
+TEST_F(AscensionUploadTest, TheUploadCarriesTheResetDropMarkers) {
+  user->CreateSmallGameManager();  // the keep rule reads the seasons' lists
+  user->SData->BuffNum.insert_or_assign(70586, 0);  // season 10016, its node not bought
+  GameConfig::Instance->m_InheritsConfig->StartInherit();
+  ASSERT_TRUE(Settled());
+  const nlohmann::json copy = ServerCopy();
+  ASSERT_TRUE(copy.is_object());
+  EXPECT_EQ(copy["MagicArrayNum"], 1);
+  int marker = 0;
+  for (const nlohmann::json& entry : copy["BuffNum"])
+    if (entry["Key"] == 70586) marker = entry["Value"];
+  EXPECT_EQ(marker, -1);
 }
 
 }  // namespace

@@ -22,7 +22,14 @@
 #include "platform/json/JsonText.h"
 #include "platform/json/JsonValues.h"
 #include "server/ServerTestSupport.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/Text.h"
+#include "smallgames/core/SmallGameManager.h"
 #include "toolkit/Balances.h"
+#include "toolkit/Widgets.h"
+#include "ui/UIControl.h"
+#include "ui/ViewTemplates.h"
 
 namespace {
 
@@ -40,13 +47,40 @@ struct ExtremeSave {
 
 double& Gold(SavedData& save) { return save.Coins[CoinType::GoldenCoin]; }
 
+// A few game seconds of play: the tick pays, the small games count and the unlock
+// passes run.
+void PlayFor(UserControl& user, int seconds) {
+  user.SData->IsGameState = GameState::StartGame;
+  engine::Runner runner(1.0);
+  for (int end = user.m_CurrentTimer + seconds; user.m_CurrentTimer < end;) runner.Step();
+}
+
+// A label of the top feature bar drawn over the loaded save, with the run's small games.
+std::string TopBarLabel(UserControl& user, const std::string& path) {
+  user.CreateSmallGameManager();
+  engine::GameObject* bar = engine::Instantiate(
+      *engine::Resources::LoadTemplate(views::ViewTemplatePath(ViewType::TopButtonBarView)),
+      &UIControl::Instance->gameObject());
+  engine::Runner().Step();
+  const std::string label = bar->FindChild(path)->GetComponent<engine::ui::Text>()->text;
+  engine::DestroyImmediate(bar);
+  return label;
+}
+
+// The mines' levels after the load, and their sum.
+std::vector<int> MineLevels(const SavedData& save) {
+  std::vector<int> levels;
+  for (const auto& [id, mine] : save.BuildingDatas) levels.push_back(mine.L);
+  return levels;
+}
+
 const ExtremeSave kExtremeSaves[] = {
     {"NaN gold reads as 0", [](SavedData& s) { Gold(s) = kNaN; },
      [](UserControl&, SavedData& s) { EXPECT_EQ(Gold(s), 0); }},
     {"infinite gold reads as the largest balance", [](SavedData& s) { Gold(s) = kInfinity; },
      [](UserControl&, SavedData& s) { EXPECT_EQ(Gold(s), kMax); }},
-    {"minus infinite gold reads as the lowest balance", [](SavedData& s) { Gold(s) = -kInfinity; },
-     [](UserControl&, SavedData& s) { EXPECT_EQ(Gold(s), -kMax); }},
+    {"minus infinite gold reads as 0: no balance is negative", [](SavedData& s) { Gold(s) = -kInfinity; },
+     [](UserControl&, SavedData& s) { EXPECT_EQ(Gold(s), 0); }},
     {"gold of 1e308 stays, and income saturates instead of overflowing", [](SavedData& s) { Gold(s) = 1e308; },
      [](UserControl& user, SavedData& s) {
        EXPECT_EQ(Gold(s), 1e308);
@@ -68,7 +102,7 @@ const ExtremeSave kExtremeSaves[] = {
      [](UserControl&, SavedData& s) {
        EXPECT_EQ(s.Coins[CoinType::GoldenCoinSum], kMax);
        EXPECT_EQ(s.Coins[CoinType::GoldenValentinesDay], 0);
-       EXPECT_EQ(s.Coins[CoinType::GoldenBusinessFestival], -kMax);
+       EXPECT_EQ(s.Coins[CoinType::GoldenBusinessFestival], 0);
        EXPECT_EQ(s.Coins[CoinType::MagicCoinRound], 1e308);
      }},
     {"lifetime gold and experience",
@@ -129,7 +163,7 @@ const ExtremeSave kExtremeSaves[] = {
      [](UserControl&, SavedData& s) {
        EXPECT_EQ(s.BuildingsProduceSum, kMax);
        EXPECT_EQ(s.ExpProduceSum, 0);
-       EXPECT_EQ(s.BluePotion2ProduceSum, -kMax);
+       EXPECT_EQ(s.BluePotion2ProduceSum, 0);
        EXPECT_EQ(s.BuildingDatas.at(1001).CO, kMax);
        EXPECT_EQ(s.BuildingDatas.at(1002).LCO, 0);
        EXPECT_EQ(s.MonsterDatas.begin()->second.LCO, kMax);
@@ -158,6 +192,102 @@ const ExtremeSave kExtremeSaves[] = {
      [](UserControl&, SavedData& s) { EXPECT_EQ(s.DataOrder, 7); }},
     {"a NaN popup volume reads as full", [](SavedData& s) { s.SettingsDevilsEyeVolume = std::nanf(""); },
      [](UserControl&, SavedData& s) { EXPECT_EQ(s.SettingsDevilsEyeVolume, 100); }},
+    {"infinite gold buys a finite MAX of levels, and an overflowing price is refused by the rows' rule and the purchase",
+     [](SavedData& s) { Gold(s) = kInfinity; },
+     [](UserControl& user, SavedData& s) {
+       const int most = GameConfig::Instance->m_BuildingsConfig->GetTargetLevel(1001);
+       EXPECT_GT(most, 1000);
+       EXPECT_LT(most, 100000);
+       EXPECT_TRUE(toolkit::CanPay(std::floor(GameConfig::Instance->GetBuildingsBuyCoin(1001, 0, most)), Gold(s)));
+       EXPECT_TRUE(user.BuyBuildingLevel(1001, most));
+       EXPECT_EQ(s.BuildingDatas.at(1001).L, most);
+       s.BuildingDatas.at(1002).L = 11000;  // one more level's price leaves the double range
+       const double price = GameConfig::Instance->GetBuildingsBuyCoin(1002, 11000, 1);
+       EXPECT_FALSE(toolkit::CanPay(price, Gold(s)));
+       const double gold = Gold(s);
+       for (int levels : {1, std::numeric_limits<int>::max()}) EXPECT_FALSE(user.BuyBuildingLevel(1002, levels));
+       EXPECT_EQ(s.BuildingDatas.at(1002).L, 11000);
+       EXPECT_EQ(Gold(s), gold);
+       PlayFor(user, 3);
+       EXPECT_TRUE(std::isfinite(Gold(s)));
+     }},
+    {"huge mine levels stand at the last milestone and their sum stays in the int range",
+     [](SavedData& s) {
+       for (auto& [id, mine] : s.BuildingDatas) mine.L = std::numeric_limits<int>::max();
+       s.BuildingStatisticsDatas.at(1002).Q = std::numeric_limits<int>::max();
+       s.BuffDatas.at(3004).S = InfoState::B;  // the miners earn by the level sum
+     },
+     [](UserControl& user, SavedData& s) {
+       EXPECT_EQ(MineLevels(s), std::vector<int>(20, 100000));
+       EXPECT_EQ(user.GetBuildingLevelSum(), 2000000);
+       EXPECT_EQ(s.BuildingStatisticsDatas.at(1002).Q, 40);
+       EXPECT_FALSE(user.BuyBuildingLevel(1001, 1)) << "the next level's price overflows";
+       user.InitEffectDataValue();
+       user.Calc();
+       PlayFor(user, 3);
+       EXPECT_TRUE(std::isfinite(s.BuildingsProduceSum));
+     }},
+    {"huge counts end at a billion, the small games' values at the int range's end",
+     [](SavedData& s) {
+       s.GameDatas.at(GameDataType::MinGameCarnivalTimer) = 1e300;
+       s.GameDatas.at(GameDataType::MinGameAngerNum) = 1e300;
+       s.GameDatas.at(GameDataType::MinGameAngerValue) = 1e300;
+       s.GoldenKey = std::numeric_limits<int>::max();
+       s.ChestMaxNum2 = std::numeric_limits<int>::max();
+       s.ChestDatas.at(1).Num = std::numeric_limits<int>::max();
+       s.Statistics.at(StatisticType::ClickNum) = std::numeric_limits<int>::max();
+       s.MonsterDatas.at(2001).K = std::numeric_limits<int>::max();
+       s.PlayerLevel = std::numeric_limits<int>::max();
+       s.BattleDatas.L = std::numeric_limits<int>::max();
+     },
+     [](UserControl& user, SavedData& s) {
+       EXPECT_EQ(s.GameDatas.at(GameDataType::MinGameAngerNum), std::numeric_limits<int>::max());
+       EXPECT_EQ(s.GoldenKey, 1000000000);
+       EXPECT_EQ(s.ChestDatas.at(1).Num, 1000000000);
+       EXPECT_EQ(s.MonsterDatas.at(2001).K, 1000000000);
+       EXPECT_EQ(s.PlayerLevel, 111);
+       EXPECT_EQ(s.BattleDatas.L, 971);
+       EXPECT_GT(user.GetChestNumMagicBottle(2), 0);
+       EXPECT_EQ(TopBarLabel(user, "Lift/ButtonCarnival/Bar/Text"), "MAX");
+       EXPECT_EQ(TopBarLabel(user, "Right/ButtonAnger/Num"), "1/6") << "2147483647 waves: the first of a cycle";
+       EXPECT_TRUE(user.m_SmallGameManager->MinAnger->AddAnger(3)) << "a meter beyond full primes its tide";
+       EXPECT_EQ(user.m_SmallGameManager->MinAnger->GetValue(), 300);
+       s.AddStatistics(StatisticType::ClickNum, 1);
+       PlayFor(user, 3);
+     }},
+    {"negative stocks, counts and times read as 0; the never-dropped markers and the unchosen language keep their meaning",
+     [](SavedData& s) {
+       Gold(s) = -999999000000;
+       s.Ham = -5;
+       s.GameDatas.at(GameDataType::MinGameAngerNum) = -1;
+       s.GameDatas.at(GameDataType::MinGameCarnivalTimer) = -50;
+       s.MagicArrayNum = -2;
+       s.GoldenKey = -3;
+       s.ChestDatas.at(1).Num = -1;
+       s.BuildingDatas.at(1001).L = -4;
+       s.LastSavedTimer = -100;
+       s.MonsterDatas.at(2001).K = -7;
+       s.BuffNum.insert_or_assign(70586, -1);
+       s.BuffNum.insert_or_assign(70587, 0);
+       s.Settings.at(SettingType::Language) = -1;
+     },
+     [](UserControl& user, SavedData& s) {
+       EXPECT_EQ(Gold(s), 0);
+       EXPECT_EQ(s.Ham, 0);
+       EXPECT_EQ(s.MagicArrayNum, 0);
+       EXPECT_EQ(s.GoldenKey, 0);
+       EXPECT_EQ(s.ChestDatas.at(1).Num, 0);
+       EXPECT_EQ(s.BuildingDatas.at(1001).L, 0);
+       EXPECT_EQ(s.LastSavedTimer, 0);
+       EXPECT_EQ(s.MonsterDatas.at(2001).K, 0);
+       EXPECT_EQ(s.BuffNum.at(70586), -1);
+       EXPECT_EQ(s.BuffNum.at(70587), 0);
+       EXPECT_EQ(s.Settings.at(SettingType::Language), 0) << "not chosen: the current language";
+       EXPECT_EQ(TopBarLabel(user, "Lift/ButtonCarnival/Bar/Text"), toolkit::Texts().GetText(TextType::FontStyleBold, "0/300"));
+       EXPECT_EQ(TopBarLabel(user, "Right/ButtonAnger/Num"), "1/6") << "the wave counter starts at 1";
+       PlayFor(user, 3);
+       EXPECT_GE(Gold(s), 0);
+     }},
 };
 
 // Every number of a document that strict JSON reads: no NaN or infinity is left.

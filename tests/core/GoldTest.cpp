@@ -70,6 +70,24 @@ TEST_F(GoldTest, EveryIncomeWorksOutTheMagicCoinsOfTheNextAscension) {
   EXPECT_NEAR(user->GetSumMagicCoinExp(), 0.3208, 1e-4);
 }
 
+// An exact cube of coins is worth its whole root, a gold short of it one coin less.
+TEST_F(GoldTest, TheMagicCoinsOfExactCubesAreTheirWholeRoot) {
+  for (int whole = 1; whole <= 1000; ++whole) {
+    const double n = whole;
+    Save().GoldenCoinHistory = n * n * n * 1e12;
+    EXPECT_EQ(std::floor(user->GetSumMagicCoin()), n) << whole;
+    EXPECT_GE(user->GetSumMagicCoinExp(), 0) << whole;
+    EXPECT_LT(user->GetSumMagicCoinExp(), 1e-9) << whole;
+    Save().GoldenCoinHistory = std::nextafter(n * n * n * 1e12, 0.0);
+    EXPECT_EQ(std::floor(user->GetSumMagicCoin()), n - 1) << whole << " less a hair";
+    EXPECT_LT(user->GetSumMagicCoinExp(), 1) << whole;
+  }
+  Save().GoldenCoinHistory = 64e12 - 1;
+  Save().MagicCoinHistory = 0;
+  user->SBCoins(99, CoinType::GoldenCoin, 1);
+  EXPECT_EQ(Save().Coins.at(CoinType::MagicCoinRound), 4);
+}
+
 TEST_F(GoldTest, SpendingTakesExactlyTheBalanceAndRefusesZeroOrMore) {
   SetGold(12.5);
   EXPECT_FALSE(user->ReduceCoins(CoinType::GoldenCoin, 0));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ class PlayerServerTest : public GameServerTest {
         server.BaseUrl() + "/api/UserData.php?o=submit_check" + SignedQuery(kPlayer, code, server.now)));
     ASSERT_TRUE(reply.success) << reply.error;
     user->UData.MagicBottle += n;
+  }
+  // The server's copy of the player's save; null when it has none.
+  nlohmann::json ServerCopy() {
+    const engine::HttpResult result = Perform(engine::WebRequest::Get(
+        server.BaseUrl() + "/api/GetPlayerData.php?o=json" + SignedQuery(kPlayer, "0", server.now)));
+    return nlohmann::json::parse(nlohmann::json::parse(result.body).value("data", ""), nullptr, false);
   }
   // The balance the server holds.
   int ServerBalance() {

@@ -9,8 +9,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 using namespace engine;
@@ -77,6 +79,21 @@ TEST_F(UiInput, RaysFindTheGraphicsUnderAPointTopmostFirst) {
   EXPECT_EQ(Input::RaycastAll({540, 480}), (Hits{popup, button, panel}));
   GetRectTransform(popup)->localScale = {0.5f, 0.5f, 1};  // now 150 x 150 around the centre
   EXPECT_EQ(Input::RaycastAll({540 + 100, 480}), (Hits{button, panel}));
+}
+
+// What a mask or a scroll view's viewport clips away is not hit where it is not drawn.
+TEST_F(UiInput, ClippedGraphicsTakeNoTapOutsideTheirClip) {
+  using Hits = std::vector<GameObject*>;
+  GameObject* inner = CreateUIObject("Inner", button);
+  GetRectTransform(inner)->SetSizeDelta({400, 40});  // wider than the button
+  inner->AddComponent<Image>();
+  EXPECT_EQ(Input::RaycastAll({540 + 150, 480}), (Hits{inner, panel}));
+  button->AddComponent<Mask>();
+  EXPECT_EQ(Input::RaycastAll({540 + 150, 480}), (Hits{panel}));
+  EXPECT_EQ(Input::RaycastAll({540, 480}), (Hits{inner, button, panel}));
+  button->GetComponent<Mask>()->SetEnabled(false);
+  panel->AddComponent<ScrollRect>()->SetViewport(button);
+  EXPECT_EQ(Input::RaycastAll({540 + 150, 480}), (Hits{panel}));
 }
 
 TEST_F(UiInput, TapAtAPointClicksTheTopmostObjectOnly) {

@@ -97,6 +97,42 @@ TEST(App, WithoutADisplayOrWithTheFlagItRunsHeadlessAndSaysSo) {
   EXPECT_NE(screenshot.output.find("no screenshot was written"), std::string::npos) << screenshot.output;
 }
 
+// The example save of the README: a returning player that lands in "Main", headless and,
+// once the headless run has signed the player in, in the window, which plays the save
+// given rather than the server's copy: a save without a novice task shows the tutorial
+// there, a screen far from the returning player's.
+TEST(App, TheExampleSavePlaysHeadlessAndInTheWindow) {
+  AppSandbox sandbox("app");
+  const std::string save = std::string(BRINDLEWICK_SOURCE_DIR) + "/docs/example-save.json";
+  AppRun headless = RunApp(sandbox, "--headless --seconds 5 --save '" + save + "'");
+  EXPECT_EQ(headless.exitCode, 0) << headless.output;
+  EXPECT_NE(headless.output.find("scene: Main\nMain ran 5 game seconds from " + save), std::string::npos)
+      << headless.output;
+  if (!rendertest::HasDisplay()) {
+    if (std::getenv("BRINDLEWICK_REQUIRE_DISPLAY")) FAIL() << "no display: the render tests run under Xvfb";
+    GTEST_SKIP() << "no display (the test command runs these under Xvfb)";
+  }
+  const std::filesystem::path newGame = sandbox.folder() / "no-task.json";
+  std::ofstream(newGame) << "{}";
+  auto windowShot = [&](const std::string& saveFile) {
+    auto file = ScratchFile("window.png");
+    AppRun window = RunApp(sandbox, "--save '" + saveFile + "' --screenshot '" + file.string() + "' --after 8");
+    EXPECT_EQ(window.exitCode, 0) << window.output;
+    engine::render::FrameImage shot;
+    std::string error;
+    EXPECT_TRUE(engine::render::FrameImage::LoadPng(file.string(), shot, error)) << error;
+    std::filesystem::remove(file);
+    return shot;
+  };
+  const engine::render::FrameImage returning = windowShot(save), tutorial = windowShot(newGame.string());
+  ASSERT_FALSE(returning.empty() || tutorial.empty());
+  EXPECT_GT(returning.DistinctColors(), 20) << "the returning player's screen";
+  int differing = 0;
+  for (int y = 0; y < returning.height; ++y)
+    for (int x = 0; x < returning.width; ++x) differing += returning.At(x, y) == tutorial.At(x, y) ? 0 : 1;
+  EXPECT_GT(differing, returning.width * returning.height / 4) << "each window plays the save it was given";
+}
+
 TEST(App, ArgumentsItDoesNotTakeAreRefusedWithTheUsage) {
   AppSandbox sandbox("app");
   for (const char* arguments : {"--after 2", "--screenshot", "--screenshot x.png --after soon",

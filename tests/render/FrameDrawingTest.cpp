@@ -9,6 +9,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/FrameDrawing.h"
 #include "platform/render/PlaceholderColor.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 
 using namespace engine;
 using namespace engine::render;
@@ -50,21 +52,54 @@ TEST(FrameDrawing, ImagesAndTextsInHierarchyOrderWherePlaced) {
   AddImage(Box("Frame", canvas, {0, 0, 50, 50}), kRed);
 
   DrawList list = Frame();
-  ASSERT_EQ(Kinds(list), (std::vector<DrawKind>{DrawKind::Fill, DrawKind::Label, DrawKind::Text, DrawKind::Fill}));
+  ASSERT_EQ(Kinds(list), (std::vector<DrawKind>{DrawKind::Fill, DrawKind::Text, DrawKind::Fill}));
   ExpectRect(list[0].rect, {100, 200, 400, 300});
   EXPECT_EQ(list[0].color, Multiply(PlaceholderColor("1001"), Color{1, 1, 1, 0.5f}));
-  EXPECT_EQ(list[1].text, "1001");
-  ExpectRect(list[2].rect, {110, 220, 300, 50});
-  EXPECT_EQ(list[2].text, "金矿 <color=#399D5E>Lv.3</color>");
-  EXPECT_FLOAT_EQ(list[2].fontSize, 40);
-  EXPECT_EQ(list[2].alignment, ui::TextAnchor::MiddleCenter);
-  EXPECT_EQ(list[3].color, kRed);
+  ExpectRect(list[1].rect, {110, 220, 300, 50});
+  EXPECT_EQ(list[1].text, "金矿 <color=#399D5E>Lv.3</color>");
+  EXPECT_FLOAT_EQ(list[1].fontSize, 40);
+  EXPECT_EQ(list[1].alignment, ui::TextAnchor::MiddleCenter);
+  EXPECT_EQ(list[2].color, kRed);
 
   // A scaled parent scales what it holds, letters included.
   ui::GetRectTransform(panel)->localScale = {0.5f, 0.5f, 1};
   list = Frame();
   ExpectRect(list[0].rect, {100, 200, 200, 150});
-  EXPECT_FLOAT_EQ(list[2].fontSize, 20);
+  EXPECT_FLOAT_EQ(list[1].fontSize, 20);
+}
+
+// A sprite's name stands in for its picture only where the picture's widget shows no
+// text of its own; placeholder art draws its shape with its own word in the middle.
+TEST(FrameDrawing, SpriteNamesOnlyOnPicturesWithoutTextsAndPlaceholderArtWithItsWord) {
+  GameObject* canvas = ui::CreateCanvas("UI");
+  GameObject* icon = Box("Icon", canvas, {0, 0, 200, 200});
+  AddImage(icon, kWhite, "Art/Buildings/1002");
+  GameObject* buy = Box("Buy", canvas, {300, 0, 300, 120});
+  AddImage(buy, kWhite, "Art/UI/Buttons/Green");
+  buy->AddComponent<ui::Button>();
+  AddText(Box("Num", buy, {0, 0, 300, 60}), "1X", 36, kWhite);
+  GameObject* bar = Box("Bar", canvas, {0, 300, 600, 60});
+  bar->AddComponent<ui::Slider>();
+  AddImage(Box("Fill", Box("Fill Area", bar, {0, 0, 600, 60}), {0, 0, 600, 60}), kWhite, "Art/UI/Bars/FillGrey");
+  GameObject* barText = Box("Text", bar, {0, 0, 600, 60});
+  AddText(barText, "MAX", 36, kWhite);
+  Resources::RegisterSprite("Art/UI/Map/Map", {PlaceholderShape::Round, "Map"});
+  AddImage(Box("MapButton", canvas, {700, 0, 110, 110}), kWhite, "Art/UI/Map/Map");
+
+  auto drawn = [](const DrawList& list, DrawKind kind) {
+    std::vector<std::string> texts;
+    for (const DrawCommand& c : list)
+      if (c.kind == kind) texts.emplace_back(c.text);
+    return texts;
+  };
+  DrawList list = Frame();
+  EXPECT_EQ(drawn(list, DrawKind::Label), std::vector<std::string>{"1002"}) << "the button and the bar say their own";
+  EXPECT_EQ(drawn(list, DrawKind::Round).size(), 1u);
+  EXPECT_EQ(drawn(list, DrawKind::Text), (std::vector<std::string>{"1X", "MAX", "Map"}));
+  barText->GetComponent<ui::Text>()->text.clear();
+  EXPECT_EQ(drawn(Frame(), DrawKind::Label), std::vector<std::string>{"1002"}) << "an empty label is the bar's still";
+  barText->SetActive(false);
+  EXPECT_EQ(drawn(Frame(), DrawKind::Label), (std::vector<std::string>{"1002", "FillGrey"})) << "a bar without a label";
 }
 
 TEST(FrameDrawing, HiddenSwitchedOffAndTransparentGraphicsDrawNothingAndFillsDrawTheirShare) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "core/NoviceTasksFixture.h"
@@ -18,6 +19,7 @@
 #include "platform/render/FrameDrawing.h"
 #include "platform/ui/RectTransform.h"
 #include "smallgames/core/SmallGameManager.h"
+#include "ui/FloatingView.h"
 #include "ui/UIControl.h"
 
 using namespace engine;
@@ -25,13 +27,13 @@ using namespace rendertest;
 
 namespace {
 
-// A returning player of a new game past the novice tasks on the main screen, its
-// first frames drawn.
-UserControl* LoadMain() {
+// A returning player of a new game on the main screen (past the novice tasks unless
+// told otherwise), loaded in the next frame.
+UserControl* LoadMain(bool pastTheNoviceTasks = true) {
   CreateGameConfig();
   FeelControl::Create();
   UserControl* user = CreatePlayerStateWithNewGame();
-  ClaimEveryNoviceTask(*user->SData);
+  if (pastTheNoviceTasks) ClaimEveryNoviceTask(*user->SData);
   DontDestroyOnLoad(&user->gameObject());
   user->InitEffectDataValue();
   user->CreateSmallGameManager();
@@ -44,6 +46,14 @@ UserControl* LoadMain() {
 bool Contains(const ui::Rect& outer, const ui::Rect& inner) {
   return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() && inner.yMin() >= outer.yMin() &&
          inner.yMax() <= outer.yMax();
+}
+
+// The feature buttons (the tabs and the top bar's) that stand shown now.
+std::vector<std::string> ShownFeatureButtons(UserControl& user) {
+  std::vector<std::string> shown;
+  for (const auto& [type, entry] : user.m_FunDic)
+    if (entry.Go && entry.Go->activeInHierarchy()) shown.push_back(entry.Go->name());
+  return shown;
 }
 
 }  // namespace
@@ -63,6 +73,20 @@ TEST_F(InWindow, TheMainScreenShowsItsPanelsAndTapsLandOnTheMinesRows) {
   Frame();
   EXPECT_EQ(user->SData->BuildingDatas.at(1001).L, 1);
   EXPECT_GT(Shot().DistinctColors(), 20);
+}
+
+// The app's window loop draws "Main" first once its views have had their first frame:
+// the feature buttons the gating hides from a player who has not come through the novice
+// tasks (and the tabs without a panel) are not in the first picture.
+TEST_F(InWindow, OnMainTheFirstDrawnFrameShowsNoButtonTheGatingHides) {
+  UserControl* user = LoadMain(false);
+  RunToScreenshot(*window, 0);
+  ASSERT_EQ(SceneManager::GetActiveSceneName(), startup::kMainScene);
+  ASSERT_GE(user->m_FunDic.size(), 9u);
+  const std::vector<std::string> drawn = ShownFeatureButtons(*user);
+  Frame();
+  EXPECT_EQ(drawn, ShownFeatureButtons(*user)) << "the first picture showed what the gating hides next";
+  EXPECT_LT(drawn.size(), user->m_FunDic.size()) << "the novice tasks have buttons still to reveal";
 }
 
 // The world is seen through the band between the top bar and the lower panels: the hero's
@@ -97,6 +121,31 @@ TEST_F(InWindow, OnMainTheHeroIsDrawnInTheFieldBandAndThePanelsCoverTheWorld) {
   EXPECT_EQ(std::find_if(panelFill, list.end(),
                          [](const render::DrawCommand& c) { return c.kind == render::DrawKind::Outline; }),
             list.end());
+}
+
+// The placeholder art of the main screen: no sprite name sits under a real label (the
+// buy buttons' "Inactive" and "Green", the charge bars' fills, the tabs), and the map
+// button, the monster-tide banner and the hero read as what they are.
+TEST_F(InWindow, OnMainPicturesWithLabelsShowNoSpriteNamesAndTheMapTheTideAndTheHeroReadAsSuch) {
+  LoadMain();
+  for (int i = 0; i < 3; ++i) Frame();
+  UIControl::Instance->GetFloatingView()->ShowTipsMonsterComing(2001);
+  Frame();
+  render::DrawList list;
+  render::DrawFrame(list);
+  std::vector<std::string> names;
+  // Each placeholder shape with the word drawn over it.
+  std::vector<std::pair<render::DrawKind, std::string>> pictures;
+  for (auto c = list.begin(); c != list.end(); ++c) {
+    if (c->kind == render::DrawKind::Label) names.emplace_back(c->text);
+    if (c->kind == render::DrawKind::Round || c->kind == render::DrawKind::Banner || c->kind == render::DrawKind::Figure)
+      pictures.emplace_back(c->kind, c + 1 != list.end() && c[1].kind == render::DrawKind::Text ? c[1].text : "");
+  }
+  for (const char* name : {"Inactive", "Green", "FillGrey", "FillOrangeSmall", "Translucent", "Blue Potion2"})
+    EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name;
+  std::sort(pictures.begin(), pictures.end());
+  EXPECT_EQ(pictures, (std::vector<std::pair<render::DrawKind, std::string>>{
+                          {render::DrawKind::Round, "Map"}, {render::DrawKind::Banner, "怪潮"}, {render::DrawKind::Figure, "Hero"}}));
 }
 
 // A season's page in the window: the open button and the chain's buy button take

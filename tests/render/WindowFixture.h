@@ -7,14 +7,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/FrameImage.h"
 #include "platform/render/Window.h"
+#include "platform/render/WindowLoop.h"
 #include "platform/ui/RectTransform.h"
 
 namespace rendertest {
@@ -126,5 +131,17 @@ inline engine::ui::Rect ScreenRect(const std::string& path) {
 }
 
 inline engine::Vector2 ScreenCentre(const std::string& path) { return ScreenRect(path).center(); }
+
+// The screenshot the app's window loop writes after the seconds given, read back. The
+// loop ends right after drawing it, so the objects stand as that picture shows them.
+inline engine::render::FrameImage RunToScreenshot(engine::render::GameWindow& window, double after) {
+  auto file = std::filesystem::temp_directory_path() / ("brindlewick-shot-" + std::to_string(::getpid()) + ".png");
+  std::string error;
+  engine::render::FrameImage shot;
+  EXPECT_TRUE(engine::render::RunInWindow(window, {file.string(), after}, error)) << error;
+  EXPECT_TRUE(engine::render::FrameImage::LoadPng(file.string(), shot, error)) << error;
+  std::filesystem::remove(file);
+  return shot;
+}
 
 }  // namespace rendertest

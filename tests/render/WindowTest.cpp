@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <unistd.h>
 #include <string>
 
 #include "SceneTrees.h"
 #include "WindowFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/DeviceInput.h"
+#include "platform/engine/Scenes.h"
 #include "platform/render/PlaceholderColor.h"
 #include "platform/render/WindowLoop.h"
 
@@ -43,12 +42,7 @@ Vector2 Centre(Rect r) { return r.center(); }
 
 TEST_F(InWindow, AScreenshotShowsTheScreenWhereItIsLaidOut) {
   SampleScreen screen = BuildSampleScreen();
-  auto file = std::filesystem::temp_directory_path() / ("brindlewick-shot-" + std::to_string(::getpid()) + ".png");
-  std::string error;
-  ASSERT_TRUE(RunInWindow(*window, {file.string(), 1.0}, error)) << error;
-  FrameImage shot;
-  ASSERT_TRUE(FrameImage::LoadPng(file.string(), shot, error)) << error;
-  std::filesystem::remove(file);
+  const FrameImage shot = RunToScreenshot(*window, 1.0);
 
   EXPECT_EQ(shot.width, 540);
   EXPECT_EQ(shot.height, 960);
@@ -177,6 +171,30 @@ TEST_F(InWindow, TheCloseButtonGoesThroughTheAppsQuitPath) {
   EXPECT_TRUE(RunInWindow(*window, {}, error)) << error;  // ends after the frame that quit
   EXPECT_EQ(asked, 2);
   EXPECT_TRUE(Application::State().quitRequested);
+}
+
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+
+// The feature gating of a view: what it hides at its first frame.
+class HiddenAtItsFirstFrame : public Component {
+ public:
+  void Start() override { gameObject().SetActive(false); }
+};
+
+}  // namespace
+
+// The frame that loads a scene is not drawn, so what the scene's objects hide at their
+// first frame never shows: the first screenshot has no red.
+TEST_F(InWindow, AScenesFirstDrawnFrameFollowsItsObjectsFirstFrame) {
+  SceneManager::Register("Gated", [] {
+    GameObject* gated = Box("Gated", ui::CreateCanvas("UI"), {0, 0, 1080, 1920});
+    AddImage(gated, kRed);
+    gated->AddComponent<HiddenAtItsFirstFrame>();
+  });
+  SceneManager::LoadScene("Gated");
+  EXPECT_EQ(PixelsNear(RunToScreenshot(*window, 0), window->viewport(), {0, 0, 1080, 1920}, kRed), 0);
 }
 
 TEST(WindowOpening, AMissingFontIsAClearMessageAndNoWindow) {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "smallgames/SmallGamesFixture.h"
+#include "ui/TipsView.h"
 
 namespace {
 
@@ -101,6 +102,23 @@ TEST_F(AdCounterTest, AClaimCountsOnTheServersAnswerAndOneWaitsAtATime) {
   EXPECT_TRUE(Ads().Receive());
   EXPECT_TRUE(Answered());
   EXPECT_EQ(Save().ReceiveADCount, 20);
+}
+
+// The ad-progress panel of the dialog layer: its button claims the reward it shows.
+TEST_F(AdCounterTest, TheAdPanelsButtonClaimsTheReward) {
+  Games();
+  LoadMain();
+  Save().ShowADCount = 5;
+  TipsView* tips = UIControl::Instance->GetTipsView();
+  tips->ShowADInfomation2(true);
+  engine::GameObject* panel = tips->GetTipsDic(TipsType::ADInfomation);
+  EXPECT_EQ(TextAt(panel, "Button/Reward/Text"), "+10");
+  EXPECT_EQ(TextAt(panel, "Text"), "累计观看获得奖励：（5/5）");
+  EXPECT_TRUE(Tap(panel, "Button"));
+  EXPECT_EQ(ClipsPlayed(), std::vector<std::string>{ClipPath(AudioClipType::DefaultButton)});
+  EXPECT_TRUE(Answered());
+  EXPECT_EQ(Save().ReceiveADCount, 5);
+  EXPECT_EQ(user->UData.MagicBottle, 10);
 }
 
 }  // namespace

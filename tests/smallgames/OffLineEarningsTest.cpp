@@ -160,6 +160,38 @@ TEST_F(OffLineEarningsTest, AfterTheTutorialAndAnAscensionThePageClosesWithoutPa
   }
 }
 
+// A trip away from "Main" within the run: where the tick went on paying (Town in
+// StartGame) the next load of "Main" settles none of it again; seconds that no tick
+// paid (another state) are settled as time away. The blue potions show it: the
+// load's challenge output makes one a second, a tenth of it paid per second away.
+TEST_F(OffLineEarningsTest, ATripToTownAndBackPaysEverySecondOnce) {
+  struct Case {
+    GameState inTown;
+    double lowest, highest;
+  };
+  // A second may fall between the tick's last pay and the load, and the frames of
+  // the load may pay one more second online.
+  const Case cases[] = {{GameState::StartGame, 0, 0.1 + 1}, {GameState::Empty, 100 * 0.1, 101 * 0.1 + 1}};
+  for (const Case& c : cases) {
+    AwayFor(0);
+    OpenPage();
+    ASSERT_TRUE(Playing());
+    RunGameSeconds(3);
+    engine::SceneManager::LoadScene("Town");
+    runner.Step(0.1);
+    Save().IsGameState = c.inTown;
+    RunGameSeconds(100);
+    Save().IsGameState = GameState::StartGame;
+    const double potions = Save().BluePotion2;
+    engine::SceneManager::LoadScene(startup::kMainScene);
+    runner.Frames(2);
+    EXPECT_FALSE(Page()->activeSelf()) << engine::EnumToName(c.inTown);
+    EXPECT_TRUE(Playing());
+    EXPECT_GE(Save().BluePotion2 - potions, c.lowest - 1e-9) << engine::EnumToName(c.inTown);
+    EXPECT_LE(Save().BluePotion2 - potions, c.highest + 1e-9) << engine::EnumToName(c.inTown);
+  }
+}
+
 TEST_F(OffLineEarningsTest, CollectPaysTheGoldExperiencePotionsHamAndCards) {
   AwayFor(3600);
   Save().ExpProduceSum = 0.5;

@@ -45,8 +45,19 @@ TEST_F(RageTest, AStoredFullMeterIsFillingAgainAfterARestart) {
   EXPECT_EQ(Meter(), 299);
   EXPECT_TRUE(Rage().AddAnger(3));
   EXPECT_EQ(Rage().m_Start, ActivityStatus::Satisfy);
-  Rage().SetMonsterNum(ActivityStatus::NotSatisfied);  // as the ascension does
+}
+
+// An ascension taken with the meter full: the new run's kills fill it again.
+TEST_F(RageTest, AnAscensionFreesAFullMeter) {
+  SetMeter(297);
+  ASSERT_TRUE(Rage().AddAnger(3));
+  ASSERT_EQ(Rage().m_Start, ActivityStatus::Satisfy);
+  GameConfig::Instance->m_InheritsConfig->StartInherit();
+  EXPECT_EQ(Rage().m_Start, ActivityStatus::NotSatisfied);
+  EXPECT_EQ(Meter(), 0);
+  EXPECT_EQ(Wave(), 1);
   EXPECT_TRUE(Rage().AddAnger(3));
+  EXPECT_EQ(Meter(), 3);
 }
 
 class RagePageTest : public RageTest {

@@ -1,5 +1,6 @@
 // Test entry point shared by every test program: each test starts from a reset
-// engine, and stored settings go to a scratch folder of this run.
+// engine with the engine's recorders on, and stored settings go to a scratch folder
+// of this run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Recording.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ class EngineResetListener : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // The tests read what the engine records.
+  engine::Recording::SetOn(true);
   auto scratch = std::filesystem::temp_directory_path() / ("brindlewick-tests-" + std::to_string(getpid()));
   std::filesystem::create_directories(scratch);
   setenv("GAME_DATA_DIR", scratch.c_str(), 1);

@@ -140,13 +140,41 @@ TEST_F(BuildingsViewTest, TheMinersHaveNoQualityAndOtherMinesOpenTheQualityQuest
   ASSERT_TRUE(Dialog(TipsType::BuildingQuality)->activeSelf());
   EXPECT_EQ(TextOf(Dialog(TipsType::BuildingQuality, "Name")),
             GameConfig::Instance->m_BuildingsConfig->GetBuildingInfosByID(1002)->GetName());
-  // Confirming redraws the row; the bottles are not spent here.
-  user->UData.MagicBottle = 10;
-  Tap(Row(1) + "/ItemIcon");
+  // Cancelling redraws the row and buys nothing.
   Save().BuildingStatisticsDatas.at(1002).Q = 2;
-  EXPECT_TRUE(Tap("TipsView/BuildingQuality/ButtonPlay"));
+  EXPECT_TRUE(Tap("TipsView/BuildingQuality/ButtonCancel"));
   EXPECT_FALSE(Dialog(TipsType::BuildingQuality)->activeSelf());
   EXPECT_EQ(Label(Row(1) + "/ItemIcon/Quality/Text"), "Lv.2");
+  EXPECT_EQ(Save().BuildingStatisticsDatas.at(1002).Q, 2);
+}
+
+class BuildingQualityTest : public MainScreenWithServerTest {
+ protected:
+  // Bottles the server pays the player, answered before the test goes on.
+  void GiveBottles(int bottles) {
+    bool answered = false;
+    ASSERT_TRUE(user->RequestCurrency(bottles, [&](bool ok) { answered = ok; }));
+    ASSERT_TRUE(RunFramesUntil([&] { return answered; }));
+  }
+};
+
+TEST_F(BuildingQualityTest, AConfirmedQualityQuestionBuysTheLevelAndTheRowShowsTheAnswer) {
+  GiveBottles(5);
+  LoadMain();
+  EXPECT_EQ(Label(kRows + "1/ItemIcon/Quality/Text"), "Lv.0");
+  ASSERT_TRUE(Tap(kRows + "1/ItemIcon"));
+  ASSERT_TRUE(Tap("TipsView/BuildingQuality/ButtonPlay"));
+  ASSERT_TRUE(RunFramesUntil(RequestsDone));
+  EXPECT_EQ(Save().BuildingStatisticsDatas.at(1002).Q, 1);
+  EXPECT_EQ(user->UData.MagicBottle, 4) << "one bottle for the first level";
+  EXPECT_EQ(Label(kRows + "1/ItemIcon/Quality/Text"), "Lv.1") << "redrawn from the answer";
+
+  // The next level costs two; a refused spend (too few bottles) changes nothing.
+  user->UData.MagicBottle = 1;
+  ASSERT_TRUE(Tap(kRows + "1/ItemIcon"));
+  ASSERT_TRUE(Tap("TipsView/BuildingQuality/ButtonPlay"));
+  ASSERT_TRUE(RunFramesUntil(RequestsDone));
+  EXPECT_EQ(Save().BuildingStatisticsDatas.at(1002).Q, 1);
 }
 
 TEST_F(BuildingsViewTest, ThePriceIsRoundedDownForTheLabelTheTestAndTheCharge) {

@@ -10,6 +10,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/PointerDevice.h"
+#include "ui/FullView.h"
 #include "ui/ButtonBarLeftView.h"
 #include "ui/HudFixture.h"
 
@@ -87,6 +89,34 @@ TEST_F(MainScreenLayoutTest, EveryMimicSlotCanBeTappedThroughTheScreen) {
         engine::Camera::main()->WorldToScreenPoint(holder->transform().position() + engine::Vector3{0, 0.4f, 0});
     EXPECT_FALSE(engine::ui::Input::IsPointerOverUI({at.x, at.y})) << "slot " << slot;
   }
+}
+
+// The buff book over the screen: its title stands clear of the book, and after the
+// player scrolled its list (the rows scrolled away stand hidden above it) a tap on
+// the close button where it is drawn closes the book.
+TEST_F(MainScreenLayoutTest, TheBuffBookShowsItsTitleWholeAndItsCloseButtonClosesIt) {
+  UIControl::Instance->GetFullView()->ShowView(FullViewType::ShowBuffsView, true);
+  runner.Frames(1);
+  GameObject* book = GameObject::Find("UIControl/FullView/ShowBuffsView");
+  GameObject* backdrop = GameObject::Find("UIControl/FullView/WindowBg");
+  ASSERT_TRUE(book && backdrop);
+  const Rect title = engine::ui::GetRectTransform(GameObject::Find("UIControl/FullView/WindowBg/Name"))->worldRect();
+  std::vector<Tappable> covering;
+  CollectTappable(book, "ShowBuffsView", covering);
+  for (const Tappable& piece : covering) EXPECT_FALSE(Overlap(piece.rect, title)) << piece.path << " over the title";
+
+  for (int step = 0; step < 5; ++step) {
+    engine::ui::Input::Drag("UIControl/FullView/ShowBuffsView/Vertical Scroll View", {0, 17});
+    runner.Frames(1);
+  }
+  // The camera, and the canvas with it, follows the hero: the button's screen point is read now.
+  const Rect close = engine::ui::GetRectTransform(book->FindChild("ButtonX"))->worldRect();
+  const engine::Vector3 at =
+      engine::Camera::main()->WorldToScreenPoint({close.x + close.width / 2, close.y + close.height / 2, 0});
+  engine::ui::PointerDevice::Press({at.x, at.y});
+  engine::ui::PointerDevice::Release({at.x, at.y});
+  EXPECT_FALSE(book->activeInHierarchy());
+  EXPECT_FALSE(backdrop->activeInHierarchy());
 }
 
 }  // namespace

@@ -9,13 +9,19 @@ class ChestConfig;
 class SavedData;
 
 // Language 0 to 3, background, music and alert-sound choices 0 to 3; any other
-// value becomes 0. Levels are held within their bounds.
+// value becomes 0. Levels are held within their bounds, none below 0 and none beyond
+// its table's end (mines 100,000, mine qualities 40, the player 111, the challenge 971).
 void BringIndicesIntoRange(SavedData& save);
 // Every number of the save is made finite (toolkit::FiniteBalance: +infinity reads
-// as the largest balance, NaN as 0, each with an error); the magic coins are held
-// at what the largest lifetime gold is worth, the sound volume within 0 to 100,
-// and the upload order is made a valid one (SavedData::ValidDataOrder).
+// as the largest balance, NaN as 0, each with an error) and, being a stock, sum or
+// factor, at least 0 (a negative one reads as 0); the magic coins are held at what
+// the largest lifetime gold is worth, the sound volume within 0 to 100, and the
+// upload order is made a valid one (SavedData::ValidDataOrder).
 void MakeNumbersFinite(SavedData& save);
+// The save's counts, login days and times read as 0 when negative, and counts end at
+// a billion; the small games' values end at the int range's end. The sentinels keep
+// their meaning: the drop markers' -1 ("never") and the settings are not counts.
+void HoldCountsInRange(SavedData& save);
 // Chest records of kinds the chest table lacks are removed.
 void DropUnknownChestKinds(SavedData& save, const ChestConfig& chests);
 // Mimic slots other than 1 to 10 are removed.

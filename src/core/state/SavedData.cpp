@@ -123,6 +123,7 @@ void SavedData::CheckData() {
     *language = ToolsManager::GetCurrentGameLanguage();
   MakeNumbersFinite(*this);
   BringIndicesIntoRange(*this);
+  HoldCountsInRange(*this);
 }
 
 bool SavedData::CheckFestival(int id) {

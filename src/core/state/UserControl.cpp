@@ -53,6 +53,7 @@ void UserControl::Update() {
 }
 
 void UserControl::UpdateActivity() {
+  m_PaidUpTimer = GetTime();
   SData->AccumulatedGameTimer += 1;
   SettlementBuildingsCoin();
   SettlementMatchOutput();
@@ -74,6 +75,11 @@ void UserControl::UpdateActivity() {
 
 void UserControl::OnGameEvent(const engine::GameEvent& event) {
   if (event.EventName == engine::EnumToName(TSEvent::BuffsStateBuy)) CalcBuildingsProduce(0);
+}
+
+int UserControl::GetPaidUpTime() const {
+  const int stamp = SData ? SData->LastSavedTimer : 0;
+  return m_PaidUpTimer && *m_PaidUpTimer > stamp ? *m_PaidUpTimer : stamp;
 }
 
 bool UserControl::IsStartGame() const { return SData && SData->IsGameState == GameState::StartGame; }

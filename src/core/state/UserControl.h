@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +106,11 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
 
   // The server clock: the current server time in whole seconds.
   int GetTime() const { return m_Timestamp.GetTime(); }
+  // The server second from which the time away counts: the save's last stamp or,
+  // when later, the server second of the tick's last paid economy second in this
+  // run. So a load of "Main" after a trip to Town or the Dungeons, where the tick
+  // went on paying, settles only the seconds that no tick paid.
+  int GetPaidUpTime() const;
   // Asks the game server for its time; the reply refreshes m_Timestamp.
   void GetTimestamp();
 
@@ -167,8 +173,9 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // Spends GoldenCoin; false, with nothing changed, for another kind, an amount
   // that is not positive or not finite (with an error) or a balance below it.
   bool ReduceCoins(CoinType type, double val);
-  // The magic coins all gold ever earned is worth: (history / 10^12)^(1/3), and
-  // its fraction (the way to the next coin).
+  // The magic coins all gold ever earned is worth: the cube root of history /
+  // 10^12, whose floor is the whole coins exactly (an exact cube is its root),
+  // and its fraction (the way to the next coin).
   double GetSumMagicCoin() const;
   // What lifetime gold is worth in magic coins, the rule of GetSumMagicCoin.
   static double MagicCoinsWorth(double lifetimeGold);
@@ -323,8 +330,9 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // The cap of mine id's quality: 10, and 10 more for each bought node of its list.
   int GetBuildingQualityMax(int id) const;
   // One quality step of mine id for Q + 1 bottles; false (with the cap toast)
-  // once the quality is at its cap.
-  bool BuyQuality(int id);
+  // once the quality is at its cap. answered, when given, hears the server's
+  // answer after the step was delivered (true) or refused (false).
+  bool BuyQuality(int id, std::function<void(bool answered)> answered = {});
   void CallbackBuyQuality(int mineID);
   // The price of one more place of chest kind id (1, or any other id for kind 2).
   int GetChestNumMagicBottle(int id) const;
@@ -460,6 +468,9 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   std::unique_ptr<SavedData> SData;
   // Game seconds counted since the object was created; never saved.
   int m_CurrentTimer = 0;
+  // The server second at which the tick last paid an economy second; none before the
+  // first in this run. Never saved: a new run settles from the save's stamp.
+  std::optional<int> m_PaidUpTimer;
   // Whether the challenge is on.
   bool m_IsStartMatch = false;
   engine::OrderedMap<FunType, FunInfo> m_FunDic;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "config/GameConfig.h"
 #include "core/net/RequestTemplates.h"
@@ -13,6 +14,7 @@
 #include "core/state/UserControl.h"
 #include "smallgames/core/ChestHandOver.h"
 #include "smallgames/core/MainScreenCalls.h"
+#include "toolkit/Saturating.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/Widgets.h"
 #include "ui/MonstersView.h"
@@ -135,7 +137,7 @@ int UserControl::GetBuildingQualityMax(int id) const {
   return cap;
 }
 
-bool UserControl::BuyQuality(int id) {
+bool UserControl::BuyQuality(int id, std::function<void(bool answered)> answered) {
   const BuildingStatisticsData* record = SData ? SData->BuildingStatisticsDatas.Get(id) : nullptr;
   if (!record) return false;
   if (record->Q >= GetBuildingQualityMax(id)) {
@@ -143,7 +145,10 @@ bool UserControl::BuyQuality(int id) {
     return false;
   }
   m_BuyQualityID = id;
-  RequestCurrency(-(record->Q + 1), OnPaid([id](UserControl& user) { user.CallbackBuyQuality(id); }));
+  RequestCurrency(-(record->Q + 1), [id, answered = std::move(answered)](bool ok) {
+    if (ok && Instance) Instance->CallbackBuyQuality(id);
+    if (answered) answered(ok);
+  });
   return true;
 }
 
@@ -163,7 +168,7 @@ int UserControl::GetChestNumMagicBottle(int id) const {
   if (!SData) return 0;
   const float steps = id == kCommonChest ? static_cast<float>(SData->ChestMaxNum1) / kCommonPlacesPerStep
                                          : static_cast<float>(SData->ChestMaxNum2) * kRarePlacesFactor;
-  return static_cast<int>(std::floor(steps)) * kPlacePriceStep;
+  return toolkit::SaturatingInt(std::floor(steps) * kPlacePriceStep);
 }
 
 bool UserControl::BuyChestNum(int id) {

@@ -1,6 +1,7 @@
 // Gold: income and spending, the magic coins the gold ever earned is worth, and
 // the pay of each played second (the mines, the medals' flat gold and the
 // challenge's potions and ham).
+#include <algorithm>
 #include <cmath>
 
 #include "config/GameConfig.h"
@@ -26,9 +27,8 @@ constexpr int kGoldTaskTarget = 10;
 // Seasons whose gold earned or spent is counted.
 constexpr int kValentinesDayFestival = 9005;
 constexpr int kBusinessFestival = 9007;
-// One magic coin is the cube root of a trillion gold earned.
+// n magic coins are worth n cubed trillion gold earned.
 constexpr double kGoldPerMagicCube = 1e12;
-constexpr double kCubeRoot = 0.3333333333333333;
 constexpr float kGoldToastSeconds = 2;
 // The challenge output's factor while none, one or both of its boosts run.
 constexpr double kMatchBoostFactors[] = {1, 1.5, 2.25};
@@ -40,6 +40,10 @@ void ShowGoldToast(double val) {
                         GameConfig::Instance->m_TextConfig->GetText(TextType::Config142, ToolsManager::NumFormat(val)),
                         kGoldToastSeconds);
 }
+
+// The gold n whole coins are worth, cubed in the order the gold of an exact cube is
+// written, so that an exact cube compares equal.
+double GoldOfCoins(double n) { return n * n * n * kGoldPerMagicCube; }
 
 }  // namespace
 
@@ -75,8 +79,20 @@ bool UserControl::ReduceCoins(CoinType type, double val) {
   return true;
 }
 
+// The cube root of gold / 10^12, kept between its exact floor and the next whole
+// number. std::cbrt can land a hair off a whole root (15 cubed gives 14.999...), so
+// its floor is checked by cubing the candidate and its neighbour.
 double UserControl::MagicCoinsWorth(double lifetimeGold) {
-  return std::pow(lifetimeGold / kGoldPerMagicCube, kCubeRoot);
+  const double root = std::cbrt(lifetimeGold / kGoldPerMagicCube);
+  if (!std::isfinite(root)) return root;
+  double whole = std::floor(root);
+  if (GoldOfCoins(whole + 1) <= lifetimeGold)
+    whole += 1;
+  else if (GoldOfCoins(whole) > lifetimeGold)
+    whole -= 1;
+  // An exact cube is its whole root, with no way gone towards the next coin.
+  if (GoldOfCoins(whole) == lifetimeGold) return whole;
+  return std::clamp(root, whole, std::nextafter(whole + 1, whole));
 }
 
 double UserControl::GetSumMagicCoin() const { return SData ? MagicCoinsWorth(SData->GoldenCoinHistory) : 0; }

@@ -7,6 +7,7 @@
 #include "core/state/TSEvent.h"
 #include "core/state/UserControl.h"
 #include "smallgames/core/MainScreenCalls.h"
+#include "toolkit/Saturating.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool UserControl::BuyBuildingLevel(int id, int level) {
   if (!mine || !hub) return false;
   const double price = std::floor(hub->GetBuildingsBuyCoin(id, mine->L, level));
   if (!ReduceCoins(CoinType::GoldenCoin, price)) return false;
-  mine->L += level;
+  mine->L = toolkit::SaturatingAdd(mine->L, level);
   if (CheckInheritBuy(kMinerPriceNode) && mine->L >= kMinerPriceLevelStep) TriggerGameEvent(TSEvent::buffTotalPriceChange);
   CalcBuildingsProduce(0);
   CheckLaborDayBuff();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/state/UserControl.h"
+#include "toolkit/Saturating.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ int UserControl::GetBuildingsByCandle() const {
 int UserControl::GetBuildingLevelSum() const {
   int sum = 0;
   if (SData)
-    for (const auto& [id, data] : SData->BuildingDatas) sum += data.L;
+    for (const auto& [id, data] : SData->BuildingDatas) sum = toolkit::SaturatingAdd(sum, data.L);
   return sum;
 }
 

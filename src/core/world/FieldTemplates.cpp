@@ -9,6 +9,7 @@
 #include "core/world/PixelMonster.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderers.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -117,6 +118,11 @@ engine::ObjectBuilder HeroBody(const std::string& name) {
     engine::GameObject* body = FloatingBody<engine::CapsuleCollider2D>(parent, name, "Player", {1, 2}, {0, 1});
     auto* look = body->AddComponent<PixelCharacter>();
     look->animator = engine::MakeHandle(AddRig(body, HeroAnimation()));
+    // The picture stands on the ground, inside the body, and faces with the rig.
+    engine::GameObject* picture = engine::GameObject::Create("Look", &look->animator->gameObject());
+    picture->transform().localPosition = {0, 0.75f, 0};
+    picture->transform().localScale = {0.8f, 1.5f, 1};
+    picture->AddComponent<engine::SpriteRenderer>()->sprite = engine::Resources::LoadSprite(kHeroLookSprite);
     body->AddComponent<PixelCharacterController>()->isAutoAttack = true;
     engine::GameObject::Create("Weapon Slot", body);
     return body;

@@ -13,8 +13,11 @@ namespace world {
 // an animated rig; the mimics carry their cube and head effects.
 engine::ObjectBuilder MonsterBody(const std::string& name);
 // The walking hero of a role, named name: a trigger capsule on a floating 2D body,
-// the look and the controller (auto-attack on), an animated rig and the weapon.
+// the look and the controller (auto-attack on), an animated rig with the hero's
+// picture ("Rig/Look", the sprite kHeroLookSprite) and the weapon.
 engine::ObjectBuilder HeroBody(const std::string& name);
+// The hero's walking picture, one for every role until each has art of its own.
+inline constexpr const char* kHeroLookSprite = "Art/Roles/Hero";
 // The home backgrounds "Prefabs/BG/BG0" to "BG3" and the challenge's "BG10".
 void RegisterBackgroundTemplates();
 

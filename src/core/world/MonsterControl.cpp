@@ -12,6 +12,7 @@
 #include "core/world/MonsterFlyingController.h"
 #include "core/world/PixelMonster.h"
 #include "core/world/RoleControl.h"
+#include "toolkit/Saturating.h"
 #include "toolkit/ToolsManager.h"
 
 namespace {
@@ -113,7 +114,7 @@ float MonsterControl::GetZ() {
 
 int MonsterControl::ChooseTideSpecies() const {
   const SavedData& save = *UserControl::Instance->SData;
-  const int n = static_cast<int>(save.GetGameData(GameDataType::MinGameAngerNum));
+  const int n = toolkit::SaturatingInt(save.GetGameData(GameDataType::MinGameAngerNum));
   const int k = n > 0 && n % kMimicTideEvery == 0 ? kMimicTidePosition : ToolsManager::GetRandom(0, kOrdinaryTideSpecies);
   // A save lacking species at that position brings slimes.
   if (k >= static_cast<int>(save.MonsterDatas.size())) return kSlimeSpecies;

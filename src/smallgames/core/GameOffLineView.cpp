@@ -33,10 +33,11 @@ double BestWindow() {
 
 }  // namespace
 
-// A stamp of 0 means the save was never uploaded: no time away is counted from it.
+// A stamp of 0 means the save was never uploaded: no time away is counted from it,
+// unless the tick has paid a second of this run since.
 int GameOffLineView::TimeAway() {
-  const int stamp = Save().LastSavedTimer;
-  return stamp == 0 ? 0 : User().GetTime() - stamp;
+  const int paidUp = User().GetPaidUpTime();
+  return paidUp == 0 ? 0 : User().GetTime() - paidUp;
 }
 
 void GameOffLineView::Awake() {

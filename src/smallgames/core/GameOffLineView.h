@@ -1,6 +1,7 @@
 #pragma once
 // The offline-earnings page (GameOffLineView): every load of "Main" opens it to
-// settle the time since the save was last stamped, and only its closing starts
+// settle the time since the save was last stamped (within a run, since the tick
+// last paid, if later: every second is paid once), and only its closing starts
 // play (the game state StartGame). The mines' gold counts at the offline rate
 // for the best-income window and at a tenth of it after that, for at most ten
 // days; experience, potions, ham and monster card draws come with it. The player
@@ -47,7 +48,8 @@ class GameOffLineView : public SmallGamePage {
   // m_CardNum draws of one card each from the unlocked monster forms.
   void AddCard();
 
-  // The seconds since the save was last stamped.
+  // The seconds no one paid yet: since the save was last stamped, or since the
+  // tick last paid in this run when that is later.
   static int TimeAway();
 
   engine::Handle<engine::GameObject> Coin1, Coin2, Card, Exp2, Text1, Text2;

@@ -2,6 +2,7 @@
 
 #include "core/state/SavedData.h"
 #include "smallgames/core/MainScreenCalls.h"
+#include "toolkit/Saturating.h"
 
 MinGameAnger::MinGameAnger() : SmallGame(0, 0) {
   if (SavedData* save = Save(); save && save->GetGameData(GameDataType::MinGameAngerNum) == 0)
@@ -12,7 +13,7 @@ bool MinGameAnger::AddAnger(int value) {
   if (m_Start != ActivityStatus::NotSatisfied) return false;
   SavedData* save = Save();
   if (!save) return false;
-  const int sum = GetValue() + value;
+  const int sum = toolkit::SaturatingAdd(GetValue(), value);
   if (sum >= MaxValue) {
     m_Start = ActivityStatus::Satisfy;
     save->SetGameData(GameDataType::MinGameAngerValue, MaxValue);
@@ -25,12 +26,12 @@ bool MinGameAnger::AddAnger(int value) {
 
 int MinGameAnger::GetValue() const {
   const SavedData* save = Save();
-  return save ? static_cast<int>(save->GetGameData(GameDataType::MinGameAngerValue)) : 0;
+  return save ? toolkit::SaturatingInt(save->GetGameData(GameDataType::MinGameAngerValue)) : 0;
 }
 
 int MinGameAnger::GetMonsterNum() const {
   const SavedData* save = Save();
-  return save ? static_cast<int>(save->GetGameData(GameDataType::MinGameAngerNum)) : 0;
+  return save ? toolkit::SaturatingInt(save->GetGameData(GameDataType::MinGameAngerNum)) : 0;
 }
 
 void MinGameAnger::SetMonsterNum(ActivityStatus state) { m_Start = state; }

@@ -28,12 +28,7 @@ class SaveUpload : public PlayerServerTest {
  protected:
   bool Uploaded() { return RunFramesUntil([this] { return !user->IsUploading(); }); }
   static bool QuitRequested() { return engine::Application::State().quitRequested; }
-  // The server's copy, null when it has none.
-  nlohmann::json ServerCopy() {
-    const engine::HttpResult result = Perform(engine::WebRequest::Get(
-        server.BaseUrl() + "/api/GetPlayerData.php?o=json" + SignedQuery(kPlayer, "0", server.now)));
-    return nlohmann::json::parse(nlohmann::json::parse(result.body).value("data", ""), nullptr, false);
-  }
+  // The DataOrder of the server's copy, -1 when it has none.
   double ServerOrder() {
     const nlohmann::json copy = ServerCopy();
     return copy.is_object() ? copy.value("DataOrder", -1.0) : -1.0;
