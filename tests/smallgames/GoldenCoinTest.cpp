@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "config/DevilsEyeConfig.h"
-#include "config/TaskConfig.h"
 #include "platform/engine/Random.h"
 #include "platform/sdk/AdSdk.h"
 #include "smallgames/SmallGamesFixture.h"
@@ -276,16 +275,11 @@ TEST_F(GoldenCoinTest, ThePageListsTheUpgradesAndRedrawsOnAPurchase) {
 // the sum shown, and the eye fades away. The ad started before collecting pays
 // nothing more when its answer comes.
 TEST_F(GoldenCoinTest, APlayerCompletesTheNewsTaskTapsTheEyeThatComesAndCollectsOnce) {
-  for (int id = 1; id <= 11; ++id) {
-    const TaskInfo* row = GameConfig::Instance->m_TaskConfig->GetTaskInfosByID(id);
-    Save().TaskDatas.insert_or_assign(id, TaskData{id, row->Value, InfoState::U});
-  }
-  Save().TaskDatas.insert_or_assign(12, TaskData{12, 0, InfoState::N});
+  AtNoviceTask(12, 0);
   Save().BuildingDatas.at(1001).L = 50;
   Games();
   UIControl* root = LoadMain();
-  engine::GameObject* offline = Window()->GetSmallGameViewDic(FunType::GameOffLineView);
-  ASSERT_TRUE(engine::ui::Input::Click(offline->FindChild("View/ButtonCancel")));
+  ASSERT_TRUE(CollectOffline());
   ASSERT_EQ(Save().IsGameState, GameState::StartGame);
 
   RunGameSeconds(7);  // a news line, typed in 5 s

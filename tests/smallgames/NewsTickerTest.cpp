@@ -50,8 +50,7 @@ class NewsTickerTest : public SmallGamesTest {
   void Play() {
     ClaimEveryNoviceTask(Save());
     LoadMain();
-    ASSERT_TRUE(engine::ui::Input::Click(
-        Window()->GetSmallGameViewDic(FunType::GameOffLineView)->FindChild("View/ButtonCancel")));
+    ASSERT_TRUE(CollectOffline());
   }
   int Taps() { return Save().Statistics.at(StatisticType::NewsClickNewsNum); }
   static const NewsConfig& Lines() { return *GameConfig::Instance->m_NewsConfig; }

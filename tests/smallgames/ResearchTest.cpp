@@ -11,7 +11,6 @@
 
 #include "buffs/BuffsConfig.h"
 #include "config/InheritsConfig.h"
-#include "config/TaskConfig.h"
 #include "platform/feedback/Countdown.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -232,18 +231,13 @@ TEST_F(ResearchTest, ThePageShowsTheStepThenTheCoolDownWhichTurnsReadyWhenItEnds
 // entry and buys the first five steps as each cool-down ends; 300 game seconds
 // after step 4 (buff 6305) the first mimic stands on the field.
 TEST_F(ResearchTest, APlayerResearchesUpToStepFourAndTheFirstMimicComesFiveMinutesLater) {
-  for (int id = 1; id <= 13; ++id) {
-    const TaskInfo* row = GameConfig::Instance->m_TaskConfig->GetTaskInfosByID(id);
-    Save().TaskDatas.insert_or_assign(id, TaskData{id, row->Value, InfoState::U});
-  }
-  Save().TaskDatas.insert_or_assign(14, TaskData{14, 1, InfoState::N});  // its mine quality bought
+  AtNoviceTask(14, 1);  // its mine quality bought
   BuyNode(7032);
   BuyNode(7159);  // 18 s cool-downs
   SetGold(1e30);
   Games();
   UIControl* root = LoadMain();
-  engine::GameObject* offline = Window()->GetSmallGameViewDic(FunType::GameOffLineView);
-  ASSERT_TRUE(engine::ui::Input::Click(offline->FindChild("View/ButtonCancel")));
+  ASSERT_TRUE(CollectOffline());
   EXPECT_EQ(root->GetActivityView()->m_ALL.Get(10001), nullptr);
   ASSERT_TRUE(engine::ui::Input::Click(root->gameObject().FindChild("NoviceGuideView/View/ButtonOpen")));
   ASSERT_NE(root->GetActivityView()->m_ALL.Get(10001), nullptr);
