@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "smallgames/core/SmallGameManager.h"
 #include "ui/FloatingView.h"
 #include "ui/UIControl.h"
+#include "ui/UiRootFixture.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -28,12 +30,13 @@ using namespace rendertest;
 namespace {
 
 // A returning player of a new game on the main screen (past the novice tasks unless
-// told otherwise), loaded in the next frame.
-UserControl* LoadMain(bool pastTheNoviceTasks = true) {
+// told otherwise), its save changed by prepare before the scene builds.
+UserControl* LoadMain(bool pastTheNoviceTasks = true, const std::function<void(SavedData& save)>& prepare = {}) {
   CreateGameConfig();
   FeelControl::Create();
   UserControl* user = CreatePlayerStateWithNewGame();
   if (pastTheNoviceTasks) ClaimEveryNoviceTask(*user->SData);
+  if (prepare) prepare(*user->SData);
   DontDestroyOnLoad(&user->gameObject());
   user->InitEffectDataValue();
   user->CreateSmallGameManager();
@@ -172,4 +175,82 @@ TEST_F(InWindow, ASeasonPageOpensItsSeasonAndSellsItsChainUnderTheMouse) {
     std::string error;
     Shot().SavePng(out, error);
   }
+}
+
+// The institute's page in the window: its buy button takes the mouse where it is
+// drawn, and the cool-down's bar counts down under it.
+TEST_F(InWindow, TheResearchPageSellsAStepUnderTheMouseAndShowsItsCoolDown) {
+  UserControl* user = LoadMain();
+  user->SData->Coins.insert_or_assign(CoinType::GoldenCoin, 1e30);
+  for (int i = 0; i < 3; ++i) Frame();
+  user->m_SmallGameManager->Research->OnClick();
+  Frame();
+  const std::string page = "UIControl/SmallGameView/GameResearch";
+  const ui::Rect screen{0, 0, 1080, 1920};
+  for (const char* part : {"/ButtonOpen", "/Upgrade", "/FunctionText", "/ButtonX"})
+    EXPECT_TRUE(Contains(screen, ScreenRect(page + part))) << part;
+  Tap(ScreenCentre(page + "/ButtonOpen"));
+  Frame();
+  Frame();
+  EXPECT_EQ(user->SData->BuffDatas.at(6301).S, InfoState::B);
+  EXPECT_TRUE(Contains(screen, ScreenRect(page + "/BarBig"))) << "the cool-down's bar is shown";
+  EXPECT_GT(Shot().DistinctColors(), 20);
+}
+
+// The boost pages in the window: the top bar's two buttons open theirs, every
+// part lies on the screen, and the buttons take the mouse where they are drawn.
+TEST_F(InWindow, TheBoostPagesOpenFromTheTopBarAndTheirButtonsTakeTheMouse) {
+  UserControl* user = LoadMain(true, [](SavedData& save) {
+    for (int node : {7087, 7098}) save.InheritDatas.Get(node)->S = InfoState::B;
+  });
+  for (int i = 0; i < 3; ++i) Frame();
+  user->SData->GoldSwitchTimer = user->GetTime() + 600;
+  user->SData->CandyBarStartTimer = user->GetTime() + 1800;
+  user->UData.MagicBottle = 4;  // enough to pay: the buttons are live
+  const ui::Rect screen{0, 0, 1080, 1920};
+  auto opened = [](const std::string& page) {
+    const engine::GameObject* object = GameObject::Find(page);
+    return object && object->activeInHierarchy();
+  };
+
+  Tap(ScreenCentre("UIControl/TopButtonBarView/ButtonGoldSwitch"));
+  Frame();
+  Frame();
+  const std::string gold = "UIControl/SmallGameView/GameGoldSwitch/View1";
+  ASSERT_TRUE(opened(gold));
+  for (int i = 0; i < 40 && !opened(gold + "/Timer"); ++i) Frame();
+  for (const char* part : {"/FunctionText", "/FunctionText2", "/Text2", "/Timer", "/ButtonPlay", "/ButtonX"})
+    EXPECT_TRUE(Contains(screen, ScreenRect(gold + part))) << part;
+  EXPECT_TRUE(opened(gold + "/Timer")) << "the running switch's remaining time";
+  Tap(ScreenCentre(gold + "/ButtonPlay"));
+  Frame();
+  ASSERT_FALSE(StandingToasts().empty());
+  EXPECT_EQ(StandingToasts().back().text, GameConfig::Instance->m_TextConfig->GetText(TextType::WPText15))
+      << "a running switch sells nothing";
+  EXPECT_GT(Shot().DistinctColors(), 20);
+  Tap(ScreenCentre(gold + "/ButtonX"));
+  Frame();
+  EXPECT_FALSE(opened(gold));
+
+  Tap(ScreenCentre("UIControl/TopButtonBarView/ButtonShiningVeil"));
+  Frame();
+  Frame();
+  const std::string veil = "UIControl/SmallGameView/GameShiningVeil";
+  ASSERT_TRUE(opened(veil));
+  for (const char* part : {"/FunctionText", "/Upgrade", "/Text2", "/Buttons/ButtonPlay", "/ButtonX"})
+    EXPECT_TRUE(Contains(screen, ScreenRect(veil + part))) << part;
+  Tap(ScreenCentre(veil + "/ButtonX"));
+  Frame();
+  EXPECT_FALSE(opened(veil));
+
+  // The candy bar halfway through its hour: the running note over the half-full bar.
+  user->m_SmallGameManager->CandyBar->OnClick();
+  Frame();
+  const std::string candy = "UIControl/SmallGameView/GameCandyBar";
+  ASSERT_TRUE(opened(candy));
+  EXPECT_TRUE(opened(candy + "/Text1"));
+  EXPECT_FALSE(opened(candy + "/ButtonOpen"));
+  for (const char* part : {"/FunctionText", "/Text1", "/BarThinYellow", "/ButtonX"})
+    EXPECT_TRUE(Contains(screen, ScreenRect(candy + part))) << part;
+  EXPECT_GT(Shot().DistinctColors(), 20);
 }
