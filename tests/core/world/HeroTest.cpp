@@ -135,10 +135,15 @@ TEST_F(HeroTest, AMonsterContactTakesThePathOfTheBattleKind) {
     EXPECT_EQ(zombie.HP, c.kills ? 0 : 10);
     EXPECT_EQ(zombie.IsDying(), c.kills);
     EXPECT_EQ(Swings(), swings + (c.swings ? 1 : 0)) << "the hero swings at a monster still alive";
+    // Only the battle kind's own lines count: the save's upload may log its failure
+    // to reach a server at any moment.
     const auto& log = engine::Application::State().log;
-    ASSERT_EQ(log.size(), logged + (c.logsError ? 1 : 0));
+    std::vector<std::string> battleLines;
+    for (std::size_t i = logged; i < log.size(); ++i)
+      if (log[i].find("battleTypes:") != std::string::npos) battleLines.push_back(log[i]);
+    ASSERT_EQ(battleLines.size(), c.logsError ? 1u : 0u);
     if (c.logsError) {
-      EXPECT_NE(log.back().find(std::string("battleTypes:") + std::string(engine::EnumToName(c.kind))),
+      EXPECT_NE(battleLines.back().find(std::string("battleTypes:") + std::string(engine::EnumToName(c.kind))),
                 std::string::npos);
     }
     engine::DestroyImmediate(&zombie.gameObject());
