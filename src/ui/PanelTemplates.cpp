@@ -12,18 +12,16 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/RecyclingScrollList.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "toolkit/Widgets.h"
+#include "ui/AchievementsTemplates.h"
 #include "ui/BuffItem.h"
 #include "ui/BuffsView.h"
 #include "ui/BuildingItem.h"
 #include "ui/BuildingsView.h"
 #include "ui/MatchOffTemplates.h"
+#include "ui/PanelPieces.h"
+#include "ui/RolesTemplates.h"
 #include "ui/ShowBuffsView.h"
 #include "ui/TemplateDressing.h"
 #include "ui/TemplateShapes.h"
@@ -39,87 +37,7 @@ using engine::GameObject;
 using engine::ui::TextAnchor;
 using W = Widget;
 
-constexpr engine::Color kPanelColour{0.11f, 0.12f, 0.16f, 0.94f};
-constexpr engine::Color kTitleColour{0.2f, 0.23f, 0.32f, 1};
-constexpr engine::Color kRowColour{0.22f, 0.2f, 0.18f, 1};
-constexpr engine::Color kBadgeColour{0.55f, 0.25f, 0.6f, 1};
-constexpr engine::Color kGainColour{0.3f, 0.95f, 0.35f, 1};
-constexpr engine::Color kListColour{0, 0, 0, 0.2f};
-constexpr engine::Color kButtonColour{0.27f, 0.42f, 0.68f, 1};
 constexpr engine::Color kFeatureColour{0.2f, 0.2f, 0.3f, 0.9f};
-constexpr engine::Color kIconFrameColour{0.35f, 0.3f, 0.25f, 1};
-constexpr engine::Color kBarColour{0.1f, 0.1f, 0.1f, 0.8f};
-constexpr float kListWidth = 1040;
-constexpr float kRowSpacing = 10;
-// The lower panels' title strip (their top 90 units) and the list below it, down
-// to the panel's bottom edge.
-constexpr float kTitleHeight = 90;
-constexpr float kListMargin = 5;
-constexpr float kListBottomMargin = 15;
-constexpr Box kTitleBox{0, screen::kLowerPanelHeight / 2 - kTitleHeight / 2, screen::kWidth, kTitleHeight};
-constexpr float kListTop = screen::kLowerPanelHeight / 2 - kTitleHeight - kListMargin;
-constexpr float kListBottom = -screen::kLowerPanelHeight / 2 + kListBottomMargin;
-constexpr Box kPanelListBox{0, (kListTop + kListBottom) / 2, kListWidth, kListTop - kListBottom};
-
-// The pieces of a bar at path: the slider, its fill image "Fill Area/Fill" and its label "Text".
-std::vector<Piece> BarPieces(const std::string& path, Box box) {
-  return {{path, W::Slider, box},
-          {path + "/Background", W::Picture, {0, 0, box.width, box.height}},
-          {path + "/Fill Area", W::None},
-          {path + "/Fill Area/Fill", W::Picture},
-          {path + "/Text", W::Label, {0, 0, box.width, box.height}}};
-}
-
-// The slider at path stretches its fill to its value, over its dark background.
-void ConnectFill(GameObject* root, const std::string& path) {
-  FillSlider(root, path, "Fill Area/Fill");
-  Tint(root, path + "/Background", kBarColour);
-  WidgetAt<engine::ui::Image>(root, path + "/Background")->raycastTarget = false;
-}
-
-engine::Handle<GameObject> At(GameObject* root, std::string_view path) { return ObjectAt(root, path)->handle(); }
-
-// A lower panel with its content "View", the title strip and the pieces given.
-GameObject* BuildLowerPanel(GameObject* parent, const std::string& name, std::vector<Piece> pieces) {
-  pieces.insert(pieces.begin(), {{"View", W::Picture}, {"View/Title", W::Picture, kTitleBox},
-                                 {"View/Title/Text", W::Label, {-330, 0, 380, 90}}});
-  GameObject* panel = BuildShape(parent, name, pieces);
-  LowerPanelRect(panel);
-  Stretch(panel->FindChild("View"));
-  Tint(panel, "View", kPanelColour);
-  Tint(panel, "View/Title", kTitleColour);
-  Style(panel, "View/Title/Text", 44);
-  return panel;
-}
-
-// A recycling list of rows made by row: the scroll view, its clipping viewport and
-// the content the list lays out.
-GameObject* BuildList(GameObject* parent, Box box, engine::ObjectBuilder row) {
-  GameObject* view = MakePath(parent, "Vertical Scroll View");
-  Place(view, box);
-  view->AddComponent<engine::ui::Image>()->color = kListColour;
-  GameObject* viewport = MakePath(view, "Viewport");
-  Stretch(viewport);
-  viewport->AddComponent<engine::ui::Image>();
-  viewport->AddComponent<engine::ui::Mask>()->showMaskGraphic = false;
-  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-  scroll->horizontal = false;
-  scroll->SetViewport(viewport);
-  scroll->SetContent(MakePath(viewport, "Content"));
-  auto* list = view->AddComponent<engine::ui::RecyclingScrollList>();
-  list->spacing = kRowSpacing;
-  list->paddingTop = kRowSpacing;
-  list->SetRowTemplate(std::move(row));
-  return view;
-}
-
-// A row as wide as the lists.
-GameObject* BuildRow(GameObject* parent, const std::string& name, float height, const std::vector<Piece>& pieces) {
-  GameObject* row = BuildShape(parent, name, pieces);
-  engine::ui::GetRectTransform(row)->SetSizeDelta({kListWidth, height});
-  Tint(row, "", kRowColour);
-  return row;
-}
 
 GameObject* BuildBuildingItem(GameObject* parent) {
   std::vector<Piece> pieces = {{"", W::Picture},
@@ -221,20 +139,7 @@ GameObject* BuildBuffsView(GameObject* parent) {
   return panel;
 }
 
-GameObject* BuildBuffItem(GameObject* parent) {
-  GameObject* row = BuildRow(parent, "BuffItem", 140,
-                             {{"", W::Picture},
-                              {"Icon", W::Picture, {-450, 0, 120, 120}},
-                              {"Name", W::Label, {65, 38, 870, 48}},
-                              {"Desc", W::Label, {65, -26, 870, 76}}});
-  Style(row, "Name", 36);
-  Style(row, "Desc", 28, TextAnchor::UpperLeft);
-  auto* item = row->AddComponent<BuffItem>();
-  item->Icon = At(row, "Icon");
-  item->Name = At(row, "Name");
-  item->Desc = At(row, "Desc");
-  return row;
-}
+GameObject* BuildBuffItem(GameObject* parent) { return BuildBookRow<BuffItem>(parent, "BuffItem"); }
 
 // A feature button of the top bar: where it stands, its caption, and the parts of
 // its live label.
@@ -296,15 +201,7 @@ GameObject* BuildTopButtonBarView(GameObject* parent) {
 }  // namespace
 
 GameObject* BuildShowBuffsView(GameObject* layer) {
-  GameObject* book = BuildShape(layer, "ShowBuffsView",
-                                {{"", W::Picture, {0, 0, screen::kWidth, 1600}},
-                                 {"ButtonX", W::Button, {480, 740, 100, 90}},
-                                 {"ButtonX/Text", W::Label, {0, 0, 100, 90}}});
-  Tint(book, "", kPanelColour);
-  Tint(book, "ButtonX", kButtonColour);
-  Style(book, "ButtonX/Text", 48, TextAnchor::MiddleCenter);
-  SetLabel(book, "ButtonX/Text", "X");
-  BuildList(book, {0, -50, kListWidth, 1480}, BuildBuffItem);
+  GameObject* book = BuildBook(layer, "ShowBuffsView", BuildBuffItem);
   book->AddComponent<ShowBuffsView>();
   book->SetActive(false);
   return book;
@@ -314,6 +211,8 @@ void RegisterPanelTemplates() {
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::BuildingsView), BuildBuildingsView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::BuffsView), BuildBuffsView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::MatchOffView), BuildMatchOffView);
+  engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::RolesView), BuildRolesView);
+  engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::AchievementsView), BuildAchievementsView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::TopButtonBarView), BuildTopButtonBarView);
 }
 

@@ -7,9 +7,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Mask.h"
+#include "ui/AchievementsTemplates.h"
 #include "ui/ActivityView.h"
 #include "ui/BattleDialogTemplates.h"
+#include "ui/EquipmentViewTemplates.h"
 #include "ui/FullView.h"
+#include "ui/InheritsTemplates.h"
 #include "ui/PanelTemplates.h"
 #include "ui/SmallGameView.h"
 #include "ui/TemplateShapes.h"
@@ -176,6 +179,9 @@ engine::GameObject* BuildFullView(engine::GameObject* parent) {
   Stretch(layer);
   Dress(layer, {{"WindowBg", Look::Page}, {"WindowBg/Name", Look::Title}});
   HiddenBackdrop(layer->FindChild("WindowBg"));
+  BuildInheritsView(layer);
+  BuildEquipmentView(layer);
+  BuildShowAchieviementsView(layer);
   BuildShowBuffsView(layer);
   layer->AddComponent<FullView>();
   return layer;

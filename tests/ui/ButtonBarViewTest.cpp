@@ -32,8 +32,8 @@ TEST_F(ButtonBarViewTest, TabsAppearWithTheirPanelsAndCarryTheirLabels) {
   std::vector<std::string> shown;
   for (const ButtonBarView::Tab& tab : ButtonBarView::kTabs)
     if (Shown(Tab(std::string(tab.name)))) shown.emplace_back(tab.name);
-  EXPECT_EQ(shown, (std::vector<std::string>{"ButtonBuildings", "ButtonSettings", "ButtonBuffs", "ButtonActivity",
-                                             "ButtonMatchOff"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"ButtonBuildings", "ButtonSettings", "ButtonBuffs", "ButtonRoles",
+                                             "ButtonAchievements", "ButtonActivity", "ButtonMatchOff"}));
   EXPECT_EQ(TextAt(Tab("ButtonBuildings"), "Text"), "矿山");
   EXPECT_EQ(TextAt(Tab("ButtonActivity"), "Text"), "活动");
   // Every tab is a feature button that the novice tasks have not revealed yet.

@@ -27,6 +27,8 @@ constexpr std::string_view kMainViews[] = {
     Slot(ViewType::BuildingsView),
     Slot(ViewType::BuffsView),
     Slot(ViewType::MatchOffView),
+    Slot(ViewType::RolesView),
+    Slot(ViewType::AchievementsView),
     Slot(ViewType::ActivityView),
     Slot(ViewType::TopButtonBarView),
     Slot(ViewType::BaseBarView),

@@ -109,6 +109,7 @@ SmallGameManager::SmallGameManager() {
   Festival10041 = std::make_unique<GameFestival10041>(10041, 7385);
   Christmas = std::make_unique<GameChristmas>(9003, 7105);
   ChestMonster = std::make_unique<GameChestMonster>();
+  MinChest = std::make_unique<MinGameChest>();
   MinAnger = std::make_unique<MinGameAnger>();
   MinAutoBattle = std::make_unique<MinGameAutoBattle>();
   MinMonsters = std::make_unique<MinGameMonsters>();

@@ -20,6 +20,7 @@
 #include "smallgames/features/MinGameAD.h"
 #include "smallgames/features/MinGameAnger.h"
 #include "smallgames/features/MinGameAutoBattle.h"
+#include "smallgames/features/MinGameChest.h"
 #include "smallgames/features/MinGameMedal.h"
 #include "smallgames/features/MinGameMonsters.h"
 #include "smallgames/seasons/Seasons.h"
@@ -93,6 +94,7 @@ class SmallGameManager {
   std::unique_ptr<GameWorldHealthDay> WorldHealthDay;
   std::unique_ptr<GameNationalDay> NationalDay;
   std::unique_ptr<GameChestMonster> ChestMonster;
+  std::unique_ptr<MinGameChest> MinChest;
   std::unique_ptr<MinGameAnger> MinAnger;
   std::unique_ptr<MinGameAutoBattle> MinAutoBattle;
   std::unique_ptr<MinGameMonsters> MinMonsters;
