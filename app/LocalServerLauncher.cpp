@@ -1,9 +1,13 @@
 #include "LocalServerLauncher.h"
 
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
@@ -49,16 +53,45 @@ bool ServerAnswers() {
   return answered;
 }
 
+// Starts the server as a child that the kernel stops (SIGTERM, which the server
+// takes as its stop) when the game's process ends, however it ends: also when it is
+// killed outright, which no destructor of ours would see.
 pid_t Spawn(const char* executable) {
-  // Its output goes to our error stream: what the game prints stays the game's.
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
   char* argv[] = {const_cast<char*>(executable), nullptr};
-  pid_t pid = 0;
-  int error = posix_spawn(&pid, executable, &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) throw std::runtime_error(std::string("cannot start the game server: ") + std::strerror(error));
+  // Tells the game why the server could not be started: the child writes exec's
+  // errno here; a successful exec closes the pipe empty.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0)
+    throw std::runtime_error(std::string("cannot start the game server: ") + std::strerror(errno));
+  const pid_t game = getpid();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // Only async-signal-safe calls until exec.
+    // The system call itself: a sanitizer's prctl wrapper may not pass this option on.
+    syscall(SYS_prctl, PR_SET_PDEATHSIG, SIGTERM, 0, 0, 0);
+    if (getppid() != game) _exit(1);  // the game ended before the signal was asked for
+    // Its output goes to our error stream: what the game prints stays the game's.
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    execve(executable, argv, environ);
+    const int error = errno;
+    [[maybe_unused]] ssize_t written = write(report[1], &error, sizeof error);
+    _exit(127);
+  }
+  const int forkError = errno;
+  close(report[1]);
+  if (pid < 0) {
+    close(report[0]);
+    throw std::runtime_error(std::string("cannot start the game server: ") + std::strerror(forkError));
+  }
+  int execError = 0;
+  ssize_t got = 0;
+  do got = read(report[0], &execError, sizeof execError);
+  while (got < 0 && errno == EINTR);
+  close(report[0]);
+  if (got == static_cast<ssize_t>(sizeof execError)) {
+    waitpid(pid, nullptr, 0);
+    throw std::runtime_error(std::string("cannot start the game server: ") + std::strerror(execError));
+  }
   return pid;
 }
 

@@ -2,7 +2,8 @@
 // The play command's game server: when nothing answers the time request on the
 // app's server address and that address is the loopback interface, it starts the
 // local game server (its own executable, with its own settings) and waits until it
-// answers; it stops the server it started when it goes out of scope.
+// answers; it stops the server it started when it goes out of scope, and the kernel
+// stops it when the game's process ends any other way (a crash, a kill).
 
 #include <sys/types.h>
 

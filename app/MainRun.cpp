@@ -27,8 +27,8 @@ namespace {
 
 constexpr const char* kCollectButton = "UIControl/SmallGameView/GameOffLineView/View/ButtonCancel";
 constexpr const char* kReleaseButton = "UIControl/SmallGameView/GameAnger/GameObject/ButtonOpen";
-// A save upload ends within the requests' time-out (15 s).
-constexpr double kUploadWaitSeconds = 20;
+// A save upload ends within the requests' time-out (15 s), twice after a clock refusal.
+constexpr double kUploadWaitSeconds = 35;
 
 // The player's hand: collects the offline earnings when their page waits,
 // releases a full rage meter's tide from its page, and taps each standing mimic
@@ -110,9 +110,15 @@ bool RunMain(int gameSeconds, const std::string& saveFile, bool buy, std::ostrea
       << static_cast<int>(end.GetGameData(GameDataType::MinGameAngerNum)) - startTide << std::endl;
   if (buy) buyer.Report(out);
 
+  // The player's close: the save is uploaded and the game ends once the server stored it.
   engine::Application::RequestQuit();
-  if (!app::RunFramesUntil([] { return engine::Application::State().quitRequested; }, kUploadWaitSeconds)) {
+  const auto answered = [user] { return engine::Application::State().quitRequested || !user->QuitProblem().empty(); };
+  if (!app::RunFramesUntil(answered, kUploadWaitSeconds)) {
     error = "the save upload did not finish";
+    return false;
+  }
+  if (!engine::Application::State().quitRequested) {
+    error = "the game server did not store the save (" + user->QuitProblem() + ")";
     return false;
   }
   return true;

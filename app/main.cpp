@@ -1,10 +1,10 @@
 // The game executable. It loads the app settings, makes sure a game server answers
 // (starting the local one when none does) and starts the engine on the start scene,
 // in a window where a display exists (until the player closes it, or until a
-// screenshot is written), else headless: it plays the start-up road to the load of
-// "Main" or "NoviceGuide", printing each scene as it loads, and when it landed in
-// "Main" plays it for some game seconds (MainRun.h). See AppOptions.h for the
-// command line.
+// screenshot is written), else headless: it plays the start-up road, and for a new
+// player the tutorial after it, to the load of "Main", printing each scene as it
+// loads, and then plays "Main" for some game seconds (MainRun.h). See AppOptions.h
+// for the command line.
 #include <cstdlib>
 #include <exception>
 #include <iostream>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes docs/main-screen.png: the main screen of a returning player, drawn in the window on a
-# virtual display. A first headless run signs a fresh player in and plays from a save that holds
-# a novice task (so the road lands in "Main"); the window run then starts as that player returns.
+# virtual display. A first headless run signs a fresh player in and plays from a save whose novice
+# tasks are all claimed (so the road lands in "Main" with every feature button revealed); the
+# window run then starts as that player returns.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -12,7 +13,8 @@ cmake --build build/play -j "$(nproc)" --target brindlewick
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-echo '{"TaskDatas":[{"Key":1,"Value":{"Value":0,"State":"N","ID":1}}]}' >"$scratch/save.json"
+tasks=$(for id in $(seq 1 16); do printf '{"Key":%d,"Value":{"Value":1e12,"State":"U","ID":%d}},' "$id" "$id"; done)
+echo "{\"TaskDatas\":[${tasks%,}]}" >"$scratch/save.json"
 export GAME_DATA_DIR="$scratch/data"
 build/play/app/brindlewick --headless --save "$scratch/save.json" --seconds 30
 mkdir -p docs

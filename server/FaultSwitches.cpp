@@ -4,7 +4,7 @@ namespace gameserver {
 
 void FaultSwitches::Set(Endpoint endpoint, Fault fault) {
   std::lock_guard lock(mutex_);
-  faults_.at(static_cast<std::size_t>(endpoint)) = std::move(fault);
+  faults_.at(Index(endpoint)) = std::move(fault);
 }
 
 void FaultSwitches::ClearAll() {
@@ -14,7 +14,21 @@ void FaultSwitches::ClearAll() {
 
 Fault FaultSwitches::Get(Endpoint endpoint) const {
   std::lock_guard lock(mutex_);
-  return faults_.at(static_cast<std::size_t>(endpoint));
+  return faults_.at(Index(endpoint));
+}
+
+Fault FaultSwitches::Take(Endpoint endpoint) {
+  std::lock_guard lock(mutex_);
+  ++requests_.at(Index(endpoint));
+  Fault& switched = faults_.at(Index(endpoint));
+  Fault applied = switched;
+  if (switched.times > 0 && --switched.times == 0) switched = {};
+  return applied;
+}
+
+int FaultSwitches::Requests(Endpoint endpoint) const {
+  std::lock_guard lock(mutex_);
+  return requests_.at(Index(endpoint));
 }
 
 }  // namespace gameserver

@@ -1,7 +1,8 @@
 #pragma once
 // Switches that make one endpoint misbehave, so the client's failure paths can be
 // tested against the real server. A switched endpoint applies nothing and answers as
-// switched (after its delay, which alone still lets the request be served).
+// switched (after its delay, which alone still lets the request be served, as does a
+// skewed clock). The switches also count the requests each endpoint received.
 
 #include <array>
 #include <mutex>
@@ -21,9 +22,17 @@ struct Fault {
   std::optional<std::string> body{};
   // Answer a JSON endpoint with this `ret` and no record (a non-OK reply).
   std::optional<std::string> ret{};
+  // Read the server clock this many seconds ahead (behind when negative): the
+  // time reply tells the shifted time, and a signed request's time is checked
+  // against it. The request is still served.
+  long long skewSeconds = 0;
+  // Close the connection without a reply (one lost on the way).
+  bool drop = false;
+  // Switched for the next this many requests, then cleared; 0: until cleared.
+  int times = 0;
 
-  // Only the delay: the request is still served.
-  bool ServesRequest() const { return status == 0 && !body && !ret; }
+  // Only a delay or a skew: the request is still served.
+  bool ServesRequest() const { return status == 0 && !body && !ret && !drop; }
 };
 
 class FaultSwitches {
@@ -32,10 +41,18 @@ class FaultSwitches {
   void Clear(Endpoint endpoint) { Set(endpoint, {}); }
   void ClearAll();
   Fault Get(Endpoint endpoint) const;
+  // A request reached the endpoint: counts it and answers the switch that applies
+  // to it, counting down a switch set for a number of requests.
+  Fault Take(Endpoint endpoint);
+  // The requests the endpoint received since the server started.
+  int Requests(Endpoint endpoint) const;
 
  private:
+  static std::size_t Index(Endpoint endpoint) { return static_cast<std::size_t>(endpoint); }
+
   mutable std::mutex mutex_;
   std::array<Fault, static_cast<std::size_t>(Endpoint::Count)> faults_{};
+  std::array<int, static_cast<std::size_t>(Endpoint::Count)> requests_{};
 };
 
 }  // namespace gameserver

@@ -3,8 +3,9 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <nlohmann/json.hpp>
+#include <string_view>
 
+#include "platform/json/JsonReader.h"
 #include "server/ServerClock.h"
 
 namespace gameserver {
@@ -21,15 +22,29 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
   return value;
 }
 
-// The DataOrder of an uploaded save, when the text is a save at all.
+// The DataOrder of an uploaded save, when the text is a save at all: it is read by
+// the rules of the game's own save reader (its dialect: bare NaN and Infinity,
+// comments, numbers up to the next delimiter), so every save the game writes is
+// taken, and every member is checked as the game's reader checks it.
 std::optional<double> DataOrderOf(const std::string& data) {
-  nlohmann::json save = nlohmann::json::parse(data, nullptr, false);
-  if (save.is_discarded() || !save.is_object()) return std::nullopt;
-  auto it = save.find("DataOrder");
-  if (it == save.end() || !it->is_number()) return std::nullopt;
-  double order = it->get<double>();
-  return std::isfinite(order) ? std::optional<double>(order) : std::nullopt;
+  engine::json::JsonReader reader(data);
+  if (reader.Peek() != engine::json::Token::Object) return std::nullopt;
+  std::optional<double> order;
+  engine::json::NameSet names;
+  const bool read = reader.ReadObject([&](std::string_view name) {
+    if (!names.Insert(name)) return false;
+    if (name != "DataOrder") return reader.Skip();
+    engine::json::Number number;
+    if (!reader.ReadNumber(number)) return false;
+    order = number.real ? number.value : static_cast<double>(number.integer);
+    return true;
+  });
+  return read ? order : std::nullopt;
 }
+
+// An upload order the server keeps: a whole number from 0 to 2^53 (the last whole
+// number a double counts exactly), so no upload can lock the account's later ones out.
+bool IsValidOrder(double order) { return order >= 0 && order <= kMaxDataOrder && std::floor(order) == order; }
 
 // Changes the balance by change; the refusal text, and no change, when it would leave
 // the range 0 to INT_MAX.
@@ -61,7 +76,7 @@ std::string GameRules::Download(const std::string& id) { return store_.FindSave(
 
 std::string GameRules::Upload(const std::string& id, const std::string& data, long long now) {
   std::optional<double> order = DataOrderOf(data);
-  if (!order) return "data_invalid";
+  if (!order || !IsValidOrder(*order)) return "data_invalid";
   return store_.StoreSave(id, data, *order, now) ? "OK" : "data_order_old";
 }
 

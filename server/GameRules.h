@@ -31,7 +31,10 @@ class GameRules {
 
   // The stored save, or the empty text for a player without one.
   std::string Download(const std::string& id);
-  // Keeps the upload only when its DataOrder is not below the stored one.
+  // Keeps the upload only when its DataOrder is not below the stored one (a stored
+  // order beyond kMaxDataOrder gives way to any valid upload). An upload that is no
+  // save by the game's reader, or whose DataOrder is not a whole number from 0 to
+  // kMaxDataOrder, is refused ("data_invalid").
   std::string Upload(const std::string& id, const std::string& data, long long now);
 
   // A new server day since the last call raises AccumulatedDays.

@@ -87,8 +87,13 @@ bool GameServer::AddGiftCode(const GiftCode& gift) {
 template <class Answer>
 void GameServer::Serve(Endpoint endpoint, httplib::Response& res, bool json, Answer answer) {
   const char* type = json ? kJson : kText;
-  Fault fault = faults_.Get(endpoint);
+  Fault fault = faults_.Take(endpoint);
   if (fault.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));
+  if (fault.drop) {
+    // Headers promising a body that never comes: the connection closes without a reply.
+    res.set_content_provider(1, type, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    return;
+  }
   if (fault.status != 0) {
     res.status = fault.status;
     res.set_content("fault switched on", kText);
@@ -98,7 +103,7 @@ void GameServer::Serve(Endpoint endpoint, httplib::Response& res, bool json, Ans
     res.set_content(*fault.body, type);
     return;
   }
-  long long now = clock_();
+  long long now = clock_() + fault.skewSeconds;
   ReplyTime time{now, DayOf(now, settings_.utcOffsetSeconds)};
   if (fault.ret) {
     res.set_content(RefusalReply(*fault.ret, time), type);

@@ -63,11 +63,13 @@ bool PlayerStore::StoreSave(const std::string& id, const std::string& data, doub
   db_.Prepare(
          "INSERT INTO saves (player_id, data, data_order, saved_at) VALUES (?1, ?2, ?3, ?4) "
          "ON CONFLICT(player_id) DO UPDATE SET data = excluded.data, data_order = excluded.data_order, "
-         "saved_at = excluded.saved_at WHERE excluded.data_order >= saves.data_order")
+         "saved_at = excluded.saved_at WHERE excluded.data_order >= saves.data_order OR saves.data_order > ?5 "
+         "OR saves.data_order < 0")
       .Bind(1, id)
       .Bind(2, data)
       .Bind(3, dataOrder)
       .Bind(4, now)
+      .Bind(5, kMaxDataOrder)
       .Run();
   return db_.Changes() > 0;
 }

@@ -28,6 +28,9 @@ struct GiftCode {
   long long expiresAt = 0;  // server seconds after which it is refused; 0: never
 };
 
+// The largest upload order kept: 2^53, the last whole number a double counts exactly.
+inline constexpr double kMaxDataOrder = 9007199254740992.0;
+
 class PlayerStore {
  public:
   // Opens or creates the database file (":memory:" for a private one).
@@ -39,7 +42,8 @@ class PlayerStore {
   void SaveUser(const std::string& id, const UserRecord& record);
 
   std::optional<std::string> FindSave(const std::string& id);
-  // Stores the upload unless the stored save has a higher DataOrder; false when refused.
+  // Stores the upload unless the stored save has a higher DataOrder within
+  // kMaxDataOrder (a copy stored beyond it gives way); false when refused.
   bool StoreSave(const std::string& id, const std::string& data, double dataOrder, long long now);
 
   // False when the code exists already.

@@ -91,24 +91,50 @@ bool WriteAll(int fd, std::string_view text) {
 
 }  // namespace
 
-bool ReplaceFile(const std::filesystem::path& path, std::string_view text, std::string& error) {
+namespace {
+
+// A flushed temporary file beside path holding text; its name, or empty (with error).
+std::string WriteTemporary(const std::filesystem::path& path, std::string_view text, std::string& error) {
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
   std::string temp = path.string() + ".tmp-XXXXXX";
   FileHandle out(::mkostemp(temp.data(), O_CLOEXEC));
   if (!out) {
     error = "cannot create a temporary file: " + FileErrorText(FileStatus::Unavailable, errno);
-    return false;
+    return {};
   }
-  auto fail = [&](const char* step) {
-    error = std::string(step) + ": " + FileErrorText(FileStatus::Unavailable, errno);
+  if (!WriteAll(out.get(), text) || ::fsync(out.get()) != 0 || ::close(out.Release()) != 0) {
+    error = "cannot write: " + FileErrorText(FileStatus::Unavailable, errno);
+    ::unlink(temp.c_str());
+    return {};
+  }
+  return temp;
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::filesystem::path& path, std::string_view text, std::string& error) {
+  const std::string temp = WriteTemporary(path, text, error);
+  if (temp.empty()) return false;
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    error = "cannot replace the file: " + FileErrorText(FileStatus::Unavailable, errno);
     ::unlink(temp.c_str());
     return false;
-  };
-  if (!WriteAll(out.get(), text) || ::fsync(out.get()) != 0) return fail("cannot write");
-  if (::close(out.Release()) != 0) return fail("cannot write");
-  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace the file");
+  }
   return true;
+}
+
+CreateOutcome CreateFileOnce(const std::filesystem::path& path, std::string_view text, std::string& error) {
+  const std::string temp = WriteTemporary(path, text, error);
+  if (temp.empty()) return CreateOutcome::Failed;
+  // link, unlike rename, never replaces what stands at path.
+  const int linked = ::link(temp.c_str(), path.c_str());
+  const int linkError = errno;
+  ::unlink(temp.c_str());
+  if (linked == 0) return CreateOutcome::Created;
+  if (linkError == EEXIST) return CreateOutcome::Existing;
+  error = "cannot create the file: " + FileErrorText(FileStatus::Unavailable, linkError);
+  return CreateOutcome::Failed;
 }
 
 std::string FileErrorText(FileStatus status, int error) {

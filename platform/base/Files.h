@@ -57,6 +57,13 @@ FileText ReadRegularFile(const std::filesystem::path& path);
 // exclusively, so never through a link), flushed to disk, then renamed over path.
 // On failure path is untouched and error tells why.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view text, std::string& error);
+// Creates path holding text unless anything stands there already: written to a
+// temporary file of its own beside it, flushed to disk, then linked into place, so
+// no reader sees it half written and of two processes creating it at once exactly
+// one succeeds. Existing when something was there (it is left as it is); Failed,
+// with error telling why, when it could not be made.
+enum class CreateOutcome { Created, Existing, Failed };
+CreateOutcome CreateFileOnce(const std::filesystem::path& path, std::string_view text, std::string& error);
 // The system's description of an errno value, or why a status is not a file.
 std::string FileErrorText(FileStatus status, int error);
 

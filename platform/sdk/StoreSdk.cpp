@@ -2,11 +2,14 @@
 
 #include <openssl/evp.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 
 #include "platform/base/AppSettings.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "platform/crypto/Sha1.h"
 #include "platform/engine/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -16,6 +19,8 @@ namespace engine {
 
 namespace {
 
+constexpr const char* kAccountFile = "store-account.json";
+// Where earlier versions kept the account, in the stored settings.
 constexpr const char* kAccountKey = "StoreSdk.Account";
 constexpr const char* kTokenKey = "StoreSdk.Token";
 
@@ -46,34 +51,60 @@ StoreResult<T> Failed(std::string why) {
   return result;
 }
 
-// A stable open id for the account name: Base64 of SHA-1(client id, name), as store
-// open ids are Base64 text (and may hold "/").
-std::string DerivedOpenId(const std::string& clientId, const std::string& name) {
-  std::string input = clientId + "\n" + name;
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(input.data(), input.size(), digest, &length, EVP_sha1(), nullptr);
-  unsigned char encoded[64] = {};
-  int written = EVP_EncodeBlock(encoded, digest, static_cast<int>(length));
+// The device's account lives in a file of its own in the data folder, apart from the
+// stored settings, so that erased settings (an account erase, an unreadable legacy
+// save) still find the same player.
+std::filesystem::path AccountFile() { return Paths::PersistentDataPath() / kAccountFile; }
+
+// A new open id: Base64 of 20 random bytes, unpadded, as store open ids are Base64
+// text (and may hold "/"). Every data folder is a player of its own.
+std::string NewOpenId() {
+  std::random_device random;
+  unsigned char bytes[20];
+  for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(random());
+  unsigned char encoded[32] = {};
+  int written = EVP_EncodeBlock(encoded, bytes, static_cast<int>(sizeof bytes));
   std::string id(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(written));
   while (!id.empty() && id.back() == '=') id.pop_back();
   return id;
 }
 
-std::optional<StoreProfile> StoredAccount() {
-  nlohmann::json json = nlohmann::json::parse(PlayerPrefs::GetString(kAccountKey), nullptr, false);
+std::optional<StoreProfile> ProfileFromJson(const std::string& text) {
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
   if (!json.is_object() || !json.value("openid", nlohmann::json()).is_string()) return std::nullopt;
   return StoreProfile{json["openid"], json.value("name", ""), json.value("avatar", "")};
 }
 
-void StoreAccount(const StoreProfile& account) { PlayerPrefs::SetString(kAccountKey, account.ToJson()); }
+std::optional<StoreProfile> AccountInFile() {
+  FileText file = ReadRegularFile(AccountFile());
+  return file.status == FileStatus::Opened ? ProfileFromJson(file.text) : std::nullopt;
+}
 
+// An account kept in the stored settings by an earlier version of the stand-in.
+std::optional<StoreProfile> AccountInSettings() { return ProfileFromJson(PlayerPrefs::GetString(kAccountKey)); }
+
+std::optional<StoreProfile> StoredAccount() {
+  if (auto kept = AccountInFile()) return kept;
+  return AccountInSettings();
+}
+
+// The device's account: the one the data folder holds, else a new one, made once.
 StoreProfile DeviceAccount() {
-  if (auto stored = StoredAccount()) return *stored;
-  std::string name = AppSettings::GetString("StoreLocalAccountName", "Player");
-  StoreProfile account{DerivedOpenId(State().clientId, name), name, ""};
-  StoreAccount(account);
-  return account;
+  if (auto kept = AccountInFile()) return *kept;
+  // An account already stored stays as it is; the name setting only names a new one.
+  StoreProfile account = AccountInSettings().value_or(
+      StoreProfile{NewOpenId(), AppSettings::GetString("StoreLocalAccountName", "Player"), ""});
+  std::string error;
+  if (CreateFileOnce(AccountFile(), account.ToJson(), error) == CreateOutcome::Failed)
+    Debug::LogError("store sign-in: the account cannot be kept in the data folder: " + error);
+  // Another process of this data folder may have made it first: its account is the one.
+  return AccountInFile().value_or(account);
+}
+
+void ReplaceAccount(const StoreProfile& account) {
+  std::string error;
+  if (!ReplaceFile(AccountFile(), account.ToJson(), error))
+    Debug::LogError("store sign-in: the account cannot be kept in the data folder: " + error);
 }
 
 std::optional<StoreAccessToken> CachedToken() {
@@ -183,12 +214,16 @@ void ComplianceKit::Startup(const std::string& userId, bool isStoreUser) {
 
 void ComplianceKit::Enter() { Record("ComplianceKit.Enter"); }
 
-void StoreScript::Reset() { State() = {}; }
+void StoreScript::Reset() {
+  State() = {};
+  std::error_code ignored;
+  std::filesystem::remove(AccountFile(), ignored);
+}
 void StoreScript::SetLoginOutcome(LoginOutcome outcome) { State().loginOutcome = outcome; }
 void StoreScript::SetProfileFails(bool fails) { State().profileFails = fails; }
 
 void StoreScript::SetAccount(const StoreProfile& account, bool signedIn) {
-  StoreAccount(account);
+  ReplaceAccount(account);
   if (signedIn)
     NewToken(account);
   else

@@ -4,10 +4,12 @@
 // age-compliance kit. Its calls answer in a later frame, as the real SDK's
 // continuations do. The analytics sink itself is Analytics.h.
 //
-// The device's store account is local: it lives in the stored settings, made at the
-// first interactive sign-in under the app setting "StoreLocalAccountName", with an
-// open id derived from the client id and that name (so signing in again after the
-// stored settings were erased finds the same player). The cached token is a separate
+// The device's store account is local: the first interactive sign-in in a data folder
+// makes it, with a random open id, named by the app setting "StoreLocalAccountName",
+// and keeps it in a file of that folder (store-account.json), apart from the stored
+// settings: every data folder is a player of its own, and signing in again after the
+// stored settings were erased finds the same player. An account an earlier version
+// kept in the stored settings stays the folder's as it is. The cached token is a
 // stored value that sign-out removes. Tests script the outcomes (StoreScript).
 
 #include <functional>
@@ -97,7 +99,7 @@ struct StoreScript {
   static void SetLoginOutcome(LoginOutcome outcome);
   static void SetProfileFails(bool fails);
   // Makes this the device's account (replacing a stored one), signed in (with a
-  // cached token) or not.
+  // cached token) or not. Reset also forgets the device's account.
   static void SetAccount(const StoreProfile& account, bool signedIn);
   static void SetComplianceResult(int code, const std::string& message);
   // Every call into the store, in order, with its arguments: "ComplianceKit.Startup(id,true)".

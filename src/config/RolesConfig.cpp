@@ -5,6 +5,7 @@
 
 #include "config/TextType.h"
 #include "core/state/UserControl.h"
+#include "toolkit/Balances.h"
 #include "toolkit/Rounding.h"
 #include "toolkit/ToolsManager.h"
 #include "ui/TipsView.h"
@@ -26,12 +27,9 @@ void ShowShortStock(TextType text) {
 
 // Takes cost from stock when the stock covers it; otherwise shows the shortage toast.
 bool Pay(double& stock, double cost, TextType shortage) {
-  if (stock < cost) {
-    ShowShortStock(shortage);
-    return false;
-  }
-  stock -= cost;
-  return true;
+  if (toolkit::TakeFromBalance(stock, cost, "a hero's price")) return true;
+  ShowShortStock(shortage);
+  return false;
 }
 
 }  // namespace
@@ -135,11 +133,11 @@ void RolesConfig::AddLvUpQualityNum(int id, int tmp) const {
 void RolesConfig::AddLvUpNum(int flag, double tmp) const {
   SavedData* save = Save();
   if (!save) return;
-  (flag == 1 ? save->BluePotion2 : save->GreenPotion2) += std::floor(tmp);
+  toolkit::AddToBalance(flag == 1 ? save->BluePotion2 : save->GreenPotion2, std::floor(tmp), "potions");
 }
 
 void RolesConfig::AddLvUpAttributeNum(double tmp) const {
-  if (SavedData* save = Save()) save->Ham += std::floor(tmp);
+  if (SavedData* save = Save()) toolkit::AddToBalance(save->Ham, std::floor(tmp), "ham");
 }
 
 bool RolesConfig::LvUpQuality(int id) const {

@@ -40,6 +40,8 @@ class ToolsManager {
   static std::string GetTextLanguage(const std::vector<std::string>& list);
   // As above; a null list gives the empty text.
   static std::string GetTextLanguage(const std::vector<std::string>* list);
+  // The form of the current language of a text written as its forms ("简`繁`English").
+  static std::string GetTextLanguageOf(std::string_view forms);
   // The index GetTextLanguage picks from a list of formCount forms.
   static std::size_t GetLanguageIndex(std::size_t formCount);
   // The language a save gets when none has been chosen yet.

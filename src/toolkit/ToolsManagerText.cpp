@@ -24,4 +24,6 @@ std::string ToolsManager::GetTextLanguage(const std::vector<std::string>* list) 
   return list ? GetTextLanguage(*list) : std::string();
 }
 
+std::string ToolsManager::GetTextLanguageOf(std::string_view forms) { return GetTextLanguage(SetTextLanguage(forms)); }
+
 int ToolsManager::GetCurrentGameLanguage() { return 0; }

@@ -1,12 +1,23 @@
 #include "ui/MainFieldReports.h"
 
+#include <optional>
+
+#include "ui/CreateView.h"
 #include "ui/FloatingView.h"
+#include "ui/FullView.h"
 #include "ui/MonstersView.h"
 #include "ui/UIControl.h"
 
 namespace {
 
 FloatingView* Overlay() { return UIControl::Instance ? UIControl::Instance->GetFloatingView() : nullptr; }
+
+// The story: the component on the full-screen layer's child "CreateView".
+CreateView* Story() {
+  const FullView* layer = UIControl::Instance ? UIControl::Instance->GetFullView() : nullptr;
+  engine::GameObject* view = layer ? layer->GetFullViewDic(FullViewType::CreateView) : nullptr;
+  return view ? view->GetComponent<CreateView>() : nullptr;
+}
 
 }  // namespace
 
@@ -26,4 +37,11 @@ void MainFieldReports::InitMonstersView() {
   if (MonstersView* strip = UIControl::Instance ? UIControl::Instance->GetMonstersView() : nullptr) strip->Init();
 }
 
-void MainFieldReports::StoryButtonNext(std::string_view /*step*/) {}
+void MainFieldReports::StoryButtonNext(std::string_view step) {
+  const std::optional<CreateNextType> type = engine::EnumFromName<CreateNextType>(step);
+  if (CreateView* story = Story(); story && type) story->ButtonNext(*type);
+}
+
+void MainFieldReports::StoryKillMonster() {
+  if (CreateView* story = Story()) story->SetKillMonsterNum();
+}

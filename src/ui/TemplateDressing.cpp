@@ -28,7 +28,7 @@ void Hide(engine::GameObject* root, std::string_view path) {
 }
 
 void SetLabel(engine::GameObject* root, std::string_view path, std::string_view forms) {
-  toolkit::SetText(ObjectAt(root, path), ToolsManager::GetTextLanguage(ToolsManager::SetTextLanguage(forms)));
+  toolkit::SetText(ObjectAt(root, path), ToolsManager::GetTextLanguageOf(forms));
 }
 
 namespace {

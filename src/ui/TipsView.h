@@ -79,6 +79,14 @@ class TipsView : public engine::Component {
   // A notice with one button and an inert backdrop; its button leaves a running
   // challenge (the challenge panel's ButtonEnd2(Cancel, 0)).
   void ShowConfirmInformation(const std::string& title, const std::string& text);
+  // A question whose two buttons carry the labels given; its backdrop is inert, so
+  // only a button answers: confirm (Confirm, value), cancel (Cancel, value).
+  void ShowQuestion(const std::string& title, const std::string& text, const std::string& confirmLabel,
+                    const std::string& cancelLabel, CallbackFun1 call, int value);
+  // A notice whose one button, labelled label, answers (Confirm, value); its
+  // backdrop is inert.
+  void ShowNotice(const std::string& title, const std::string& text, const std::string& label, CallbackFun1 call,
+                  int value);
   // Refreshes the ad-progress panel and, when flag, shows it.
   void ShowADInfomation2(bool flag);
 

@@ -151,6 +151,26 @@ void TipsView::ShowConfirmInformation(const std::string& title, const std::strin
              CallbackType::Cancel, 0);
 }
 
+void TipsView::ShowQuestion(const std::string& title, const std::string& text, const std::string& confirmLabel,
+                            const std::string& cancelLabel, CallbackFun1 call, int value) {
+  ShowButtonBG(nullptr, 0, false);
+  GameObject* dialog = ShowTemplate(TipsType::Confirm);
+  SetTitleAndText(dialog, title, text);
+  BindAnswer(dialog, "ButtonConfirm", TextType::Empty, call, CallbackType::Confirm, value);
+  BindAnswer(dialog, "ButtonCancel", TextType::Empty, call, CallbackType::Cancel, value);
+  toolkit::SetChildText(dialog, "ButtonConfirm/Text", confirmLabel);
+  toolkit::SetChildText(dialog, "ButtonCancel/Text", cancelLabel);
+}
+
+void TipsView::ShowNotice(const std::string& title, const std::string& text, const std::string& label,
+                          CallbackFun1 call, int value) {
+  ShowButtonBG(nullptr, 0, false);
+  GameObject* dialog = ShowTemplate(TipsType::ConfirmInformation);
+  SetTitleAndText(dialog, title, text);
+  BindAnswer(dialog, "ButtonConfirm", TextType::Empty, call, CallbackType::Confirm, value);
+  toolkit::SetChildText(dialog, "ButtonConfirm/Text", label);
+}
+
 void TipsView::ShowADInfomation2(bool flag) {
   GameObject* panel = flag ? ShowTemplate(TipsType::ADInfomation) : GetTipsDic(TipsType::ADInfomation);
   const int watched = views::ShowADCount(), goal = views::ReceiveADCount() + 5;

@@ -15,6 +15,7 @@
 #include "ui/MatchOffView.h"
 #include "ui/MessageView.h"
 #include "ui/MonstersView.h"
+#include "ui/NoviceGuideView.h"
 #include "ui/SmallGameView.h"
 #include "ui/TipsView.h"
 #include "ui/TopButtonBarView.h"
@@ -69,7 +70,6 @@ engine::GameObject* UIControl::GetViewObject(ViewType vt) const {
 // The bars and panels that are not part of the game yet answer null.
 SettingsView* UIControl::GetSettingsView() const { return nullptr; }
 PhilanthropistView* UIControl::GetPhilanthropistView() const { return nullptr; }
-NoviceGuideView* UIControl::GetNoviceGuideView() const { return nullptr; }
 
 TopButtonBarView* UIControl::GetTopButtonBarView() const {
   return GetView<TopButtonBarView>(ViewType::TopButtonBarView);
@@ -91,6 +91,7 @@ MessageView* UIControl::GetMessageView() const { return GetView<MessageView>(Vie
 TipsView* UIControl::GetTipsView() const { return GetView<TipsView>(ViewType::TipsView); }
 InfomationView* UIControl::GetInfomationView() const { return GetView<InfomationView>(ViewType::InfomationView); }
 FullView* UIControl::GetFullView() const { return GetView<FullView>(ViewType::FullView); }
+NoviceGuideView* UIControl::GetNoviceGuideView() const { return GetView<NoviceGuideView>(ViewType::NoviceGuideView); }
 
 void UIControl::ViewClose(ViewType type) {
   for (ViewType panel : kLowerPanels)

@@ -13,6 +13,7 @@
 #include "ui/EquipmentViewTemplates.h"
 #include "ui/FullView.h"
 #include "ui/InheritsTemplates.h"
+#include "ui/NoviceTemplates.h"
 #include "ui/PanelTemplates.h"
 #include "ui/SmallGameView.h"
 #include "ui/TemplateShapes.h"
@@ -183,6 +184,8 @@ engine::GameObject* BuildFullView(engine::GameObject* parent) {
   BuildEquipmentView(layer);
   BuildShowAchieviementsView(layer);
   BuildShowBuffsView(layer);
+  BuildNoviceGuideEndView(layer);
+  BuildCreateView(layer);
   layer->AddComponent<FullView>();
   return layer;
 }
@@ -251,6 +254,7 @@ void RegisterViewTemplates() {
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::TipsView), BuildTipsView);
   RegisterPanelTemplates();
   RegisterHudTemplates();
+  RegisterNoviceTemplates();
 }
 
 }  // namespace views

@@ -1,15 +1,21 @@
 // The play command as a player runs it: the game executable on a fresh machine,
 // against the local game server it starts itself or one that answers already.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "server/ServerTestSupport.h"
 #include "support/AppSandbox.h"
@@ -18,6 +24,8 @@
 #ifndef BRINDLEWICK_APP_BINARY
 #error "the play command's tests are built with the game's executable"
 #endif
+
+extern char** environ;
 
 namespace {
 
@@ -31,10 +39,9 @@ std::string ReadText(const fs::path& file) {
 }
 
 // The road of a first launch: the notice, the sign-in, the new game and the
-// tutorial, where the run ends.
+// tutorial, whose story ends in "Main".
 constexpr const char* kNewPlayersRoad =
-    "scene: Start\nscene: Login\nscene: StartGame\nscene: NoviceGuide\n"
-    "start-up done: the headless run ends at NoviceGuide\n";
+    "scene: Start\nscene: Login\nscene: StartGame\nscene: NoviceGuide\nscene: Main\n";
 // A returning player's road, whose save holds a novice task.
 constexpr const char* kReturningPlayersRoad = "scene: Start\nscene: Login\nscene: StartGame\nscene: Main\n";
 
@@ -68,12 +75,19 @@ class PlayCommand : public testing::Test {
     return Perform(engine::WebRequest::Get(base + "/api/timestamp.php?b=1.0.0")).success;
   }
 
-  // The signed-in player's id at the game server, from the stored sign-in.
-  std::string PlayerId() const {
-    nlohmann::json prefs = AppSandbox::ReadJson(sandbox.folder() / "data" / "prefs.json");
-    std::string id = nlohmann::json::parse(prefs.at("StoreSdk.Account").get<std::string>()).at("openid");
+  // The signed-in player's id at the game server, from the account the store
+  // stand-in keeps in the data folder.
+  static std::string PlayerId(const AppSandbox& machine) {
+    std::string id = AppSandbox::ReadJson(machine.folder() / "data" / "store-account.json").at("openid");
     std::replace(id.begin(), id.end(), '/', '1');
     return id;
+  }
+  std::string PlayerId() const { return PlayerId(sandbox); }
+  // The server's copy of the signed-in player's save, null when there is none.
+  nlohmann::json ServerCopy(LocalServer& server) {
+    const engine::HttpResult reply = Perform(engine::WebRequest::Get(
+        server.BaseUrl() + "/api/GetPlayerData.php?o=json" + SignedQuery(PlayerId(), "0", server.now)));
+    return nlohmann::json::parse(nlohmann::json::parse(reply.body).value("data", ""), nullptr, false);
   }
   // Uploads save as the signed-in player's server copy.
   void UploadServerCopy(LocalServer& server, const std::string& save) {
@@ -94,29 +108,41 @@ class PlayCommand : public testing::Test {
   std::string printed;
 };
 
-// The tutorial gave the first task.
+// The first task given, as the first load of "Main" after the tutorial gives it.
 constexpr const char* kSaveWithATask = R"({"DataOrder":1,"TaskDatas":[{"Key":1,"Value":{"Value":0,"State":"N","ID":1}}]})";
 // The same, uploaded often enough to pass any copy of the earlier runs.
 constexpr const char* kServerCopyWithATask =
     R"({"DataOrder":1000,"TaskDatas":[{"Key":1,"Value":{"Value":0,"State":"N","ID":1}}]})";
+// A player past the novice tasks: all sixteen claimed, every feature button revealed.
+std::string SaveWithEveryTaskClaimed() {
+  nlohmann::json tasks = nlohmann::json::array();
+  for (int id = 1; id <= 16; ++id)
+    tasks.push_back({{"Key", id}, {"Value", {{"Value", 1e12}, {"State", "U"}, {"ID", id}}}});
+  return nlohmann::json{{"DataOrder", 1}, {"TaskDatas", tasks}}.dump();
+}
 
-TEST_F(PlayCommand, AFreshMachinePlaysTheRoadAgainstTheServerItStartsAndStops) {
-  const std::string expected =
-      "game server: started on " + sandbox.Address() + "\n" + kNewPlayersRoad + "game server: stopped\n";
+TEST_F(PlayCommand, AFreshMachinePlaysTheRoadAndTheTutorialAgainstTheServerItStartsAndStops) {
+  const std::string expected = "game server: started on " + sandbox.Address() + "\n" + kNewPlayersRoad +
+                               Report("a new game") + "\ngame server: stopped\n";
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed, expected) << Errors();
+  EXPECT_EQ(WithoutFigures(printed), expected) << Errors();
   EXPECT_FALSE(TimeAnswers(sandbox.Address()));
 
-  // The next start skips the notice and signs in from the stored sign-in.
+  // The next start skips the notice and signs in from the stored sign-in; the end of
+  // the run stored the save with the task the tutorial's end gave, so "Main" comes
+  // straight away.
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed, expected) << Errors();
+  EXPECT_EQ(WithoutFigures(printed), "game server: started on " + sandbox.Address() + "\n" + kReturningPlayersRoad +
+                                         Report("a saved game") + "\ngame server: stopped\n")
+      << Errors();
 }
 
 TEST_F(PlayCommand, AServerThatAnswersAlreadyIsUsedAndKeepsServing) {
   LocalServer server;
   sandbox.UseServerAt(server.BaseUrl());
   ASSERT_EQ(Play(), 0) << Errors();
-  EXPECT_EQ(printed, "game server: answering on " + server.BaseUrl() + "\n" + kNewPlayersRoad);
+  EXPECT_EQ(WithoutFigures(printed),
+            "game server: answering on " + server.BaseUrl() + "\n" + kNewPlayersRoad + Report("a new game") + "\n");
   EXPECT_TRUE(TimeAnswers(server.BaseUrl()));
 }
 
@@ -142,7 +168,8 @@ TEST_F(PlayCommand, ASaveFileTakesThePlaceOfTheNewGameAndOfTheServersCopy) {
   UploadServerCopy(server, kServerCopyWithATask);
   const std::string withoutTask = SaveFile("without-task.json", R"({"DataOrder":2})");
   ASSERT_EQ(Play("--save '" + withoutTask + "'"), 0) << Errors();
-  EXPECT_EQ(printed, "game server: answering on " + server.BaseUrl() + "\n" + kNewPlayersRoad);
+  EXPECT_EQ(WithoutFigures(printed), "game server: answering on " + server.BaseUrl() + "\n" + kNewPlayersRoad +
+                                         Report(withoutTask) + "\n");
 }
 
 TEST_F(PlayCommand, ASaveTheServerRefusesToHandOutStopsOnTheLetter) {
@@ -154,8 +181,82 @@ TEST_F(PlayCommand, ASaveTheServerRefusesToHandOutStopsOnTheLetter) {
   EXPECT_NE(Errors().find("start-up stopped on the letter"), std::string::npos) << Errors();
 }
 
+// The game ends as the player closes it: the save is uploaded and the run ends once
+// the server stored it; a server that does not store it is an error, not exit 0.
+TEST_F(PlayCommand, TheRunOfMainEndsByStoringTheSaveAndFailsWhenTheServerDoesNot) {
+  LocalServer server;
+  sandbox.UseServerAt(server.BaseUrl());
+  const std::string save = SaveFile("with-task.json", kSaveWithATask);
+  ASSERT_EQ(Play("--seconds 30 --save '" + save + "'"), 0) << Errors();
+  EXPECT_GE(ServerCopy(server).value("AccumulatedGameTimer", 0), 30) << "the 30 played seconds are stored";
+
+  server->Faults().Set(gameserver::Endpoint::SetPlayerData, {.status = 503});
+  EXPECT_EQ(Play("--seconds 5 --save '" + save + "'"), 1);
+  EXPECT_NE(Errors().find("the game server did not store the save (HTTP/1.1 503"), std::string::npos) << Errors();
+}
+
+// A save file with fewer uploads than the server's copy still has its progress
+// stored: it counts on from the copy's uploads.
+TEST_F(PlayCommand, ASaveFileWithFewerUploadsThanTheServersCopyIsStored) {
+  LocalServer server;
+  sandbox.UseServerAt(server.BaseUrl());
+  ASSERT_EQ(Play(), 0) << Errors();
+  UploadServerCopy(server, kServerCopyWithATask);
+  const std::string save =
+      SaveFile("level-7.json",
+               R"({"DataOrder":1,"PlayerLevel":7,"TaskDatas":[{"Key":1,"Value":{"Value":0,"State":"N","ID":1}}]})");
+  ASSERT_EQ(Play("--save '" + save + "'"), 0) << Errors();
+  const nlohmann::json copy = ServerCopy(server);
+  EXPECT_EQ(copy.value("PlayerLevel", 0), 7);
+  EXPECT_GT(copy.value("DataOrder", 0.0), 1000);
+}
+
+// Two installs (data folders) of the game on one machine are two players, even
+// against the one local server: neither downloads or overwrites the other's save.
+TEST_F(PlayCommand, TwoDataFoldersAreTwoPlayers) {
+  LocalServer server;
+  AppSandbox other("play-other");
+  sandbox.UseServerAt(server.BaseUrl());
+  other.UseServerAt(server.BaseUrl());
+  ASSERT_EQ(Play("--save '" + SaveFile("with-task.json", kSaveWithATask) + "'"), 0) << Errors();
+  const std::string command = other.Environment() + " '" BRINDLEWICK_APP_BINARY "' --headless > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  gameserver::PlayerStore store(server.folder() / gameserver::GameServer::kDatabaseFile);
+  gameserver::Statement players = store.database().Prepare("SELECT COUNT(*) FROM players");
+  ASSERT_TRUE(players.Step());
+  EXPECT_EQ(players.Int(0), 2) << "the server met two players";
+  EXPECT_TRUE(ServerCopy(server).is_object()) << "the first player's save stays";
+}
+
+// The server the game started stops when the game ends in any way: here it is
+// killed outright, which runs none of its own code.
+TEST_F(PlayCommand, TheServerTheGameStartedStopsWhenTheGameIsKilled) {
+  const std::string command = "exec env " + sandbox.Environment() +
+                              " '" BRINDLEWICK_APP_BINARY "' --headless --seconds 100000 --save '" +
+                              SaveFile("with-task.json", kSaveWithATask) + "' > /dev/null 2>&1";
+  const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+  pid_t game = 0;
+  ASSERT_EQ(posix_spawn(&game, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+  const auto waitFor = [](const std::function<bool()>& condition, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  };
+  const bool started = waitFor([&] { return TimeAnswers(sandbox.Address()); }, 30);
+  kill(game, SIGKILL);
+  int status = 0;
+  waitpid(game, &status, 0);
+  ASSERT_TRUE(started) << "the game started its server";
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(waitFor([&] { return !TimeAnswers(sandbox.Address()); }, 10)) << "the server stopped with the game";
+}
+
 TEST_F(PlayCommand, WithBuyTheRunOfMainBuysMineLevelsByTappingTheirRows) {
-  ASSERT_EQ(Play("--seconds 120 --buy --save '" + SaveFile("with-task.json", kSaveWithATask) + "'"), 0) << Errors();
+  ASSERT_EQ(Play("--seconds 120 --buy --save '" + SaveFile("past-the-tasks.json", SaveWithEveryTaskClaimed()) + "'"), 0)
+      << Errors();
   std::smatch bought;
   ASSERT_TRUE(std::regex_search(printed, bought, std::regex("the panels bought ([0-9]+) mine levels and ([0-9]+) buffs")))
       << printed;

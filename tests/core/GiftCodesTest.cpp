@@ -106,6 +106,28 @@ TEST_F(GiftCodes, AnOkWithoutANumberAKnownChestOrAPositiveCountGrantsNothing) {
   EXPECT_EQ(user->UData.MagicBottle, 0);
 }
 
+// Gold is a number: a code of any finite amount above 0 pays it, also beyond the int
+// range; chests, bottles and keys are counted in ints.
+TEST_F(GiftCodes, GoldBeyondTheIntRangeIsPaidAndTheCountedGiftsKeepTheIntRange) {
+  Add("INTMAX", "Coin", "0", "2147483647");
+  Add("HUGE", "Coin", "0", "1e20");
+  const double gold = Gold();
+  EXPECT_EQ(Redeem("INTMAX"),
+            std::vector<Toast>{Info(Texts().GetText(TextType::Config142, ToolsManager::NumFormat(2147483647)))});
+  EXPECT_EQ(Redeem("HUGE"),
+            std::vector<Toast>{Info(Texts().GetText(TextType::Config142, ToolsManager::NumFormat(1e20)))});
+  EXPECT_EQ(Gold() - gold, 2147483647.0 + 1e20);
+
+  for (const char* body :
+       {R"({"ret":"OK","type":"Coin","id":"0","value":"0"})", R"({"ret":"OK","type":"Coin","id":"0","value":"-5"})",
+        R"({"ret":"OK","type":"Coin","id":"0","value":"inf"})",
+        R"({"ret":"OK","type":"Chest","id":"1","value":"2147483647"})"}) {
+    SCOPED_TRACE(body);
+    EXPECT_EQ(Answered(body), std::vector<Toast>{Error(Text(TextType::WPText152))});
+  }
+  EXPECT_EQ(Gold() - gold, 2147483647.0 + 1e20);
+}
+
 TEST_F(GiftCodes, ZeroBottlesTakeTheServersRecordAndShowNothingAndAnUnknownKindPaysNothing) {
   EXPECT_TRUE(Answered(R"({"ret":"OK","type":"MagicBottle","id":"0","value":"0","userInfo":{"MagicBottle":9}})").empty());
   EXPECT_EQ(user->UData.MagicBottle, 9);

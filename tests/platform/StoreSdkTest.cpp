@@ -1,9 +1,14 @@
 // The store SDK's stand-in: the local account, answers in a later frame, scripts.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 
+#include "platform/base/Paths.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/StoreSdk.h"
@@ -58,6 +63,59 @@ TEST_F(StoreStandIn, SignOutKeepsTheAccountAndErasedSettingsFindTheSamePlayer) {
   PlayerPrefs::DeleteAll();
   SignIn();
   EXPECT_EQ(Profile().value.openId, openId);
+}
+
+// Another install of the game: its data folder, for as long as the scope lasts.
+class OtherDataFolder {
+ public:
+  OtherDataFolder() {
+    static int serial = 0;
+    folder_ = std::filesystem::temp_directory_path() /
+              ("brindlewick-store-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
+    previous_ = std::getenv("GAME_DATA_DIR");
+    setenv("GAME_DATA_DIR", folder_.c_str(), 1);
+    PlayerPrefs::Reload();
+  }
+  ~OtherDataFolder() {
+    setenv("GAME_DATA_DIR", previous_.c_str(), 1);
+    PlayerPrefs::Reload();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::string previous_;
+};
+
+// Every data folder is a player of its own: two installs with the same account name
+// setting never share an account, and so never one save.
+TEST_F(StoreStandIn, EachDataFolderMakesAnAccountOfItsOwnAndKeepsIt) {
+  SignIn();
+  const StoreProfile first = Profile().value;
+  {
+    OtherDataFolder other;
+    SignIn();
+    const StoreProfile second = Profile().value;
+    EXPECT_NE(second.openId, first.openId);
+    EXPECT_EQ(second.name, "Player") << "the setting names the account";
+    EXPECT_EQ(second.openId.size(), 27u);
+    SignIn();
+    EXPECT_EQ(Profile().value.openId, second.openId) << "kept in its folder";
+  }
+  SignIn();
+  EXPECT_EQ(Profile().value.openId, first.openId);
+  EXPECT_TRUE(std::filesystem::exists(engine::Paths::PersistentDataPath() / "store-account.json"));
+}
+
+// An account an earlier version kept in the stored settings stays the device's.
+TEST_F(StoreStandIn, AnAccountAlreadyStoredIsKeptAsItIs) {
+  PlayerPrefs::SetString("StoreSdk.Account", StoreProfile{"k33p/th1s", "Player", ""}.ToJson());
+  SignIn();
+  EXPECT_EQ(Profile().value.openId, "k33p/th1s");
+  PlayerPrefs::DeleteAll();
+  SignIn();
+  EXPECT_EQ(Profile().value.openId, "k33p/th1s") << "now kept in the data folder";
 }
 
 TEST_F(StoreStandIn, ScriptedOutcomes) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "WindowFixture.h"
+#include "core/NoviceTasksFixture.h"
 #include "core/PlayerStateFixture.h"
 #include "core/SoundFixture.h"
 #include "core/startup/GameScenes.h"
@@ -24,25 +25,13 @@ using namespace rendertest;
 
 namespace {
 
-// The screen rectangle of the UI object at path, as the main camera shows it.
-ui::Rect ScreenRect(const std::string& path) {
-  GameObject* object = GameObject::Find(path);
-  EXPECT_NE(object, nullptr) << path;
-  if (!object) return {};
-  const ui::Rect world = ui::GetRectTransform(object)->worldRect();
-  const Camera* camera = Camera::main();
-  const Vector3 a = camera->WorldToScreenPoint({world.xMin(), world.yMin(), 0});
-  const Vector3 b = camera->WorldToScreenPoint({world.xMax(), world.yMax(), 0});
-  return {a.x, a.y, b.x - a.x, b.y - a.y};
-}
-
-Vector2 ScreenCentre(const std::string& path) { return ScreenRect(path).center(); }
-
-// A returning player of a new game on the main screen, its first frames drawn.
+// A returning player of a new game past the novice tasks on the main screen, its
+// first frames drawn.
 UserControl* LoadMain() {
   CreateGameConfig();
   FeelControl::Create();
   UserControl* user = CreatePlayerStateWithNewGame();
+  ClaimEveryNoviceTask(*user->SData);
   DontDestroyOnLoad(&user->gameObject());
   user->InitEffectDataValue();
   user->CreateSmallGameManager();

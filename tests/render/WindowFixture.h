@@ -11,8 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Window.h"
+#include "platform/ui/RectTransform.h"
 
 namespace rendertest {
 
@@ -109,5 +112,19 @@ class InWindow : public testing::Test {
   engine::Runner runner;
   std::unique_ptr<engine::render::GameWindow> window;
 };
+
+// The screen rectangle of the UI object at path, as the main camera shows it.
+inline engine::ui::Rect ScreenRect(const std::string& path) {
+  engine::GameObject* object = engine::GameObject::Find(path);
+  EXPECT_NE(object, nullptr) << path;
+  if (!object) return {};
+  const engine::ui::Rect world = engine::ui::GetRectTransform(object)->worldRect();
+  const engine::Camera* camera = engine::Camera::main();
+  const engine::Vector3 a = camera->WorldToScreenPoint({world.xMin(), world.yMin(), 0});
+  const engine::Vector3 b = camera->WorldToScreenPoint({world.xMax(), world.yMax(), 0});
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+inline engine::Vector2 ScreenCentre(const std::string& path) { return ScreenRect(path).center(); }
 
 }  // namespace rendertest

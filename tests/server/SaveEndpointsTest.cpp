@@ -38,6 +38,45 @@ TEST_F(Saves, AnUploadThatIsNoSaveIsRefusedAndTheStoredCopyStays) {
   EXPECT_EQ(nlohmann::json::parse(Download()["data"].get<std::string>())["Marker"], "kept");
 }
 
+// The server reads an upload by the game's own save reader: what the game writes is
+// taken (bare NaN and infinities, numbers up to a comment), what it cannot read is not.
+TEST_F(Saves, AnUploadIsCheckedByTheRulesOfTheGamesReader) {
+  const std::string taken[] = {
+      R"({"DataOrder":1.0,"Coins":{"GoldenCoin":Infinity,"GoldenCoinSum":-Infinity},"Ham":NaN})",
+      R"({"DataOrder":2/* the second */,"Marker":"x"} trailing text is not read)",
+      R"({"Marker":"order last","DataOrder":3})",
+  };
+  for (const std::string& save : taken) EXPECT_EQ(Upload(save)["ret"], "OK") << save;
+  EXPECT_EQ(Download()["data"], taken[2]);
+  const std::string refused[] = {
+      R"({"DataOrder":4,"DataOrder":5})",
+      R"({"DataOrder":4,"Coins":{"a":1,"a":2}})",
+      R"({"DataOrder":inf})",
+      R"({"DataOrder":4,"Ham":1e999})",
+      R"({"DataOrder":null})",
+      R"({"DataOrder":4,)",
+  };
+  for (const std::string& save : refused) EXPECT_EQ(Upload(save)["ret"], "data_invalid") << save;
+}
+
+// An upload order must be a whole number from 0 to 2^53: one upload of a huge order
+// would refuse every later one as older.
+TEST_F(Saves, AnOrderThatIsNoWholeNumberUpTo2Pow53IsRefusedAndAStoredOneBeyondGivesWay) {
+  for (const char* order : {"1e308", "-1", "2.5", "9007199254740994", "NaN", "Infinity"})
+    EXPECT_EQ(Upload(std::string(R"({"DataOrder":)") + order + "}")["ret"], "data_invalid") << order;
+  EXPECT_EQ(Upload(R"({"DataOrder":9007199254740992})")["ret"], "OK");
+
+  // A copy stored with a huge order by an earlier server gives way to the next valid upload.
+  player = "locked";
+  {
+    gameserver::PlayerStore store(server.folder() / gameserver::GameServer::kDatabaseFile);
+    ASSERT_TRUE(store.StoreSave(player, R"({"DataOrder":1E+308})", 1e308, server.now));
+  }
+  EXPECT_EQ(Upload(SaveWithOrder(1, "unlocked"))["ret"], "OK");
+  EXPECT_EQ(nlohmann::json::parse(Download()["data"].get<std::string>())["Marker"], "unlocked");
+  EXPECT_EQ(Upload(SaveWithOrder(0, "older"))["ret"], "data_order_old") << "a valid stored order holds again";
+}
+
 TEST_F(Saves, ASaveLargerThanEightKilobytesTravelsWhole) {
   std::string save = SaveWithOrder(1, std::string(200000, 'm'));
   EXPECT_EQ(Upload(save)["ret"], "OK");

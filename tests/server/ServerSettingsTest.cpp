@@ -77,6 +77,25 @@ TEST_F(ServerReplies, ABodySwitchAnswersTheTextAsItStandsAndAStatusSwitchFails) 
   EXPECT_EQ(UserData("delcurrency", "1")["ret"], "OK");
 }
 
+// A skewed clock, a dropped reply and a switch for a number of requests; the
+// switches count what each endpoint received.
+TEST_F(ServerReplies, ASkewShiftsTheClockADropLosesTheReplyAndASwitchMayLastSomeRequests) {
+  server->Faults().Set(Endpoint::Timestamp, Fault{.skewSeconds = -600});
+  EXPECT_TRUE(
+      Perform(engine::WebRequest::Get(server.BaseUrl() + "/api/timestamp.php")).body.starts_with("1699999400,"));
+  server->Faults().Set(Endpoint::SetPlayerData, Fault{.skewSeconds = 1000});
+  EXPECT_EQ(Upload(SaveWithOrder(1))["ret"], "time_invalid") << "signed at the server's real time";
+
+  server->Faults().Set(Endpoint::GetInfo, Fault{.drop = true, .times = 1});
+  engine::HttpResult dropped = Perform(
+      engine::WebRequest::Get(server.BaseUrl() + "/api/UserData.php?o=getinfo" + SignedQuery(player, "0", server.now)));
+  EXPECT_FALSE(dropped.success) << dropped.body;
+  EXPECT_EQ(UserData("getinfo")["ret"], "OK") << "the switch lasted one request";
+  EXPECT_EQ(server->Faults().Requests(Endpoint::GetInfo), 2);
+  EXPECT_EQ(server->Faults().Requests(Endpoint::SetPlayerData), 1);
+  EXPECT_EQ(server->Faults().Requests(Endpoint::DelUser), 0);
+}
+
 TEST_F(ServerReplies, AnUnknownOperationIsNotFound) {
   engine::HttpResult result = Perform(engine::WebRequest::Get(server.BaseUrl() + "/api/UserData.php?o=addgold" +
                                                                SignedQuery(player, "0", server.now)));

@@ -109,6 +109,42 @@ TEST_F(OffLineEarningsTest, NoTimeAwayPaysNothingAndStillStartsPlay) {
   EXPECT_EQ(Save().BluePotion2, 0);
 }
 
+// A stamp of 0 means the save was never uploaded (a document without one): it counts
+// no time away, not the decades since 1970.
+TEST_F(OffLineEarningsTest, ASaveNeverStampedCountsNoTimeAway) {
+  Save().LastSavedTimer = 0;
+  Save().ExpProduceSum = 3;
+  Save().HamProduceSum = 2;
+  Save().MonsterStatisticsDatas.begin()->second.S = InfoState::U;
+  const double gold = Gold();
+  OpenPage();
+  EXPECT_FALSE(Page()->activeSelf()) << "nothing to collect";
+  EXPECT_TRUE(Playing());
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(Save().Ham, 0);
+  EXPECT_EQ(Save().MonsterStatisticsDatas.begin()->second.C1 + Save().MonsterStatisticsDatas.begin()->second.C2, 0);
+  EXPECT_EQ(Save().LastSavedTimer, user->GetTime()) << "stamped now: the next time away counts from here";
+}
+
+// The ascension's restart uploads the save and reloads "Main" after the restart's
+// beat; the page of the new "Main" brings the state back to StartGame, paying nothing.
+TEST_F(OffLineEarningsTest, TheAscensionsRestartReloadsMainAndItsPageStartsPlayAgain) {
+  AwayFor(250);
+  OpenPage();
+  ASSERT_TRUE(Playing());
+  engine::GameObject::Create("FromTheFirstLoad");
+  const double uploads = Save().DataOrder;
+  const double gold = Gold();
+  user->SetGameState(GameState::ReStartGame);
+  EXPECT_EQ(Save().DataOrder, uploads + 1);
+  runner.RunFor(1);
+  EXPECT_EQ(engine::GameObject::Find("FromTheFirstLoad"), nullptr) << "Main was loaded again";
+  EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), startup::kMainScene);
+  EXPECT_TRUE(Playing());
+  EXPECT_FALSE(Page()->activeSelf());
+  EXPECT_EQ(Gold(), gold);
+}
+
 TEST_F(OffLineEarningsTest, AfterTheTutorialAndAnAscensionThePageClosesWithoutPaying) {
   for (GameState state : {GameState::NoviceStartGame, GameState::ReStartGame}) {
     AwayFor(5000);

@@ -30,6 +30,7 @@ class SmallGamesTest : public GameServerTest {
  protected:
   // The server clock's second at the start of every test.
   static constexpr int kNow = 1700000000;
+  static constexpr int kAwaySeconds = 3600;
 
   void SetUp() override {
     GameServerTest::SetUp();
@@ -44,6 +45,9 @@ class SmallGamesTest : public GameServerTest {
     user = CreatePlayerStateWithNewGame();
     engine::DontDestroyOnLoad(&user->gameObject());
     user->m_Timestamp.SetTime(kNow);
+    // A returning player, an hour away: the offline page of a load of "Main" waits
+    // for the player.
+    user->SData->LastSavedTimer = kNow - kAwaySeconds;
     user->InitEffectDataValue();
     user->Calc();
   }

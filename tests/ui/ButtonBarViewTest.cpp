@@ -36,12 +36,13 @@ TEST_F(ButtonBarViewTest, TabsAppearWithTheirPanelsAndCarryTheirLabels) {
                                              "ButtonAchievements", "ButtonActivity", "ButtonMatchOff"}));
   EXPECT_EQ(TextAt(Tab("ButtonBuildings"), "Text"), "矿山");
   EXPECT_EQ(TextAt(Tab("ButtonActivity"), "Text"), "活动");
-  // Every tab is a feature button that the novice tasks have not revealed yet.
+  // Every tab is a feature button; the claimed novice tasks revealed all but the
+  // settings tab, which no task reveals.
   for (const ButtonBarView::Tab& tab : ButtonBarView::kTabs) {
     const FunInfo* entry = user->GetFunDic(tab.fun);
     ASSERT_NE(entry, nullptr) << tab.name;
     EXPECT_EQ(entry->Go.get(), Tab(std::string(tab.name)));
-    EXPECT_FALSE(entry->Active);
+    EXPECT_EQ(entry->Active, tab.fun != FunType::ButtonBarView_SettingsView) << tab.name;
   }
 }
 

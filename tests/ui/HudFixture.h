@@ -1,13 +1,14 @@
 #pragma once
-// "Main" as the game builds it, over a run with a new game and its small games,
-// with helpers for the frame of the main screen: its bars, the monster strip and
-// the floating overlay. Tests may add stand-ins of lower panels that later parts
+// "Main" as the game builds it, over a run with a new game and its small games of
+// a player who has claimed every novice task, with helpers for the frame of the
+// main screen: its bars, the monster strip and the floating overlay. Tests may add stand-ins of lower panels that later parts
 // of the game provide, in the same build, so that the UI root registers them.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/NoviceTasksFixture.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -27,6 +28,8 @@ class HudTest : public SmallGamesTest {
  protected:
   void SetUp() override {
     SmallGamesTest::SetUp();
+    // A player past the novice tasks, whose feature buttons are all revealed.
+    ClaimEveryNoviceTask(*user->SData);
     Games();
   }
 

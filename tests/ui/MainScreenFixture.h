@@ -1,6 +1,7 @@
 #pragma once
-// "Main" over a new game as the start-up road leaves it: the save's records, the
-// effect slots, the small-game manager and one full effect recalculation. Rows of
+// "Main" over a new game as the start-up road leaves it, of a player who has
+// claimed every novice task: the save's records, the effect slots, the small-game
+// manager and one full effect recalculation. Rows of
 // the panels' lists are found by path, as the list names them after their item.
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "core/GameServerFixture.h"
+#include "core/NoviceTasksFixture.h"
 #include "core/net/PlayerRequests.h"
 #include "core/net/RequestTemplates.h"
 #include "core/net/ServerRequests.h"
@@ -26,6 +28,8 @@ class MainScreenTest : public MainSceneTest {
     user = UserControl::Instance;
     user->SData->Init();
     user->SData->CheckData();
+    // A player past the novice tasks, whose feature buttons are all revealed.
+    ClaimEveryNoviceTask(*user->SData);
     user->InitEffectDataValue();
     user->CreateSmallGameManager();
     user->Calc();

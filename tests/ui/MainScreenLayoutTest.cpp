@@ -20,8 +20,8 @@ using engine::ui::Rect;
 
 // The views whose widgets share the screen; the overlay, the dialog layers and the
 // divider behind the panels lie over or under everything by design.
-constexpr const char* kFrameViews[] = {"BaseBarView",   "TopButtonBarView",  "MonstersView",
-                                       "ButtonBarView", "ButtonBarLeftView", "BuildingsView"};
+constexpr const char* kFrameViews[] = {"BaseBarView",       "TopButtonBarView", "MonstersView",   "ButtonBarView",
+                                       "ButtonBarLeftView", "BuildingsView",    "NoviceGuideView"};
 
 struct Tappable {
   std::string path;
@@ -60,6 +60,7 @@ TEST_F(MainScreenLayoutTest, NoTwoViewsShareAPlaceWithEveryButtonShownAndTheScen
     for (const auto& button : top->FindChild(group)->children()) button->SetActive(true);
   for (const char* button : {"ButtonGoldSwitch", "ButtonShiningVeil"}) top->FindChild(button)->SetActive(true);
   engine::GameObject::Find("UIControl/ButtonBarLeftView")->GetComponent<ButtonBarLeftView>()->Show(true);
+  View(ViewType::NoviceGuideView)->FindChild("View")->SetActive(true);  // the task card of a player still on the tasks
   runner.Frames(1);
 
   std::vector<std::vector<Tappable>> views;

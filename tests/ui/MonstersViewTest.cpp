@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/CurrencyConfig.h"
 #include "config/InheritsConfig.h"
 #include "core/world/GameControl.h"
 #include "core/world/PixelMonster.h"
@@ -65,6 +66,18 @@ TEST_F(MonstersViewTest, OneTilePerMonsterInTableOrderAndLockedOnesCovered) {
                   static_cast<float>(Meter(2001) / 30));
   engine::ui::Input::Click(Tile(2003));
   EXPECT_DOUBLE_EQ(Meter(2003), 0);
+}
+
+// A monster the store delivers (its bottles paid) is unlocked on the strip at once.
+TEST_F(MonstersViewTest, AMonsterBoughtInTheStoreIsUnlockedOnTheStripAtOnce) {
+  GameConfig::Instance->m_CurrencyConfig->InitStore(6, "怪兽", -3, CommodityType::Monster, 2003, StoreType::Store1);
+  ASSERT_TRUE(Tile(2003)->FindChild("LockGrey")->activeSelf());
+  user->CallbackCurrencyMonster(6);
+  EXPECT_FALSE(Tile(2003)->FindChild("LockGrey")->activeSelf());
+  EXPECT_TRUE(Interactable(Tile(2003)));
+  runner.Frames(1);
+  EXPECT_EQ(strip->m_Info.size(), 6u);
+  EXPECT_FALSE(Tile(2003)->IsDestroyed());
 }
 
 TEST_F(MonstersViewTest, AFullMeterShowsBlueAndATapSendsTheRush) {

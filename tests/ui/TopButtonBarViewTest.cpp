@@ -28,6 +28,7 @@ class TopButtonBarViewTest : public MainScreenTest {
 };
 
 TEST_F(TopButtonBarViewTest, TheTenButtonsAreRegisteredNotYetRevealed) {
+  Save().TaskDatas.clear();  // a new player, on the first task
   Load();
   const std::vector<FunType> expected = {
       FunType::TopButtonBarView_ButtonDoubleSpeed, FunType::TopButtonBarView_ButtonCarnival,
@@ -45,10 +46,10 @@ TEST_F(TopButtonBarViewTest, TheTenButtonsAreRegisteredNotYetRevealed) {
   }
   EXPECT_EQ(registered, expected);
   // Without their nodes the auto-battle and the two switch buttons stay hidden, and the
-  // notice board waits for its task.
-  for (const char* hidden : {"Right/ButtonAutoBattle", "ButtonGoldSwitch", "ButtonShiningVeil", "Lift/ButtonPaper"})
+  // other buttons wait for their tasks.
+  for (const char* hidden : {"Right/ButtonAutoBattle", "ButtonGoldSwitch", "ButtonShiningVeil", "Lift/ButtonPaper",
+                             "Right/ButtonChest", "Lift/ButtonDoubleSpeed"})
     EXPECT_FALSE(Shown(kBar + hidden)) << hidden;
-  EXPECT_TRUE(Shown(kBar + "Right/ButtonChest"));
 }
 
 TEST_F(TopButtonBarViewTest, TheAdCountersAreResetOncePerLoginDay) {

@@ -71,9 +71,9 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
   EXPECT_EQ(registered, (std::vector<ViewType>{ViewType::TopButtonBarView, ViewType::ButtonBarView,
                                                ViewType::BaseBarView, ViewType::ActivityView, ViewType::SmallGameView,
                                                ViewType::FloatingView, ViewType::TipsView, ViewType::FullView,
-                                               ViewType::BuildingsView, ViewType::AchievementsView,
-                                               ViewType::RolesView, ViewType::BuffsView, ViewType::MonstersView,
-                                               ViewType::MatchOffView}));
+                                               ViewType::NoviceGuideView, ViewType::BuildingsView,
+                                               ViewType::AchievementsView, ViewType::RolesView, ViewType::BuffsView,
+                                               ViewType::MonstersView, ViewType::MatchOffView}));
   EXPECT_NE(root->GetTopButtonBarView(), nullptr);
   EXPECT_NE(root->GetBuildingsView(), nullptr);
   EXPECT_NE(root->GetBuffsView(), nullptr);
@@ -87,6 +87,7 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
   EXPECT_NE(root->GetSmallGameView(), nullptr);
   EXPECT_NE(root->GetFullView(), nullptr);
   EXPECT_NE(root->GetTipsView(), nullptr);
+  EXPECT_NE(root->GetNoviceGuideView(), nullptr);
   // Slots the root never looks for, and views the scene lacks.
   EXPECT_EQ(root->GetInfomationView(), nullptr);
   EXPECT_EQ(root->GetMessageView(), nullptr);

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "platform/engine/Application.h"
+#include "core/net/ReplyRecords.h"
+#include "core/state/ToolsJson.h"
 #include "platform/net/WebRequest.h"
 #include "ui/TipsView.h"
 #include "ui/UIControl.h"
@@ -12,6 +13,16 @@ namespace net {
 namespace {
 
 constexpr float kErrorToastSeconds = 2;
+
+UploadAnswer ReadUploadReply(const engine::HttpResult& result) {
+  if (!result.success) return {UploadOutcome::Failed, result.error};
+  const std::unique_ptr<RetInfo> reply = ToolsJson::JsonDecode<RetInfo>(result.body);
+  if (!reply) return {UploadOutcome::Failed, "the reply does not read"};
+  if (reply->ret == "OK") return {UploadOutcome::Stored, ""};
+  if (reply->ret == "time_invalid") return {UploadOutcome::ClockRefused, reply->ret};
+  if (reply->ret == "data_order_old") return {UploadOutcome::NewerCopy, reply->ret};
+  return {UploadOutcome::Refused, reply->ret};
+}
 
 void ShowErrorToast(const std::string& error) {
   if (TipsView* tips = UIControl::CurrentTipsView())
@@ -31,10 +42,10 @@ engine::Routine GetRequest(std::string url, CallbackFun5 fun, int value, Failure
   if (toast == FailureToast::Show) ShowErrorToast(result.error);
 }
 
-engine::Routine Upload(std::string url, std::string data, bool flag) {
+engine::Routine Upload(std::string url, std::string data, std::function<void(const UploadAnswer&)> answered) {
   engine::WebRequest request = engine::WebRequest::PostForm(std::move(url), {{"myField", std::move(data)}});
   engine::HttpResult result = co_await request.Send();
-  if (result.success && !flag) engine::Application::Quit();
+  if (answered) answered(ReadUploadReply(result));
 }
 
 }  // namespace net

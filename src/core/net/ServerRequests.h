@@ -3,6 +3,7 @@
 // (StartCoroutine) and living until the reply. Nothing is retried, and no request
 // has a time-out of its own: the platform's default ends every one.
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/Routine.h"
@@ -18,8 +19,23 @@ enum class FailureToast { Show, None };
 // fun(false, error text, value) and then the toast. fun may be empty.
 engine::Routine GetRequest(std::string url, CallbackFun5 fun, int value, FailureToast toast);
 
-// POSTs data as the single form field "myField". A success with flag false quits the
-// app; nothing else follows from the reply, which is not read.
-engine::Routine Upload(std::string url, std::string data, bool flag);
+// What the server made of a save upload.
+enum class UploadOutcome {
+  Stored,        // "OK": the server holds it
+  Failed,        // no reply (transport, HTTP error, time-out) or one that does not read
+  ClockRefused,  // "time_invalid": the request's time lies outside the server's window
+  NewerCopy,     // "data_order_old": the server holds a copy of a higher DataOrder
+  Refused,       // any other ret
+};
+
+struct UploadAnswer {
+  UploadOutcome outcome = UploadOutcome::Failed;
+  // The transport's error text or the refusal's ret; empty for Stored.
+  std::string why;
+};
+
+// POSTs data as the single form field "myField" and hands answered what the reply
+// says (answered may be empty).
+engine::Routine Upload(std::string url, std::string data, std::function<void(const UploadAnswer&)> answered);
 
 }  // namespace net

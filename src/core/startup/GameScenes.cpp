@@ -8,14 +8,6 @@
 
 namespace startup {
 
-namespace {
-
-// The tutorial scene, registered empty until its field and story are part of the
-// game, so that the start-up road can land in it.
-void BuildNoviceGuide() {}
-
-}  // namespace
-
 void EnsureSurvivingHubs() {
   if (!GameConfig::Instance) engine::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
   FeelControl::Create();
@@ -26,7 +18,7 @@ void RegisterGameScenes() {
   engine::SceneManager::Register(kLoginScene, BuildLoginScene);
   engine::SceneManager::Register(kStartGameScene, BuildStartGameScene);
   engine::SceneManager::Register(kMainScene, BuildMainScene);
-  engine::SceneManager::Register(kNoviceGuideScene, BuildNoviceGuide);
+  engine::SceneManager::Register(kNoviceGuideScene, BuildNoviceGuideScene);
   engine::SceneManager::Register(kTownScene, BuildTownScene);
   engine::SceneManager::Register(kDungeonsScene, BuildDungeonsScene);
   engine::SceneManager::Register(kFifteenPuzlzeScene, BuildFifteenPuzlzeScene);

@@ -1,6 +1,8 @@
 #pragma once
 // Registers the game's scenes with the engine, each as the code that builds it.
 
+#include "platform/engine/GameObject.h"
+
 namespace startup {
 
 // The first scene: the first-launch notice.
@@ -15,6 +17,11 @@ inline constexpr const char* kDungeonsScene = "Dungeons";
 void RegisterGameScenes();
 // Builds "Main"; the table hub is alive by then.
 void BuildMainScene();
+// Builds the tutorial "NoviceGuide" (NoviceGuideScene.cpp).
+void BuildNoviceGuideScene();
+// The canvas "UIControl" of a scene's UI root, seen through camera, without its
+// views or the root component (MainScene.cpp).
+engine::GameObject* CreateUIRootCanvas(engine::GameObject* camera);
 // The scene switch's other scenes (SideScenes.cpp).
 void BuildTownScene();
 void BuildDungeonsScene();

@@ -20,7 +20,7 @@ constexpr std::string_view Slot(ViewType slot) { return engine::EnumToName(slot)
 
 // The views under the UI root by template name, in drawing order: the panel
 // divider under the lower panels, the top bar, the bars and the monster strip over
-// them, the floating overlay over the bars, and the dialog layer above the
+// them, the task card, the floating overlay over the bars, and the dialog layer above the
 // small-game window and the full-screen layer, whose pages open dialogs.
 constexpr std::string_view kMainViews[] = {
     views::kCutApartView,
@@ -35,6 +35,7 @@ constexpr std::string_view kMainViews[] = {
     Slot(ViewType::MonstersView),
     Slot(ViewType::ButtonBarView),
     views::kButtonBarLeftView,
+    Slot(ViewType::NoviceGuideView),
     Slot(ViewType::FloatingView),
     Slot(ViewType::SmallGameView),
     Slot(ViewType::FullView),
@@ -47,15 +48,20 @@ constexpr float kUiPlaneDistance = 1;
 
 }  // namespace
 
-void BuildMainScene() {
-  engine::GameObject* cameraObject = engine::GameObject::Create(engine::Camera::kMainCameraName);
-  cameraObject->AddComponent<engine::Camera>();
-
+engine::GameObject* CreateUIRootCanvas(engine::GameObject* camera) {
   engine::GameObject* root = engine::ui::CreateCanvas("UIControl");
   auto* canvas = root->GetComponent<engine::ui::Canvas>();
   canvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
   canvas->planeDistance = kUiPlaneDistance;
-  canvas->SetWorldCamera(cameraObject);
+  canvas->SetWorldCamera(camera);
+  return root;
+}
+
+void BuildMainScene() {
+  engine::GameObject* cameraObject = engine::GameObject::Create(engine::Camera::kMainCameraName);
+  cameraObject->AddComponent<engine::Camera>();
+
+  engine::GameObject* root = CreateUIRootCanvas(cameraObject);
   world::BuildMainField(cameraObject, root);
   for (std::string_view name : kMainViews)
     if (const engine::ObjectBuilder* view = engine::Resources::LoadTemplate(views::ViewTemplatePath(name)))

@@ -5,9 +5,7 @@
 
 namespace startup {
 
-std::string SceneText(std::string_view forms) {
-  return ToolsManager::GetTextLanguage(ToolsManager::SetTextLanguage(forms));
-}
+std::string SceneText(std::string_view forms) { return ToolsManager::GetTextLanguageOf(forms); }
 
 engine::GameObject* BuildPanel(engine::GameObject* parent, const std::string& name,
                                const std::vector<ScenePiece>& pieces, const std::vector<views::LookAt>& looks) {

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/ChestConfig.h"
 #include "core/state/SaveRecordsRun.h"
 #include "core/state/SavedData.h"
+#include "core/state/UserControl.h"
+#include "platform/engine/Application.h"
+#include "toolkit/Balances.h"
 
 namespace {
 
@@ -23,6 +29,15 @@ constexpr int kLastHeroQuality = 35;
 constexpr int kLastHeroAttribute = 150;
 constexpr int kLastFormLevel = 100;
 constexpr int kLastCardLevel = 120;
+
+constexpr float kMaxVolume = 100;
+
+void MakeFinite(double& value, std::string_view what) { value = toolkit::FiniteBalance(value, what); }
+
+template <class Map>
+void MakeValuesFinite(Map& map, std::string_view what) {
+  for (auto& [key, value] : map) MakeFinite(value, what);
+}
 
 void HoldAtLeast(int& value, int low) { value = std::max(value, low); }
 void HoldWithin(int& value, int low, int high) { value = std::clamp(value, low, high); }
@@ -56,6 +71,48 @@ void BringIndicesIntoRange(SavedData& save) {
   HoldAtLeast(save.PlayerLevel, 0);
   HoldAtLeast(save.BattleDatas.L, 1);
   HoldAtLeast(save.BattleDatas.RL, 1);
+}
+
+void MakeNumbersFinite(SavedData& save) {
+  const double order = SavedData::ValidDataOrder(save.DataOrder);
+  if (order != save.DataOrder)
+    engine::Debug::LogError("save: an upload order that is no whole number from 0 to 2^53 reads as " +
+                            std::to_string(static_cast<long long>(order)));
+  save.DataOrder = order;
+  for (double* value :
+       {&save.PlayerExp, &save.GoldenCoinHistory, &save.GameFestival10019Exp, &save.CombatAttNum, &save.BluePotion2,
+        &save.GreenPotion2, &save.Ham, &save.BluePotion2ProduceSum, &save.GreenPotion2ProduceSum, &save.HamProduceSum,
+        &save.BuildingsProduceSum, &save.ExpProduceSum})
+    MakeFinite(*value, "save");
+  // No run can have granted more magic coins than the largest lifetime gold is worth.
+  const double magicBound = UserControl::MagicCoinsWorth(toolkit::kMaxBalance);
+  for (double* coins : {&save.MagicCoinCurrent, &save.MagicCoinHistory}) {
+    MakeFinite(*coins, "save: magic coins");
+    if (std::fabs(*coins) > magicBound) {
+      engine::Debug::LogError("save: magic coins beyond what any gold is worth read as that worth");
+      *coins = std::copysign(magicBound, *coins);
+    }
+  }
+  MakeValuesFinite(save.Coins, "save: gold");
+  MakeValuesFinite(save.ChestMonster, "save: a mimic's gold");
+  MakeValuesFinite(save.GameDatas, "save: a small game's value");
+  for (auto& [slot, item] : save.EquipmentDatas) MakeValuesFinite(item.Attributes, "save: an equipment attribute");
+  for (auto& [id, task] : save.TaskDatas) MakeFinite(task.Value, "save: a task's progress");
+  for (auto& [id, mine] : save.BuildingDatas) {
+    MakeFinite(mine.CO, "save: a mine's output");
+    MakeFinite(mine.LCO, "save: a mine's gold");
+  }
+  for (auto& [id, monster] : save.MonsterDatas) {
+    MakeFinite(monster.LCO, "save: a monster's gold");
+    MakeFinite(monster.P, "save: a monster's gold factor");
+    MakeFinite(monster.M, "save: a monster's meter");
+  }
+  if (!(save.SettingsDevilsEyeVolume >= 0 && save.SettingsDevilsEyeVolume <= kMaxVolume)) {
+    engine::Debug::LogError("save: a popup volume outside 0 to 100 is held within it");
+    save.SettingsDevilsEyeVolume = std::isnan(save.SettingsDevilsEyeVolume)
+                                       ? kMaxVolume
+                                       : std::clamp(save.SettingsDevilsEyeVolume, 0.0f, kMaxVolume);
+  }
 }
 
 void DropUnknownChestKinds(SavedData& save, const ChestConfig& chests) {

@@ -11,6 +11,11 @@ class SavedData;
 // Language 0 to 3, background, music and alert-sound choices 0 to 3; any other
 // value becomes 0. Levels are held within their bounds.
 void BringIndicesIntoRange(SavedData& save);
+// Every number of the save is made finite (toolkit::FiniteBalance: +infinity reads
+// as the largest balance, NaN as 0, each with an error); the magic coins are held
+// at what the largest lifetime gold is worth, the sound volume within 0 to 100,
+// and the upload order is made a valid one (SavedData::ValidDataOrder).
+void MakeNumbersFinite(SavedData& save);
 // Chest records of kinds the chest table lacks are removed.
 void DropUnknownChestKinds(SavedData& save, const ChestConfig& chests);
 // Mimic slots other than 1 to 10 are removed.

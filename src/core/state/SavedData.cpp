@@ -1,5 +1,7 @@
 #include "core/state/SavedData.h"
 
+#include <cmath>
+
 #include "config/GameConfig.h"
 #include "core/state/FestivalKeepRules.h"
 #include "core/state/SaveDataRanges.h"
@@ -9,6 +11,7 @@
 #include "core/state/SaveRecordsRun.h"
 #include "core/state/UserControl.h"
 #include "platform/engine/Application.h"
+#include "toolkit/Balances.h"
 #include "toolkit/ToolsManager.h"
 
 namespace {
@@ -118,6 +121,7 @@ void SavedData::CheckData() {
   LastStartTimer = ServerTime();
   if (int* language = Settings.Get(SettingType::Language); language && *language == -1)
     *language = ToolsManager::GetCurrentGameLanguage();
+  MakeNumbersFinite(*this);
   BringIndicesIntoRange(*this);
 }
 
@@ -142,10 +146,13 @@ void SavedData::SetChestMaxNum(int id) { ++(id == 1 ? ChestMaxNum1 : ChestMaxNum
 
 int SavedData::GetChestMaxNum(int id) const { return id == 1 ? ChestMaxNum1 : ChestMaxNum2; }
 
+double SavedData::ValidDataOrder(double order) {
+  if (!(order >= 0 && order <= kMaxDataOrder)) return 0;
+  return std::floor(order);
+}
+
 bool SavedData::DelMagicCoinCurrent(double val) {
-  if (MagicCoinCurrent < val) return false;
-  MagicCoinCurrent -= val;
-  return true;
+  return toolkit::TakeFromBalance(MagicCoinCurrent, val, "magic coins");
 }
 
 void SavedData::AddStatistics(StatisticType type, int value) {

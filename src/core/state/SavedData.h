@@ -199,8 +199,17 @@ class SavedData {
   void SetChestMaxNum(int id);
   int GetChestMaxNum(int id) const;
 
-  // Pays val magic coins; false, with nothing changed, when the balance is short.
+  // Pays val magic coins; false, with nothing changed, when the balance is short
+  // or val is not a finite number of at least 0 (an error says so).
   bool DelMagicCoinCurrent(double val);
+
+  // The largest upload order the game server takes: 2^53, the last whole number
+  // a double counts exactly.
+  static constexpr double kMaxDataOrder = 9007199254740992.0;
+  // order as a valid upload order: cut to a whole number; NaN, a negative order and
+  // one beyond kMaxDataOrder read as 0 (the server replaces a copy stored with
+  // such an order by the next valid upload).
+  static double ValidDataOrder(double order);
 
   // Counters and small-game values change only where the map has the key; a
   // lookup of a key the map lacks answers -999.

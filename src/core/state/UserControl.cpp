@@ -33,7 +33,6 @@ void UserControl::OnDestroy() {
 }
 
 void UserControl::Update() {
-  QuitWhenUploaded();
   m_SecondTimer += static_cast<float>(engine::Time::deltaTime());
   if (m_SecondTimer < 1.0f) return;
   // One game second per frame at most; a long frame's rest ticks on later frames.

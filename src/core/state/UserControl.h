@@ -21,6 +21,7 @@
 #include "config/MedalAttType.h"
 #include "config/TalentType.h"
 #include "core/ads/ADManager.h"
+#include "core/net/ServerRequests.h"
 #include "core/net/Timestamp.h"
 #include "core/state/FunInfo.h"
 #include "core/state/GameState.h"
@@ -107,22 +108,32 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // Asks the game server for its time; the reply refreshes m_Timestamp.
   void GetTimestamp();
 
-  // Uploads the whole save, stamped with the server time and the next upload
-  // number; message names the occasion only. Nothing while no save is loaded
-  // or while the account is being erased.
+  // The save uploads (UserControlUploads.cpp). Every upload sends the whole save,
+  // stamped with the server time and the next upload number, and reads the reply:
+  // "OK" stores it; "time_invalid" (a clock out of step) refreshes the server time
+  // and sends it once more; "data_order_old" (the server holds a newer copy, from
+  // another device) shows the notice and no upload of this save is sent any more;
+  // any other answer leaves the save unsent, for the next upload to send.
+  //
+  // message names the occasion only. Nothing while no save is loaded, while the
+  // account is being erased or once the server holds a newer copy.
   void SavePlyaerData(const std::string& message);
-  // The same upload, also while the account is being erased; the app quits once
-  // it arrived and stays open when it failed (the exit button). Nothing while no
-  // save is loaded.
+  // The exit button's upload, also while the account is being erased: the app
+  // quits once the server answered "OK". When it did not, the player is asked to
+  // retry or quit anyway (UI root) or the app quits with the error logged (no UI
+  // root). Nothing while no save is loaded.
   void SavePlyaerData2();
-  // Posts the compact save text; with flag false the app quits once it arrived.
+  // Posts the compact save text; with flag false the app quits once it is stored.
   void SetPlayerData(const std::string& data, bool flag);
-  // Quitting, logging out and a new language: uploads the save, then asks the app
-  // to quit. The app's quit check holds the quit until every upload in flight has
-  // finished or timed out, so the last progress is not lost on the way out.
+  // Quitting, logging out and a new language: the upload of SavePlyaerData2 (none
+  // while the account is being erased or the server holds a newer copy: the app
+  // then quits at once), so the last progress is not lost on the way out.
   void QuitAfterUpload(const std::string& message);
   // Whether a save upload is in flight.
   bool IsUploading() const;
+  // Why the last quit's upload was not stored (the transport's error or the
+  // server's refusal); empty while no quit failed.
+  const std::string& QuitProblem() const { return m_QuitProblem; }
 
   // The start-up road of "StartGame" (UserControlStartUp.cpp). It waits for the
   // creation's time request, so that no signed request carries the seconds since
@@ -136,7 +147,8 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // refusal never leads to a new game that would replace the server's copy.
   void CallGetPlayerData(bool ret, const std::string& str, int value);
   // A save document that a successful download's server copy, legacy copy or new
-  // game is replaced by (the headless play command's --save); empty: none.
+  // game is replaced by (the play command's --save), once; empty: none. It takes
+  // the server copy's upload order when its own is lower, so its progress is stored.
   static std::string SaveInPlaceOfDownload;
   // The save text of a download reply: the reply's data when the request came
   // back and the reply is "OK", otherwise the empty text.
@@ -149,14 +161,17 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // Gold (UserControlCoins.cpp). Income of GoldenCoin from a source: a mine
   // 1001-1020 or a monster 2001-2005 (their lifetime gold grows), 119 an instant
   // grant announced with the gold toast, 99 any other. Other kinds and amounts
-  // that are not positive change nothing.
+  // that are not positive change nothing; an amount that is not finite is refused
+  // with an error. Balances and sums saturate at toolkit::kMaxBalance.
   void SBCoins(int id, CoinType type, double val);
   // Spends GoldenCoin; false, with nothing changed, for another kind, an amount
-  // that is not positive or a balance below it.
+  // that is not positive or not finite (with an error) or a balance below it.
   bool ReduceCoins(CoinType type, double val);
   // The magic coins all gold ever earned is worth: (history / 10^12)^(1/3), and
   // its fraction (the way to the next coin).
   double GetSumMagicCoin() const;
+  // What lifetime gold is worth in magic coins, the rule of GetSumMagicCoin.
+  static double MagicCoinsWorth(double lifetimeGold);
   double GetSumMagicCoinExp() const;
   // The per-second pay of the tick: the experience per second, every mine's
   // output and the medals' flat gold; then the challenge's potions and ham.
@@ -427,9 +442,18 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // set the clock since.
   bool m_TimeRequestPending = false;
   bool m_HasServerTime = false;
-  // The save uploads started, and whether a quit waits for them to end.
-  std::vector<engine::RoutineHandle> m_Uploads;
-  bool m_QuitAfterUpload = false;
+  // The save uploads in flight, each with the DataOrder it carries.
+  struct UploadInFlight {
+    engine::RoutineHandle routine;
+    double order = 0;
+  };
+  std::vector<UploadInFlight> m_Uploads;
+  // The highest DataOrder the server stored of this save in this run.
+  double m_StoredOrder = 0;
+  // The last answer to an upload was not "OK": the next upload sends the save again.
+  bool m_SaveUnsent = false;
+  // The server holds a newer copy of the account: this save is not uploaded any more.
+  bool m_CloudHoldsNewer = false;
   Timestamp m_Timestamp;
   UserInfo UData;
   // Null until a save is loaded.
@@ -456,10 +480,33 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // Starts the signed request of the template (RequestTemplates) with the value
   // sent; fun hears the reply with passedValue, and a failure shows its toast.
   void SendSignedRequest(std::string_view url, std::string_view value, CallbackFun5 fun, int passedValue);
-  // Goes on with the save now in SData: completed, then the user record is asked for.
-  void CompleteSaveAndGetInfo();
-  // The app's quit check: while an upload is in flight the quit waits for it.
+  // Goes on with the save now in SData: completed (its upload order raised to
+  // ordersToPass when lower), then the user record is asked for.
+  void CompleteSaveAndGetInfo(double ordersToPass = 0);
+  // A save is about to replace SData: the upload bookkeeping of the last one ends.
+  void NewSaveLoaded();
+  // The app's quit check (the window's close, the end of a headless run): a save
+  // that was played is uploaded first, and the quit waits for the answer.
   bool AllowQuit();
-  // Quits once a held quit finds no upload in flight.
-  void QuitWhenUploaded();
+  // Whether the save may be uploaded: loaded, not being erased, not older than the
+  // server's copy.
+  bool CanUploadSave() const;
+  // A quit waits for its upload or for the player's answer to its notice.
+  bool QuitUnderway();
+  // Stamps the save (server time, next DataOrder) and posts it; quit: the app quits
+  // once it is stored; clockRetry: the second try after a clock refusal.
+  void UploadSave(bool quit, bool clockRetry);
+  void UploadAnswered(const net::UploadAnswer& answer, double order, bool quit, bool clockRetry);
+  // Refreshes the server time, then uploads once more.
+  engine::Routine UploadAfterTimeRefresh(bool quit);
+  // Whether an upload of this run with a higher order than order is in flight or stored.
+  bool NewerUploadOfThisRun(double order) const;
+  void CloudHoldsNewerCopy(bool quitting);
+  void QuitNotStored(const std::string& why);
+
+  enum class QuitStep { None, Uploading, Asking };
+  QuitStep m_QuitStep = QuitStep::None;
+  std::string m_QuitProblem;
+  // The upload being posted is the second try after a clock refusal.
+  bool m_PostingClockRetry = false;
 };

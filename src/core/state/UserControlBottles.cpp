@@ -7,15 +7,17 @@
 #include <string>
 
 #include "config/GameConfig.h"
-#include "core/state/TSEvent.h"
-#include "core/state/UserControl.h"
 #include "core/net/RequestTemplates.h"
 #include "core/net/ServerReplies.h"
+#include "core/state/TSEvent.h"
+#include "core/state/UserControl.h"
 #include "smallgames/core/ChestHandOver.h"
 #include "smallgames/core/MainScreenCalls.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/Widgets.h"
+#include "ui/MonstersView.h"
 #include "ui/Toasts.h"
+#include "ui/UIControl.h"
 
 namespace {
 
@@ -86,8 +88,8 @@ void UserControl::CallbackCurrencyMonster(int storeID) {
   if (!form) return;
   form->S = InfoState::U;
   const MonsterInfo* monster = Hub().m_MonstersConfig->GetMonsterInfosByID(row->Value);
-  // The monster strip redraws on the event once it is part of the UI root.
   AnnounceUnlock(TextType::Config141, monster ? monster->GetName() : "");
+  if (MonstersView* strip = UIControl::Instance ? UIControl::Instance->GetMonstersView() : nullptr) strip->Init();
   SavePlyaerData("CallbackCurrencyMonster");
 }
 

@@ -6,6 +6,8 @@
 #include "config/GameConfig.h"
 #include "core/state/TSEvent.h"
 #include "core/state/UserControl.h"
+#include "smallgames/core/MainScreenCalls.h"
+#include "toolkit/Balances.h"
 #include "toolkit/ToolsManager.h"
 #include "ui/TipsView.h"
 #include "ui/UIControl.h"
@@ -19,6 +21,8 @@ constexpr int kFirstFieldMonster = 2001;
 constexpr int kLastFieldMonster = 2005;
 constexpr int kInstantGrantSource = 119;
 constexpr int kOtherSource = 99;
+// Gold gains are reported to the novice tasks under this target.
+constexpr int kGoldTaskTarget = 10;
 // Seasons whose gold earned or spent is counted.
 constexpr int kValentinesDayFestival = 9005;
 constexpr int kBusinessFestival = 9007;
@@ -40,36 +44,42 @@ void ShowGoldToast(double val) {
 }  // namespace
 
 void UserControl::SBCoins(int id, CoinType type, double val) {
-  if (!SData || type != CoinType::GoldenCoin || !(val > 0)) return;
-  SData->Coins[CoinType::GoldenCoin] += val;
-  SData->Coins[CoinType::GoldenCoinSum] += val;
-  SData->GoldenCoinHistory += val;
+  if (!SData || type != CoinType::GoldenCoin || !toolkit::IsFiniteAmount(val, "gold income") || !(val > 0)) return;
+  toolkit::AddToBalance(SData->Coins[CoinType::GoldenCoin], val, "gold");
+  toolkit::AddToBalance(SData->Coins[CoinType::GoldenCoinSum], val, "gold of the run");
+  toolkit::AddToBalance(SData->GoldenCoinHistory, val, "lifetime gold");
   if (id == kInstantGrantSource) {
     ShowGoldToast(val);
   } else if (id >= kFirstMine && id <= kLastMine) {
-    if (BuildingData* mine = SData->BuildingDatas.Get(id)) mine->LCO += val;
+    if (BuildingData* mine = SData->BuildingDatas.Get(id)) toolkit::AddToBalance(mine->LCO, val, "a mine's gold");
   } else if (id >= kFirstFieldMonster && id <= kLastFieldMonster) {
-    if (MonsterData* monster = SData->MonsterDatas.Get(id)) monster->LCO += val;
+    if (MonsterData* monster = SData->MonsterDatas.Get(id))
+      toolkit::AddToBalance(monster->LCO, val, "a monster's gold");
   }
   const double round = std::floor(GetSumMagicCoin() - SData->MagicCoinHistory);
   SData->Coins[CoinType::MagicCoinRound] = round > 0 ? round : 0;
   TriggerGameEvent(TSEvent::GoldenCoinChange);
   // A listener may have unloaded the save.
-  if (SData && IsFestivalOpen(kValentinesDayFestival)) SData->Coins[CoinType::GoldenValentinesDay] += val;
-  // The novice task card counts the gold once it is part of the UI root.
+  if (SData && IsFestivalOpen(kValentinesDayFestival))
+    toolkit::AddToBalance(SData->Coins[CoinType::GoldenValentinesDay], val, "festival gold");
+  smallgames::UpdateTaskDatas(TaskType::GoldNum, kGoldTaskTarget, val);
 }
 
 bool UserControl::ReduceCoins(CoinType type, double val) {
-  if (!SData || !(val > 0) || type != CoinType::GoldenCoin || GetCoins(type) < val) return false;
-  SData->Coins[CoinType::GoldenCoin] -= val;
+  if (!SData || !toolkit::IsFiniteAmount(val, "gold spent") || !(val > 0) || type != CoinType::GoldenCoin ||
+      !toolkit::TakeFromBalance(SData->Coins[CoinType::GoldenCoin], val, "gold"))
+    return false;
   TriggerGameEvent(TSEvent::GoldenCoinChange);
-  if (SData && IsFestivalOpen(kBusinessFestival)) SData->Coins[CoinType::GoldenBusinessFestival] += val;
+  if (SData && IsFestivalOpen(kBusinessFestival))
+    toolkit::AddToBalance(SData->Coins[CoinType::GoldenBusinessFestival], val, "festival gold");
   return true;
 }
 
-double UserControl::GetSumMagicCoin() const {
-  return SData ? std::pow(SData->GoldenCoinHistory / kGoldPerMagicCube, kCubeRoot) : 0;
+double UserControl::MagicCoinsWorth(double lifetimeGold) {
+  return std::pow(lifetimeGold / kGoldPerMagicCube, kCubeRoot);
 }
+
+double UserControl::GetSumMagicCoin() const { return SData ? MagicCoinsWorth(SData->GoldenCoinHistory) : 0; }
 
 double UserControl::GetSumMagicCoinExp() const {
   const double coins = GetSumMagicCoin();
@@ -79,7 +89,7 @@ double UserControl::GetSumMagicCoinExp() const {
 void UserControl::SettlementBuildingsCoin() {
   if (!SData) return;
   const double exp = SData->ExpProduceSum;
-  SData->PlayerExp += exp;
+  toolkit::AddToBalance(SData->PlayerExp, exp, "experience");
   CheckFestivalExp(exp);
   // By position: each payment raises an event whose listeners may touch the save.
   for (std::ptrdiff_t i = 0; SData && i < static_cast<std::ptrdiff_t>(SData->BuildingDatas.size()); ++i) {
@@ -93,7 +103,9 @@ void UserControl::SettlementMatchOutput() {
   if (!SData) return;
   const int boosts = (SData->GameMatchTimer > 0 ? 1 : 0) + (SData->GameMatchMagicCoinTimer > 0 ? 1 : 0);
   const double factor = kMatchBoostFactors[boosts];
-  SData->BluePotion2 += SData->BluePotion2ProduceSum * factor;
-  SData->GreenPotion2 += SData->GreenPotion2ProduceSum * factor;
-  SData->Ham += SData->HamProduceSum * factor;
+  toolkit::AddToBalance(SData->BluePotion2, toolkit::SaturatedBalance(SData->BluePotion2ProduceSum * factor),
+                        "blue potions");
+  toolkit::AddToBalance(SData->GreenPotion2, toolkit::SaturatedBalance(SData->GreenPotion2ProduceSum * factor),
+                        "green potions");
+  toolkit::AddToBalance(SData->Ham, toolkit::SaturatedBalance(SData->HamProduceSum * factor), "ham");
 }

@@ -49,13 +49,19 @@ std::optional<int> WholeNumber(std::string_view text) {
   return number;
 }
 
-// A finite number; the whole-number uses of it must fit an int.
+// A finite number.
 std::optional<double> Amount(std::string_view text) {
   double number = 0;
   const char* end = text.data() + text.size();
   auto [at, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || at != end || !std::isfinite(number) || std::fabs(number) >= INT_MAX) return std::nullopt;
+  if (error != std::errc() || at != end || !std::isfinite(number)) return std::nullopt;
   return number;
+}
+
+// A count of chests, bottles or keys: the amount within the int range.
+std::optional<int> Count(double amount) {
+  if (std::fabs(amount) >= INT_MAX) return std::nullopt;
+  return static_cast<int>(amount);
 }
 
 int AddSaturated(int stock, int gain) {
@@ -78,16 +84,22 @@ void UserControl::CallGetSubmitCheckUrl(bool ret, const std::string& str, int /*
       if (reply->ret == refusal.ret) return ShowRefusal(refusal.text);
     return ShowRefusal(TextType::WPText152);
   }
-  // A gift that does not name its kind and amount in numbers grants nothing.
+  // A gift that does not name its kind and amount in numbers grants nothing. Gold
+  // is any amount above 0; the other gifts are counted in ints.
   const std::optional<int> id = WholeNumber(reply->id);
   const std::optional<double> amount = Amount(reply->value);
   if (!id || !amount || !SData) return ShowRefusal(TextType::WPText152);
-  const int count = static_cast<int>(*amount);
   const TextConfig& texts = toolkit::Texts();
   if (reply->type == "Coin") {
+    if (!(*amount > 0)) return ShowRefusal(TextType::WPText152);
     SBCoins(99, CoinType::GoldenCoin, *amount);
     ShowGift(texts.GetText(TextType::Config142, ToolsManager::NumFormat(*amount)));
-  } else if (reply->type == "Chest") {
+    return;
+  }
+  const std::optional<int> counted = Count(*amount);
+  if (!counted) return ShowRefusal(TextType::WPText152);
+  const int count = *counted;
+  if (reply->type == "Chest") {
     if ((*id != kCommonChest && *id != kRareChest) || count <= 0) return ShowRefusal(TextType::WPText152);
     smallgames::AddChest(*id, count);
     ShowGift(texts.GetText(*id == kCommonChest ? TextType::Config136 : TextType::Config137, count));

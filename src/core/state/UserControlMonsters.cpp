@@ -4,6 +4,7 @@
 
 #include "config/GameConfig.h"
 #include "core/state/UserControl.h"
+#include "toolkit/Balances.h"
 #include "toolkit/ToolsManager.h"
 #include "ui/TipsView.h"
 #include "ui/UIControl.h"
@@ -116,7 +117,7 @@ double UserControl::AddPlayerExp(int id, int idx) {
   const MonsterStatisticsData* record = GetMonsterStatisticsDataByID(id, idx);
   if (!form || !record) return 0;
   const double exp = CardFactor(*hub->m_MonstersConfig, record->L1, true) * form->Exp;
-  SData->PlayerExp += exp;
+  toolkit::AddToBalance(SData->PlayerExp, exp, "experience");
   int level = SData->PlayerLevel;
   double above = 0, next = 0;
   hub->m_PlayerLevelConfig->GetPlayerLevel(SData->PlayerExp, level, above, next);

@@ -6,6 +6,7 @@
 
 #include "config/GameConfig.h"
 #include "core/state/UserControl.h"
+#include "toolkit/Balances.h"
 #include "toolkit/Rounding.h"
 
 namespace {
@@ -137,7 +138,8 @@ double MineOutput(const UserControl& user, const SharedFactors& f, const Buildin
   const double output = c * f.total * f.buildingTotal * f.candles * f.magic * e * f.candyBar * f.goldSwitch *
                         f.shiningVeil * g * h * row.LevelPro * d * q * f.carnival * f.doubleSpeed * f.helmet *
                         f.armour * f.heroGold * row.HierarchyLabelPro * f.heroQuality * f.medalGold;
-  return output < 0 ? 0 : output;
+  // Factors near the largest balance give the largest output, never infinity.
+  return output < 0 ? 0 : toolkit::SaturatedBalance(output);
 }
 
 }  // namespace
@@ -166,8 +168,9 @@ engine::Routine UserControl::Calcbuildings(float timerout) {
         GameConfig::Instance ? GameConfig::Instance->m_BuildingsConfig->GetBuildingInfosByID(id) : nullptr;
     if (mine.L <= 0 || !row) continue;
     mine.CO = MineOutput(*this, shared, *row, mine.L);
-    sum += mine.CO;
+    sum = toolkit::SaturatedBalance(sum + mine.CO);
     co_await engine::WaitForSeconds(timerout);
   }
-  if (SData) SData->BuildingsProduceSum = toolkit::RoundHalfEven(sum + shared.medalFlatGold, 5);
+  if (SData)
+    SData->BuildingsProduceSum = toolkit::RoundHalfEven(toolkit::SaturatedBalance(sum + shared.medalFlatGold), 5);
 }

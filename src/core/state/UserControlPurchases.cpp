@@ -6,6 +6,7 @@
 #include "config/GameConfig.h"
 #include "core/state/TSEvent.h"
 #include "core/state/UserControl.h"
+#include "smallgames/core/MainScreenCalls.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ bool UserControl::BuyBuildingLevel(int id, int level) {
   if (CheckInheritBuy(kMinerPriceNode) && mine->L >= kMinerPriceLevelStep) TriggerGameEvent(TSEvent::buffTotalPriceChange);
   CalcBuildingsProduce(0);
   CheckLaborDayBuff();
-  // The novice task card counts the levels once it is part of the UI root.
+  smallgames::UpdateTaskDatas(TaskType::BuildingNum, id, level);
   return true;
 }
 
@@ -65,7 +66,7 @@ bool UserControl::BuyBuff(int buffID, bool flag) {
     SBCoins(kInstantGrantSource, CoinType::GoldenCoin, amount);
   }
   CheckBuyBuffFestival(buffID);
-  // The novice task card counts the buff once it is part of the UI root.
+  smallgames::UpdateTaskDatas(TaskType::BuffID, buffID, 1);
   return true;
 }
 

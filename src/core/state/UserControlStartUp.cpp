@@ -3,8 +3,10 @@
 // the user record, and the load of "Main" or "NoviceGuide". Where the road cannot
 // go on it stops on the scene's letter, which only quits or opens the community
 // link; nothing on it is retried.
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/net/ReplyRecords.h"
 #include "core/net/RequestTemplates.h"
@@ -13,9 +15,27 @@
 #include "core/startup/StartGameControl.h"
 #include "core/state/ToolsJson.h"
 #include "core/state/UserControl.h"
+#include "platform/json/JsonMembers.h"
 #include "toolkit/ToolsManager.h"
 
 namespace {
+
+// Only the upload order of a save document.
+struct SaveOrder {
+  double DataOrder = 0;
+};
+
+}  // namespace
+
+ENGINE_JSON_MEMBERS(SaveOrder, ENGINE_JSON_FIELD(DataOrder))
+
+namespace {
+
+// The valid upload order of the server's copy; 0 when it has none or does not read.
+double ServerCopyOrder(const std::string& text) {
+  const std::unique_ptr<SaveOrder> order = ToolsJson::JsonDecode<SaveOrder>(text);
+  return order ? SavedData::ValidDataOrder(order->DataOrder) : 0;
+}
 
 void ShowLetter() {
   if (StartGameControl::Instance) StartGameControl::Instance->ShowLetter();
@@ -58,11 +78,19 @@ std::string UserControl::SaveInPlaceOfDownload;
 void UserControl::CallGetPlayerData(bool ret, const std::string& str, int /*value*/) {
   std::optional<std::string> text = DownloadedSave(ret, str);
   if (!text) return ShowLetter();
-  if (!SaveInPlaceOfDownload.empty()) text = SaveInPlaceOfDownload;
+  // A document in place of the download counts its uploads on from the server's
+  // copy, so the server stores it. It stands in once: a later road (after a newer
+  // copy was found in the cloud) downloads.
+  double ordersToPass = 0;
+  if (!SaveInPlaceOfDownload.empty()) {
+    ordersToPass = ServerCopyOrder(*text);
+    text = std::exchange(SaveInPlaceOfDownload, std::string());
+  }
+  NewSaveLoaded();
   if (!text->empty()) {
     SData = ToolsJson::LoadJsonFile3<SavedData>(*text);
     if (!SData) return ShowLetter();
-    return CompleteSaveAndGetInfo();
+    return CompleteSaveAndGetInfo(ordersToPass);
   }
   SData = ToolsJson::LoadJsonFile2<SavedData>();
   if (SData) {
@@ -75,8 +103,9 @@ void UserControl::CallGetPlayerData(bool ret, const std::string& str, int /*valu
   CompleteSaveAndGetInfo();
 }
 
-void UserControl::CompleteSaveAndGetInfo() {
+void UserControl::CompleteSaveAndGetInfo(double ordersToPass) {
   SData->CheckData();
+  SData->DataOrder = std::max(SData->DataOrder, ordersToPass);
   SendSignedRequest(RequestTemplates::FromSettings().InfoUrl, "0",
                     [this](bool ret, const std::string& str, int value) { CallGetInfo(ret, str, value); }, 0);
 }

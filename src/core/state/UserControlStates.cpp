@@ -2,6 +2,7 @@
 // score setters the arcade scenes call before they load "Main" again.
 #include <algorithm>
 
+#include "core/FeelControl.h"
 #include "core/state/UserControl.h"
 #include "core/world/RoleControl.h"
 #include "toolkit/ToolsManager.h"
@@ -27,9 +28,10 @@ void AddArcadeResult(int value, int& score, int& sum, int& best) {
 
 }  // namespace
 
-// The hero walks in StartGame and stands in StopGame; the scene-change feedback
-// follows the restart and the music's silence the arcade entries, once the
-// feedback hub's scene change and the music chooser exist.
+// The hero walks in StartGame and stands in StopGame; the restart plays the
+// scene-change feedback, which reloads "Main" (its offline page brings the state
+// back to StartGame); the music's silence follows the arcade entries once the
+// music chooser exists.
 void UserControl::SetGameState(GameState state) {
   if (!SData) return;
   const GameState previous = SData->IsGameState;
@@ -43,7 +45,10 @@ void UserControl::SetGameState(GameState state) {
       SavePlyaerData("进入魔法阵提升");
       if (hero) hero->SetInputH(0);
       break;
-    case GameState::ReStartGame: SavePlyaerData("重新启动游戏"); break;
+    case GameState::ReStartGame:
+      SavePlyaerData("重新启动游戏");
+      if (FeelControl::Instance) FeelControl::Instance->LoadScene(FeelManagerType::LoadingMain);
+      break;
     case GameState::DelReStartGame: ClearUser(previous); break;
     default:
       if (const char* scene = ArcadeScene(state)) {

@@ -30,4 +30,8 @@ void StoryButtonNext(std::string_view step) {
   if (attached) attached->StoryButtonNext(step);
 }
 
+void StoryKillMonster() {
+  if (attached) attached->StoryKillMonster();
+}
+
 }  // namespace fieldviews

@@ -1,9 +1,9 @@
 #pragma once
-// What the main field shows and reports on the views that later parts of the
-// game build: the floating overlay's reward numbers, challenge hits and tide
-// banner, the monster strip, and the tutorial story the hero's markers advance. The view that serves
-// these reports attaches itself while it is enabled; with none attached the
-// reports are skipped.
+// What the fields show and report on the views of their UI root: the floating
+// overlay's reward numbers, challenge hits and tide banner, the monster strip, and
+// the tutorial story that the hero's markers, the village's props and the
+// tutorial's kills advance. The view that serves these reports attaches itself
+// while it is enabled; with none attached the reports are skipped.
 
 #include <string_view>
 
@@ -27,6 +27,8 @@ class FieldReports {
   virtual void InitMonstersView() = 0;
   // The tutorial story moves to the named step (CreateView.ButtonNext).
   virtual void StoryButtonNext(std::string_view step) = 0;
+  // The tutorial story counts one more kill (CreateView.SetKillMonsterNum).
+  virtual void StoryKillMonster() = 0;
 };
 
 // The views serving the reports; null detaches them.
@@ -38,5 +40,6 @@ void ShowBattleFloatingText(engine::Vector3 worldPos, double value);
 void ShowTipsMonsterComing(int monsterID);
 void InitMonstersView();
 void StoryButtonNext(std::string_view step);
+void StoryKillMonster();
 
 }  // namespace fieldviews

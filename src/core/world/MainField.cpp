@@ -85,6 +85,14 @@ RoleControl* BuildHeroControl(GameObject* field) {
   return heroControl->AddComponent<RoleControl>();
 }
 
+GameObject* BuildFloor(GameObject* camera, engine::Vector3 at) {
+  GameObject* floor = Child("Floor", camera, at);
+  auto* floorBox = floor->AddComponent<engine::BoxCollider2D>();
+  floorBox->isTrigger = true;
+  floorBox->size = kFloorSize;
+  return floor;
+}
+
 namespace {
 
 // The conveyor with its ten parked slimes and the hidden mimic of the tides.
@@ -131,10 +139,7 @@ SceneControl* BuildScenery(GameObject* field, GameObject* camera, GameObject* ca
   GameObject* ground = Child("Ground", sceneObject);
   for (int n = SceneControl::kFirstTile; n <= SceneControl::kLastTile; ++n)
     Child("massif" + std::to_string(n), ground, {kFirstTileX + kTileWidth * (n - SceneControl::kFirstTile), 0, 1});
-  GameObject* floor = Child("Floor", camera, kFloorUnderCamera);
-  auto* floorBox = floor->AddComponent<engine::BoxCollider2D>();
-  floorBox->isTrigger = true;
-  floorBox->size = kFloorSize;
+  BuildFloor(camera, kFloorUnderCamera);
   Child("Grass", sceneObject, {}, false);
   GameObject* props = Child("Props", sceneObject);
   for (int n = 1; n <= kOrnaments; ++n) Child(std::to_string(n), props, {}, false);

@@ -5,6 +5,7 @@
 // monsters and effect player.
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 
 class RoleControl;
 
@@ -14,5 +15,8 @@ namespace world {
 void BuildMainField(engine::GameObject* camera, engine::GameObject* canvas);
 // The hero controller "RoleControl" under field, with the templates of its four attack effects.
 RoleControl* BuildHeroControl(engine::GameObject* field);
+// The floor the walkers stand on: a 200-wide trigger riding with the camera at the
+// local point at (its top 0.51 above it).
+engine::GameObject* BuildFloor(engine::GameObject* camera, engine::Vector3 at);
 
 }  // namespace world

@@ -100,12 +100,15 @@ void MonsterControl::Update() {
   ReviveMonster(*slime, kSlimeSpecies, 0, false);
 }
 
-float MonsterControl::GetZ() {
+float NextDepth(float z) {
   // Kept on whole tenths, so that forty steps land on -7 exactly.
-  float z = std::round((m_Z - 0.1f) * 10) / 10;
-  if (z <= kDepthEnd) z = kDepthStart;
-  m_Z = z;
-  return z;
+  const float next = std::round((z - 0.1f) * 10) / 10;
+  return next <= MonsterControl::kDepthEnd ? MonsterControl::kDepthStart : next;
+}
+
+float MonsterControl::GetZ() {
+  m_Z = NextDepth(m_Z);
+  return m_Z;
 }
 
 int MonsterControl::ChooseTideSpecies() const {

@@ -63,6 +63,9 @@ class MonsterControl : public engine::Component {
   int ChooseTideForm(int id) const;
 };
 
+// The depth after z: 0.1 nearer the viewer, kept on whole tenths, back to -3 at -7.
+float NextDepth(float z);
+
 // Parks a body for reuse: local x -100, its local y and its world depth kept,
 // inactive.
 void ParkMonster(engine::GameObject& body);

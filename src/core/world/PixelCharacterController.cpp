@@ -7,6 +7,7 @@
 #include "core/state/UserControl.h"
 #include "core/world/FieldViews.h"
 #include "core/world/GameControl.h"
+#include "core/world/NoviceGameControl.h"
 #include "core/world/PixelMonster.h"
 #include "core/world/RoleControl.h"
 #include "platform/engine/Application.h"
@@ -133,7 +134,8 @@ void PixelCharacterController::HitMonster(engine::Collider2D& other) {
         field->KillMonster(&target, pm->MonsterID, pm->MonsterIdx, hitPoint, pm->Flag);
       break;
     case BattleTypes::NoviceGameControlBattle:
-      // The tutorial field's kill path takes these once the tutorial field is part of the game.
+      if (NoviceGameControl* field = NoviceGameControl::Instance)
+        field->KillMonster(&target, pm->MonsterID, pm->MonsterIdx, hitPoint);
       break;
     case BattleTypes::Battle3D:
       return;

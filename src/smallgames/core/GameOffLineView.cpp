@@ -6,6 +6,7 @@
 
 #include "config/GameConfig.h"
 #include "core/state/UserControl.h"
+#include "toolkit/Balances.h"
 #include "toolkit/Rounding.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/Widgets.h"
@@ -32,7 +33,11 @@ double BestWindow() {
 
 }  // namespace
 
-int GameOffLineView::TimeAway() { return User().GetTime() - Save().LastSavedTimer; }
+// A stamp of 0 means the save was never uploaded: no time away is counted from it.
+int GameOffLineView::TimeAway() {
+  const int stamp = Save().LastSavedTimer;
+  return stamp == 0 ? 0 : User().GetTime() - stamp;
+}
 
 void GameOffLineView::Awake() {
   engine::GameObject& page = gameObject();
@@ -120,12 +125,13 @@ void GameOffLineView::Show() {
 void GameOffLineView::ComputeRewards(int t) {
   const SavedData& save = Save();
   const bool away = t > 0;
-  m_Sum = away ? CalcOffLineCoin(t) : 0;
-  m_Exp = away ? save.ExpProduceSum * t : 0;
+  // Rates near the largest balance pay the largest balance, never infinity.
+  m_Sum = away ? toolkit::SaturatedBalance(CalcOffLineCoin(t)) : 0;
+  m_Exp = away ? toolkit::SaturatedBalance(save.ExpProduceSum * t) : 0;
   m_CardNum = away ? t / kSecondsPerCard : 0;
-  m_RewardList1 = away ? save.BluePotion2ProduceSum * t * m_RewardPro : 0;
-  m_RewardList2 = away ? save.GreenPotion2ProduceSum * t * m_RewardPro : 0;
-  m_RewardList3 = away ? save.HamProduceSum * t * m_RewardPro : 0;
+  m_RewardList1 = away ? toolkit::SaturatedBalance(save.BluePotion2ProduceSum * t * m_RewardPro) : 0;
+  m_RewardList2 = away ? toolkit::SaturatedBalance(save.GreenPotion2ProduceSum * t * m_RewardPro) : 0;
+  m_RewardList3 = away ? toolkit::SaturatedBalance(save.HamProduceSum * t * m_RewardPro) : 0;
 }
 
 void GameOffLineView::ButtonEnd(int value) {
@@ -162,14 +168,15 @@ void GameOffLineView::CallbackButtonEnd(CallbackType type) {
   SavedData& save = Save();
   double gold = m_Sum;
   if (type != CallbackType::Cancel) {
-    gold = m_Sum * (GameConfig::Instance ? GameConfig::Instance->BuyOffLinePro : 2);
+    gold = toolkit::SaturatedBalance(m_Sum * (GameConfig::Instance ? GameConfig::Instance->BuyOffLinePro : 2));
     save.ADGameOffLineDayCount = std::min(save.ADGameOffLineDayCount + 1, kMaxAdsPerDay);
   }
   user.SBCoins(kGoldSource, CoinType::GoldenCoin, gold);
-  save.PlayerExp = toolkit::RoundHalfEven(save.PlayerExp + m_Exp, 0);
-  save.BluePotion2 += m_RewardList1;
-  save.GreenPotion2 += m_RewardList2;
-  save.Ham += m_RewardList3;
+  if (toolkit::AddToBalance(save.PlayerExp, m_Exp, "offline experience"))
+    save.PlayerExp = toolkit::RoundHalfEven(save.PlayerExp, 0);
+  toolkit::AddToBalance(save.BluePotion2, m_RewardList1, "offline blue potions");
+  toolkit::AddToBalance(save.GreenPotion2, m_RewardList2, "offline green potions");
+  toolkit::AddToBalance(save.Ham, m_RewardList3, "offline ham");
   AddCard();
   user.SavePlyaerData("离线登录");
   gameObject().SetActive(false);

@@ -3,6 +3,7 @@
 #include "core/world/GameControl.h"
 #include "ui/TopButtonBarView.h"
 #include "ui/MonstersView.h"
+#include "ui/NoviceGuideView.h"
 #include "ui/UIControl.h"
 
 // Each body reaches its view or field controller once that is part of the game.
@@ -40,7 +41,10 @@ void OnClickAll(double value) {
   if (MonstersView* strip = UIControl::Instance ? UIControl::Instance->GetMonstersView() : nullptr) strip->OnClickAll(value);
 }
 
-void UpdateTaskDatas(TaskType /*type*/, int /*targetID*/, double /*value*/) {}
+void UpdateTaskDatas(TaskType type, int targetID, double value) {
+  if (NoviceGuideView* card = UIControl::Instance ? UIControl::Instance->GetNoviceGuideView() : nullptr)
+    card->UpdateTaskDatas(type, targetID, value);
+}
 
 void RelastData() {}
 

@@ -6,6 +6,7 @@
 #include "config/GameConfig.h"
 #include "core/state/UserControl.h"
 #include "smallgames/core/MainScreenCalls.h"
+#include "toolkit/Balances.h"
 #include "toolkit/ToolsManager.h"
 
 namespace {
@@ -82,9 +83,10 @@ void GameChestMonster::Update() {
     }
   }
   // Every mimic gains the same share, a mimic spawned this second included.
-  const double growth = GetProduce();
+  const double growth = toolkit::SaturatedBalance(GetProduce());
   for (int k = 1; k <= LastSlot(); ++k)
-    if (double* hoard = save->ChestMonster.Get(k); hoard && *hoard > 0) *hoard += growth;
+    if (double* hoard = save->ChestMonster.Get(k); hoard && *hoard > 0)
+      toolkit::AddToBalance(*hoard, growth, "a mimic's gold");
 }
 
 double* GameChestMonster::Slot(const std::string& name) const {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "core/GameServerFixture.h"
@@ -104,27 +105,37 @@ TEST_F(SignedRequests, AFailedGetAnswersFalseWithTheErrorTextAndToastsOnlyWhereA
   EXPECT_TRUE(RunFramesUntil([] { return engine::EngineControl::RunningRoutineCount() == 0; }));
 }
 
-TEST_F(SignedRequests, OnlyASucceededUploadWithFlagFalseQuitsTheApp) {
+// The upload reads its reply: what the server made of the save reaches the caller.
+TEST_F(SignedRequests, AnUploadTellsWhatTheServerMadeOfTheSave) {
+  using gameserver::Endpoint;
+  using gameserver::Fault;
+  using net::UploadOutcome;
   struct Case {
-    bool fails;
-    bool flag;
-    bool quits;
+    const char* what;
+    Fault fault;
+    double order;
+    UploadOutcome outcome;
+    const char* why;
   };
-  const Case cases[] = {{false, false, true}, {false, true, false}, {true, false, false}};
-  double order = 1;
+  const Case cases[] = {
+      {"stored", {}, 5, UploadOutcome::Stored, ""},
+      {"an older order", {}, 4, UploadOutcome::NewerCopy, "data_order_old"},
+      {"a clock out of step", {.skewSeconds = 1000}, 6, UploadOutcome::ClockRefused, "time_invalid"},
+      {"another refusal", {.ret = "busy"}, 6, UploadOutcome::Refused, "busy"},
+      {"an HTTP error", {.status = 500}, 6, UploadOutcome::Failed, "HTTP/1.1 500 Internal Server Error"},
+      {"a reply that does not read", {.body = "<html>"}, 6, UploadOutcome::Failed, "the reply does not read"},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "fails " << c.fails << ", flag " << c.flag);
-    engine::Application::State().quitRequested = false;
-    if (c.fails) server->Faults().Set(gameserver::Endpoint::SetPlayerData, {.status = 500});
-    const std::string save = nlohmann::json{{"DataOrder", ++order}}.dump();
-    engine::RoutineHandle upload =
-        host->StartCoroutine(net::Upload(Signed(urls.SetPlayerDataUrl, "0", server.now), save, c.flag));
-    ASSERT_TRUE(RunFramesUntil([&] { return !upload.IsRunning(); }));
-    EXPECT_EQ(engine::Application::State().quitRequested, c.quits);
-    server->Faults().ClearAll();
-    if (!c.fails) {
-      EXPECT_EQ(GetJson(Signed(urls.GetPlayerDataUrl, "0", server.now))["data"], save);
-    }
+    SCOPED_TRACE(c.what);
+    server->Faults().Set(Endpoint::SetPlayerData, c.fault);
+    std::optional<net::UploadAnswer> answer;
+    const std::string save = nlohmann::json{{"DataOrder", c.order}}.dump();
+    host->StartCoroutine(net::Upload(Signed(urls.SetPlayerDataUrl, "0", server.now), save,
+                                     [&](const net::UploadAnswer& a) { answer = a; }));
+    ASSERT_TRUE(RunFramesUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->outcome, c.outcome);
+    EXPECT_EQ(answer->why, c.why);
+    EXPECT_FALSE(engine::Application::State().quitRequested);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "core/GameServerFixture.h"
 #include "core/PlayerStateFixture.h"
@@ -71,7 +72,7 @@ class StartUpRoad : public GameServerTest {
 
   // A save as the game writes it: a new game with the given tasks and state, and a
   // name to tell it by.
-  static std::string SaveText(int tasks, GameState state, const std::string& name) {
+  static std::string SaveText(int tasks, GameState state, const std::string& name, double order = 5) {
     if (!GameConfig::Instance) CreateGameConfig();
     SavedData save;
     save.Init();
@@ -79,7 +80,7 @@ class StartUpRoad : public GameServerTest {
     for (int id = 1; id <= tasks; ++id) save.TaskDatas.insert_or_assign(id, TaskData{id, 0, InfoState::N});
     save.IsGameState = state;
     save.PlayerName = name;
-    save.DataOrder = 5;
+    save.DataOrder = order;
     return engine::json::ToJson(save, engine::json::Layout::Compact);
   }
   // The server's copy of the player's save, as it hands it out.
@@ -103,7 +104,9 @@ class StartUpRoad : public GameServerTest {
   void ExpectLandedIn(const char* scene) {
     EXPECT_EQ(Scene(), scene);
     ASSERT_NE(User().SData, nullptr);
-    EXPECT_EQ(User().SData->IsGameState, GameState::Empty);
+    // The road leaves Empty; the tutorial's field puts the player state in its own state.
+    const bool tutorial = std::string_view(scene) == startup::kNoviceGuideScene;
+    EXPECT_EQ(User().SData->IsGameState, tutorial ? GameState::NoviceStartGame : GameState::Empty);
     EXPECT_EQ(User().SData->OpenID, kPlayer);
     EXPECT_EQ(User().EffectDataValue.size(), 41u);
     EXPECT_NE(User().m_SmallGameManager, nullptr);
@@ -197,6 +200,31 @@ TEST_F(StartUpRoad, ADownloadThatIsNotAReadableOkStopsOnTheLetterAndTheServersCo
     EXPECT_EQ(ServerCopy(), copy);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("ts.data")) << "the legacy copy is not touched";
   }
+}
+
+// A document in place of the download (the play command's --save) with fewer
+// uploads than the server's copy counts on from the copy's, so its first upload is
+// stored; it stands in once, and a later road downloads.
+TEST_F(StartUpRoad, ASaveInPlaceOfTheDownloadCountsOnFromTheServersCopySoItIsStored) {
+  StoreOnServer(SaveText(1, GameState::StartGame, "Cloud Wren", 40));
+  UserControl::SaveInPlaceOfDownload = SaveText(1, GameState::StartGame, "File Wren", 2);
+  PlayRoad();
+  ExpectLandedIn(startup::kMainScene);
+  EXPECT_EQ(User().SData->PlayerName, "File Wren");
+  EXPECT_EQ(User().SData->DataOrder, 40);
+  EXPECT_TRUE(UserControl::SaveInPlaceOfDownload.empty());
+  User().SavePlyaerData("自动保存");
+  ASSERT_TRUE(RunFramesUntil([] { return !User().IsUploading(); }));
+  const nlohmann::json stored = nlohmann::json::parse(ServerCopy());
+  EXPECT_EQ(stored.value("PlayerName", ""), "File Wren");
+  EXPECT_EQ(stored.value("DataOrder", 0.0), User().SData->DataOrder);
+  EXPECT_GT(User().SData->DataOrder, 40);
+
+  // A document with more uploads keeps its own count.
+  StartOver();
+  UserControl::SaveInPlaceOfDownload = SaveText(1, GameState::StartGame, "Later Wren", 90);
+  PlayRoad();
+  EXPECT_EQ(User().SData->DataOrder, 90);
 }
 
 TEST_F(StartUpRoad, AUserRecordRequestThatFailsOrIsRefusedStopsOnTheLetter) {

@@ -40,12 +40,14 @@ struct ReportLog : fieldviews::FieldReports {
   void ShowTipsMonsterComing(int monsterID) override { banners.push_back(monsterID); }
   void InitMonstersView() override { ++stripDrawings; }
   void StoryButtonNext(std::string_view step) override { storySteps.emplace_back(step); }
+  void StoryKillMonster() override { ++storyKills; }
 
   std::vector<Number> numbers;
   std::vector<double> hits;  // the challenge's hit numbers
   std::vector<int> banners;
   int stripDrawings = 0;
   std::vector<std::string> storySteps;
+  int storyKills = 0;
 };
 
 class FieldTest : public testing::Test {

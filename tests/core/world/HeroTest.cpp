@@ -105,8 +105,9 @@ TEST_F(HeroTest, BuildingTheHeroAgainKeepsItWhereItStoodWithFreshEffects) {
 }
 
 TEST_F(HeroTest, AMonsterContactTakesThePathOfTheBattleKind) {
-  // The tutorial field's kill path is not part of the game yet: its kind kills
-  // nothing here, but the hero still swings after it as after the field's.
+  // Under the tutorial's kind the contact goes to the tutorial field, which "Main"
+  // lacks: nothing dies here (the tutorial's tests kill through it), but the hero
+  // still swings after it as after the field's.
   struct Case {
     BattleTypes kind;
     bool kills;

@@ -21,6 +21,8 @@ class Traps : public FieldTest {
     FieldTest::SetUp();
     LoadMain();
     user->SetGameState(GameState::StopGame);
+    // The pause's upload finds no server here; its error is logged before a test reads the log.
+    ASSERT_TRUE(runner.RunUntil([&] { return !user->IsUploading(); }));
   }
   static engine::GameObject& Trap(AttackUnitType type) {
     return *engine::GameObject::Find("GameControl/AttackUnits/AttackUnit " + std::string(engine::EnumToName(type)));

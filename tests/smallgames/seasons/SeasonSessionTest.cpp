@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NoviceTasksFixture.h"
 #include "platform/engine/Application.h"
 #include "smallgames/seasons/SeasonsFixture.h"
 
@@ -25,6 +26,7 @@ class SeasonSessionTest : public SeasonsTest {
 };
 
 TEST_F(SeasonSessionTest, SpringFestivalIsOpenedFromItsEntryAndItsChainBought) {
+  ClaimEveryNoviceTask(Save());  // the activity list's button is revealed
   BuyNode(7105);
   SetGold(1e6);
   Save().LastSavedTimer = user->GetTime();
