@@ -146,7 +146,10 @@ void InheritsView::SwitchIconBG(GameObject* slot, int state) {
 GameObject* InheritsView::PlaceOverlay(GameObject* slot, const engine::Handle<GameObject>& overlay) {
   GameObject* click = toolkit::ChildAt(slot, "Item/Click");
   GameObject* copy = overlay && click ? engine::Instantiate(overlay.get(), click) : nullptr;
-  if (copy) copy->SetActive(true);
+  if (!copy) return nullptr;
+  // Ahead of an overlay removed this frame, which stays until the frame ends.
+  copy->transform().SetSiblingIndex(0);
+  copy->SetActive(true);
   return copy;
 }
 

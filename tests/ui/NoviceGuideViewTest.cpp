@@ -137,9 +137,8 @@ TEST_F(NoviceGuideViewTest, ALoadRevealsTheClaimedTasksFeaturesWithoutPulseOrPay
   EXPECT_FALSE(Shown(kCard));
   EXPECT_EQ(Card().CheckTask(), 0);
   EXPECT_FALSE(Shown(kCard));
-  const std::vector<FunType> withoutPanel = {
-      FunType::TopButtonBarView_ButtonDailyRewards, FunType::ButtonBarView_ButtonAchievements,
-      FunType::ButtonBarView_RolesView, FunType::ButtonBarView_ButtonPhilanthropist};
+  const std::vector<FunType> withoutPanel = {FunType::TopButtonBarView_ButtonDailyRewards,
+                                             FunType::ButtonBarView_ButtonPhilanthropist};
   runner.RunFor(0.5);
   for (int n = 1; n <= 16; ++n) {
     const auto type = static_cast<FunType>(n);
