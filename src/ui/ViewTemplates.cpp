@@ -180,11 +180,12 @@ engine::GameObject* BuildFullView(engine::GameObject* parent) {
   Stretch(layer);
   Dress(layer, {{"WindowBg", Look::Page}, {"WindowBg/Name", Look::Title}});
   HiddenBackdrop(layer->FindChild("WindowBg"));
+  // The views in the order the layer registers them.
   BuildInheritsView(layer);
   BuildEquipmentView(layer);
+  BuildNoviceGuideEndView(layer);
   BuildShowAchieviementsView(layer);
   BuildShowBuffsView(layer);
-  BuildNoviceGuideEndView(layer);
   BuildCreateView(layer);
   layer->AddComponent<FullView>();
   return layer;

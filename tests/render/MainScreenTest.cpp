@@ -18,6 +18,8 @@
 #include "platform/render/FrameDrawing.h"
 #include "platform/ui/RectTransform.h"
 #include "smallgames/core/SmallGameManager.h"
+#include "platform/ui/Text.h"
+#include "ui/FullView.h"
 #include "ui/UIControl.h"
 
 using namespace engine;
@@ -123,4 +125,50 @@ TEST_F(InWindow, ASeasonPageOpensItsSeasonAndSellsItsChainUnderTheMouse) {
     std::string error;
     Shot().SavePng(out, error);
   }
+}
+
+// The heroes and achievements tabs in the window: their panels open under the mouse
+// and their buttons take it where they are drawn; so do the achievement book's and
+// the ascension tree's.
+TEST_F(InWindow, TheHeroesAchievementsAndAscensionPanelsTakeTheMouseWhereTheyAreDrawn) {
+  UserControl* user = LoadMain();
+  user->UData.AccumulatedDays = 1;
+  user->SData->AchievementDatas.at(UnlockType::CumulativeLogin).at(18010).S = InfoState::U;
+  for (int i = 0; i < 3; ++i) Frame();
+  const ui::Rect screen{0, 0, 1080, 1920};
+  auto tapAndDraw = [this](const std::string& path) {
+    Tap(ScreenCentre(path));
+    Frame();
+    Frame();
+  };
+
+  tapAndDraw("UIControl/ButtonBarView/View/ButtonAchievements");
+  ASSERT_TRUE(GameObject::Find("UIControl/AchievementsView/View"));
+  const ui::Rect panel = ScreenRect("UIControl/AchievementsView/View");
+  const std::string claim = "UIControl/AchievementsView/View/Vertical Scroll View/Viewport/Content/AchievementItem 0/ButtonReceive";
+  EXPECT_TRUE(Contains(panel, ScreenRect(claim)));
+  tapAndDraw(claim);
+  EXPECT_EQ(user->SData->AchievementDatas.at(UnlockType::CumulativeLogin).at(18010).S, InfoState::B);
+  tapAndDraw("UIControl/AchievementsView/View/Button");
+  ASSERT_TRUE(GameObject::Find("UIControl/FullView/ShowAchieviementsView"));
+  EXPECT_TRUE(Contains(screen, ScreenRect("UIControl/FullView/ShowAchieviementsView/ButtonX")));
+  tapAndDraw("UIControl/FullView/ShowAchieviementsView/ButtonX");
+  EXPECT_FALSE(GameObject::Find("UIControl/FullView/ShowAchieviementsView"));
+
+  tapAndDraw("UIControl/ButtonBarView/View/ButtonRoles");
+  const std::string page = "UIControl/RolesView/View/Scroll View2/Viewport/Content/Obj";
+  ASSERT_TRUE(GameObject::Find(page));
+  tapAndDraw("UIControl/RolesView/View/Scroll View/Viewport/Content/Toggle2");
+  EXPECT_EQ(GameObject::Find(page + "/Name")->GetComponent<ui::Text>()->text,
+            GameConfig::Instance->m_RolesConfig->GetRoleInfosByID(102)->GetName());
+  EXPECT_TRUE(Contains(ScreenRect("UIControl/RolesView/View"), ScreenRect(page + "/ButtonConfirm")));
+
+  UIControl::Instance->GetFullView()->ShowView(FullViewType::InheritsView, true);
+  Frame();
+  Frame();
+  const std::string tree = "UIControl/FullView/InheritsView/View/";
+  EXPECT_TRUE(Contains(ScreenRect(tree + "ScrollViewConversation"),
+                       ScreenRect(tree + "ScrollViewConversation/Viewport/Content/Image/Obj/7001")));
+  tapAndDraw(tree + "ButtonStart");
+  EXPECT_TRUE(GameObject::Find("UIControl/TipsView/SeeDesc"));
 }
