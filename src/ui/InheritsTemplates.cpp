@@ -25,7 +25,6 @@ using W = Widget;
 // margin of one step around them.
 constexpr float kColumnStep = 150, kRowStep = 170, kSlot = 120, kRootSlot = 150;
 constexpr Box kTreeView{0, 180, 1020, 1200};
-constexpr const char* kTree = "View/ScrollViewConversation/Viewport/Content/Image";
 
 // A node's face, copied into its slot as "Item": the state background "BG1" (the
 // node's button), its icon, and "Click", where the selection's overlay goes.
