@@ -41,6 +41,15 @@ GameObject* FindTagged(const std::vector<std::shared_ptr<GameObject>>& level, st
   return nullptr;
 }
 
+void CollectTagged(const std::vector<std::shared_ptr<GameObject>>& level, std::string_view tag,
+                   std::vector<GameObject*>& out) {
+  for (const auto& o : level) {
+    if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
+    if (o->CompareTag(tag)) out.push_back(o.get());
+    CollectTagged(o->children(), tag, out);
+  }
+}
+
 }  // namespace
 
 // ---- Transform -------------------------------------------------------------
@@ -154,6 +163,12 @@ GameObject* GameObject::Find(std::string_view path) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) { return FindTagged(Engine::Get().roots, tag); }
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> found;
+  CollectTagged(Engine::Get().roots, tag, found);
+  return found;
+}
 
 bool GameObject::activeInHierarchy() const {
   // Walks up to the first object that is inactive or knows its answer, then writes

@@ -61,6 +61,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // searched through the whole hierarchy; only active objects are found.
   static GameObject* Find(std::string_view path);
   static GameObject* FindWithTag(std::string_view tag);
+  // Every active object with the tag, in hierarchy order.
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;

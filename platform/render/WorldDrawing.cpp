@@ -1,5 +1,6 @@
 #include "platform/render/WorldDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
@@ -19,8 +20,6 @@ constexpr Color kTrigger{0.98f, 0.85f, 0.25f, 0.9f};
 constexpr Color kParticles{1.0f, 0.55f, 0.2f, 0.9f};
 // World units of a marker's side.
 constexpr float kMarkerSize = 0.3f;
-
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 Rect Centred(Vector3 centre, float width, float height) {
   return {centre.x - width / 2, centre.y - height / 2, width, height};
@@ -44,8 +43,8 @@ class WorldWalker {
   void Draw(const GameObject& object, const Component& c) {
     Transform& t = object.transform();
     if (auto* sprite = dynamic_cast<const SpriteRenderer*>(&c)) {
-      Vector3 scale = Abs(t.lossyScale());
-      Rect box = mapping_.ToScreen(Centred(t.position(), scale.x, scale.y));
+      const Bounds bounds = sprite->bounds();
+      Rect box = mapping_.ToScreen(Centred(bounds.center, bounds.size.x, bounds.size.y));
       Color color = sprite->sprite ? Multiply(PlaceholderColor(sprite->sprite->name()), sprite->color) : sprite->color;
       if (color.a <= 0) return;
       out_.push_back(DrawCommand::Shape(DrawKind::Fill, box, color));
@@ -60,17 +59,19 @@ class WorldWalker {
   }
 
   void DrawBody(const GameObject& object, const Collider2D& collider) {
-    Vector2 size;
-    if (auto* box = dynamic_cast<const BoxCollider2D*>(&collider))
-      size = box->size;
-    else if (auto* capsule = dynamic_cast<const CapsuleCollider2D*>(&collider))
-      size = capsule->size;
-    else
-      return;
     Transform& t = object.transform();
     Vector3 scale = t.lossyScale();
+    Vector2 extent;  // in world units
+    if (auto* box = dynamic_cast<const BoxCollider2D*>(&collider))
+      extent = {std::fabs(box->size.x * scale.x), std::fabs(box->size.y * scale.y)};
+    else if (auto* capsule = dynamic_cast<const CapsuleCollider2D*>(&collider))
+      extent = {std::fabs(capsule->size.x * scale.x), std::fabs(capsule->size.y * scale.y)};
+    else if (auto* circle = dynamic_cast<const CircleCollider2D*>(&collider))
+      extent = Vector2{1, 1} * (2 * std::fabs(circle->radius) * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    else
+      return;
     Vector3 centre = t.position() + Vector3{collider.offset.x * scale.x, collider.offset.y * scale.y, 0};
-    Rect box = mapping_.ToScreen(Centred(centre, std::fabs(size.x * scale.x), std::fabs(size.y * scale.y)));
+    Rect box = mapping_.ToScreen(Centred(centre, extent.x, extent.y));
     Color color = collider.isTrigger ? kTrigger : kSolidBody;
     out_.push_back(DrawCommand::Shape(DrawKind::Outline, box, color));
     // The name in the lower corner, clear of the sprite's in the upper one.
