@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/physics/ContactHandlers.h"
 
 namespace engine {
 
@@ -33,28 +34,13 @@ b2BodyType ToB2(RigidbodyType2D type) {
   }
 }
 
-// Every active and enabled trigger handler on the collider's object and its body's.
-std::vector<std::pair<Handle<Component>, ITriggerHandler2D*>> HandlersOf(Collider2D& collider) {
-  std::vector<GameObject*> objects{&collider.gameObject()};
-  if (Rigidbody2D* rb = collider.attachedRigidbody(); rb && &rb->gameObject() != objects[0])
-    objects.push_back(&rb->gameObject());
-  std::vector<std::pair<Handle<Component>, ITriggerHandler2D*>> out;
-  for (GameObject* o : objects)
-    for (const auto& c : o->components())
-      if (auto* h = dynamic_cast<ITriggerHandler2D*>(c.get()); h && c->isActiveAndEnabled())
-        out.emplace_back(Handle<Component>(c), h);
-  return out;
-}
-
 void Tell(const Handle<Collider2D>& self, const Handle<Collider2D>& other, bool enter) {
-  if (!self || !other) return;
-  for (auto& [alive, handler] : HandlersOf(*self)) {
-    if (!alive || !other) continue;  // an earlier handler may have destroyed either
+  TellHandlers<ITriggerHandler2D>(self, other, [enter](ITriggerHandler2D& handler, Collider2D& with) {
     if (enter)
-      handler->OnTriggerEnter2D(*other);
+      handler.OnTriggerEnter2D(with);
     else
-      handler->OnTriggerExit2D(*other);
-  }
+      handler.OnTriggerExit2D(with);
+  });
 }
 
 }  // namespace

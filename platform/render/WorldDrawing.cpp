@@ -7,7 +7,9 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Renderers.h"
 #include "platform/engine/Scenes.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Shapes3D.h"
 #include "platform/render/PlaceholderColor.h"
 #include "platform/ui/Canvas.h"
 
@@ -25,17 +27,39 @@ Rect Centred(Vector3 centre, float width, float height) {
   return {centre.x - width / 2, centre.y - height / 2, width, height};
 }
 
+float Cross2(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// The convex hull of the points, counter-clockwise (the monotone chain).
+std::vector<Vector2> Hull(std::vector<Vector2> points) {
+  std::sort(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (points.size() < 3) return points;
+  std::vector<Vector2> hull(points.size() * 2);
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    while (k >= 2 && Cross2(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && Cross2(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  hull.resize(k - 1);
+  return hull;
+}
+
 class WorldWalker {
  public:
   WorldWalker(const Camera& camera, DrawList& out, std::vector<DepthItem>& items)
-      : mapping_(CameraMapping(camera)), eyeZ_(camera.transform().position().z), out_(out), items_(items) {}
+      : camera_(camera), mapping_(CameraMapping(camera)), out_(out), items_(items) {}
 
   void Visit(const GameObject& object) {
     if (!object.activeSelf() || object.IsDestroyed() || object.GetComponent<ui::Canvas>()) return;
     std::size_t begin = out_.size();
-    for (const auto& c : object.components())
-      if (c->enabled() && !c->IsDestroyed()) Draw(object, *c);
-    if (out_.size() > begin) items_.push_back({0, object.transform().position().z - eyeZ_, begin, out_.size()});
+    if (camera_.Sees(object.layer()))
+      for (const auto& c : object.components())
+        if (c->enabled() && !c->IsDestroyed()) Draw(object, *c);
+    if (out_.size() > begin)
+      items_.push_back({0, camera_.WorldToScreenPoint(object.transform().position()).z, begin, out_.size()});
     for (const auto& child : object.children()) Visit(*child);
   }
 
@@ -51,6 +75,10 @@ class WorldWalker {
       if (sprite->sprite) out_.push_back(DrawCommand::Label(box, color, sprite->sprite->name()));
     } else if (auto* collider = dynamic_cast<const Collider2D*>(&c)) {
       DrawBody(object, *collider);
+    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
+      DrawSphere(object, *sphere);
+    } else if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+      DrawBox(object, *box);
     } else if (auto* particles = dynamic_cast<const ParticleSystem*>(&c)) {
       if (particles->isPlaying()) Mark(t.position(), kParticles);
     } else if (auto* trail = dynamic_cast<const TrailRenderer*>(&c)) {
@@ -78,12 +106,38 @@ class WorldWalker {
     out_.push_back(DrawCommand::Label(box, Color{0, 0, 0, 1}, object.name(), ui::TextAnchor::LowerLeft));
   }
 
+  // A sphere shows the camera a circle of its radius around its centre.
+  void DrawSphere(const GameObject& object, const SphereCollider& sphere) {
+    SphereShape shape = WorldShape(sphere);
+    Rect box = mapping_.ToScreen(Centred(shape.center, 2 * shape.radius, 2 * shape.radius));
+    Color color = sphere.isTrigger ? kTrigger : kSolidBody;
+    out_.push_back(DrawCommand::Shape(DrawKind::Ellipse, box, color));
+    out_.push_back(DrawCommand::Label(box, Color{0, 0, 0, 1}, object.name(), ui::TextAnchor::LowerLeft));
+  }
+
+  // A box shows the camera the outline of its eight corners.
+  void DrawBox(const GameObject& object, const BoxCollider& collider) {
+    BoxShape shape = WorldShape(collider);
+    std::vector<Vector2> corners;
+    for (float sx : {-1.0f, 1.0f})
+      for (float sy : {-1.0f, 1.0f})
+        for (float sz : {-1.0f, 1.0f}) {
+          Vector3 corner = shape.center + shape.axes[0] * (sx * shape.half.x) + shape.axes[1] * (sy * shape.half.y) +
+                           shape.axes[2] * (sz * shape.half.z);
+          Vector3 screen = camera_.WorldToScreenPoint(corner);
+          corners.push_back({screen.x, screen.y});
+        }
+    DrawCommand outline = DrawCommand::Outline(Hull(std::move(corners)), collider.isTrigger ? kTrigger : kSolidBody);
+    out_.push_back(outline);
+    out_.push_back(DrawCommand::Label(outline.rect, Color{0, 0, 0, 1}, object.name(), ui::TextAnchor::LowerLeft));
+  }
+
   void Mark(Vector3 at, Color color) {
     out_.push_back(DrawCommand::Shape(DrawKind::Marker, mapping_.ToScreen(Centred(at, kMarkerSize, kMarkerSize)), color));
   }
 
+  const Camera& camera_;
   ScreenMapping mapping_;
-  float eyeZ_;
   DrawList& out_;
   std::vector<DepthItem>& items_;
 };

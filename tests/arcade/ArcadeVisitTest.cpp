@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FifteenPuzzleFixture.h"
+#include "MainVisitFixture.h"
 #include "arcade/common/ArcadeExit.h"
 #include "arcade/common/MainGameSound.h"
 #include "core/state/SaveJsonMembers.h"
@@ -25,26 +26,8 @@ namespace {
 
 constexpr const char* kPlayer = "sm4llG4mes";  // the fixture's signed-in player
 
-class ArcadeVisit : public SmallGamesTest {
+class ArcadeVisit : public MainVisit {
  protected:
-  void SetUp() override {
-    SmallGamesTest::SetUp();
-    Games();
-    LoadMain();
-    Collect();
-    ASSERT_TRUE(Playing());
-  }
-
-  bool Playing() { return Save().IsGameState == GameState::StartGame; }
-  double Gold() { return user->GetCoins(CoinType::GoldenCoin); }
-  static std::string Scene() { return engine::SceneManager::GetActiveSceneName(); }
-  static engine::GameObject* OfflinePage() { return Window()->GetSmallGameViewDic(FunType::GameOffLineView); }
-  // Closes the offline page that every load of "Main" opens, collecting what it shows.
-  static void Collect() {
-    if (engine::GameObject* page = OfflinePage(); page && page->activeInHierarchy())
-      engine::ui::Input::Click(page->FindChild("View/ButtonCancel"));
-  }
-
   // The ad panel's start: the arcade state, then the frames until the scene is dealt.
   void Enter() {
     user->SetGameState(GameState::InFifteenPuzlze);

@@ -2,6 +2,7 @@
 
 #include "arcade/fifteen/FifteenPuzlzeScene.h"
 #include "arcade/smashout/SmashOutScene.h"
+#include "arcade/twinballs/TwinBallsScene.h"
 #include "config/GameConfig.h"
 #include "core/FeelControl.h"
 #include "platform/engine/GameObject.h"
@@ -24,6 +25,7 @@ void RegisterGameScenes() {
   engine::SceneManager::Register(kDungeonsScene, BuildDungeonsScene);
   engine::SceneManager::Register(kFifteenPuzlzeScene, BuildFifteenPuzlzeScene);
   engine::SceneManager::Register(kSmashOutScene, BuildSmashOutScene);
+  engine::SceneManager::Register(Gyrolet::kTwinBallsScene, Gyrolet::BuildTwinBallsScene);
 }
 
 }  // namespace startup
