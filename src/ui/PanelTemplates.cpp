@@ -1,5 +1,5 @@
-// The templates of the mines panel, the buff shop with its book, and the top
-// feature bar, laid out in the bands of the reference screen (TemplateShapes.h),
+// The templates of the mines panel, the buff shop with its book, the sign-in board
+// and the top feature bar, laid out in the bands of the reference screen (TemplateShapes.h),
 // each box's centre given from its parent's centre. The lower panels hang from the
 // field's ground line down to the tab bar; the top bar stands under the base bar's
 // news and currencies.
@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "config/GameConfig.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "smallgames/features/GameDailyRewardsView.h"
 #include "toolkit/Widgets.h"
 #include "ui/AchievementsTemplates.h"
 #include "ui/BuffItem.h"
@@ -198,6 +200,64 @@ GameObject* BuildTopButtonBarView(GameObject* parent) {
   return bar;
 }
 
+// The sign-in board: a week's seven days in two rows (four over three) under the
+// title strip, each with its day number on a coloured badge, the reward's icon and
+// amount, and the claim button. The first board's third slot shows the week's hero.
+std::vector<Piece> DailyRewardsBoard(const std::string& board) {
+  const std::string row = board + "/Scroll View/Viewport/Content/Image";
+  std::vector<Piece> pieces = {{board, W::Picture},
+                               {board + "/Title", W::Picture, kTitleBox},
+                               {board + "/Title/Text", W::Label, {-330, 0, 380, 90}},
+                               {row, W::None, {0, -45, kListWidth, 570}}};
+  constexpr Box kSlots[GameDailyRewardsView::kDaysPerWeek] = {{-390, 140, 240, 270}, {-130, 140, 240, 270},
+                                                              {130, 140, 240, 270},  {390, 140, 240, 270},
+                                                              {-260, -140, 240, 270}, {0, -140, 240, 270},
+                                                              {260, -140, 240, 270}};
+  for (int n = 1; n <= GameDailyRewardsView::kDaysPerWeek; ++n) {
+    const std::string slot = row + "/Toggle" + std::to_string(n);
+    pieces.insert(pieces.end(), {{slot, W::Picture, kSlots[n - 1]},
+                                 {slot + "/Idx", W::Picture, {0, 105, 120, 44}},
+                                 {slot + "/Idx/Text", W::Label, {0, 0, 120, 44}},
+                                 {slot + "/Image", W::Picture, {0, 20, 110, 110}},
+                                 {slot + "/Image/Text", W::Label, {0, -62, 200, 36}},
+                                 {slot + "/Button", W::Button, {0, -95, 200, 64}},
+                                 {slot + "/Button/Text", W::Label, {0, 0, 200, 64}}});
+  }
+  return pieces;
+}
+
+GameObject* BuildDailyRewardsView(GameObject* parent) {
+  std::vector<Piece> pieces = DailyRewardsBoard("View1");
+  for (Piece& piece : DailyRewardsBoard("View3")) pieces.push_back(std::move(piece));
+  const std::string hero = "View1/Scroll View/Viewport/Content/Image/Toggle3/Image";
+  pieces.push_back({hero + "/Image1", W::Picture, {0, 0, 110, 110}});
+  pieces.push_back({hero + "/Image2", W::Picture, {0, 0, 110, 110}});
+  GameObject* panel = BuildShape(parent, "DailyRewardsView", pieces);
+  LowerPanelRect(panel);
+  for (const char* board : {"View1", "View3"}) {
+    Stretch(panel->FindChild(board));
+    Tint(panel, board, kPanelColour);
+    Tint(panel, std::string(board) + "/Title", kTitleColour);
+    Style(panel, std::string(board) + "/Title/Text", 44);
+    for (int n = 1; n <= GameDailyRewardsView::kDaysPerWeek; ++n) {
+      const std::string slot = std::string(board) + "/Scroll View/Viewport/Content/Image/Toggle" + std::to_string(n);
+      Tint(panel, slot, kRowColour);
+      Style(panel, slot + "/Idx/Text", 30, TextAnchor::MiddleCenter);
+      Style(panel, slot + "/Image/Text", 30, TextAnchor::MiddleCenter);
+      Style(panel, slot + "/Button/Text", 30, TextAnchor::MiddleCenter);
+    }
+  }
+  // The two heroes of the large slot: 103 in week 1, 104 in week 2.
+  if (const GameConfig* hub = GameConfig::Instance) {
+    const int heroes[] = {103, 104};
+    for (int i = 0; i < 2; ++i)
+      if (const RolesInfo* role = hub->m_RolesConfig->GetRoleInfosByID(heroes[i]))
+        WidgetAt<engine::ui::Image>(panel, hero + "/Image" + std::to_string(i + 1))->sprite = role->Icon;
+  }
+  panel->AddComponent<GameDailyRewardsView>();
+  return panel;
+}
+
 }  // namespace
 
 GameObject* BuildShowBuffsView(GameObject* layer) {
@@ -214,6 +274,7 @@ void RegisterPanelTemplates() {
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::RolesView), BuildRolesView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::AchievementsView), BuildAchievementsView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::TopButtonBarView), BuildTopButtonBarView);
+  engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::DailyRewardsView), BuildDailyRewardsView);
 }
 
 }  // namespace views

@@ -192,3 +192,33 @@ TEST_F(InWindow, TheResearchPageSellsAStepUnderTheMouseAndShowsItsCoolDown) {
   EXPECT_TRUE(Contains(screen, ScreenRect(page + "/BarBig"))) << "the cool-down's bar is shown";
   EXPECT_GT(Shot().DistinctColors(), 20);
 }
+
+// The sign-in board opens from its tab with its seven days on the panel, and the base
+// bar's magic coins open their page, whose button takes the mouse to the ascension tree.
+TEST_F(InWindow, TheSignInBoardAndTheMagicCoinPageStandWhereTheyAreTapped) {
+  LoadMain();
+  for (int i = 0; i < 3; ++i) Frame();
+  auto tapAndDraw = [this](const std::string& path) {
+    Tap(ScreenCentre(path));
+    Frame();
+    Frame();
+  };
+  tapAndDraw("UIControl/ButtonBarView/View/ButtonDailyRewards");
+  const std::string board = "UIControl/DailyRewardsView/View1";
+  ASSERT_TRUE(GameObject::Find(board)->activeInHierarchy());
+  const ui::Rect panel = ScreenRect(board);
+  for (int p = 1; p <= 7; ++p)
+    EXPECT_TRUE(Contains(panel, ScreenRect(board + "/Scroll View/Viewport/Content/Image/Toggle" + std::to_string(p) +
+                                           "/Button")))
+        << p;
+
+  tapAndDraw("UIControl/BaseBarView/View/Coin/GameObject");
+  const std::string page = "UIControl/SmallGameView/GameMagicCoin";
+  ASSERT_TRUE(GameObject::Find(page)->activeInHierarchy());
+  const ui::Rect screen{0, 0, 1080, 1920};
+  for (const char* part : {"/MagicCoin/Num", "/MagicCoin/Text3", "/ButtonMagicBook", "/ButtonX"})
+    EXPECT_TRUE(Contains(screen, ScreenRect(page + part))) << part;
+  tapAndDraw(page + "/ButtonMagicBook");
+  ASSERT_NE(GameObject::Find("UIControl/FullView/InheritsView"), nullptr);
+  EXPECT_TRUE(GameObject::Find("UIControl/FullView/InheritsView")->activeInHierarchy());
+}

@@ -32,12 +32,11 @@ class PanelStandIn : public LowerPanelView {
   }
 };
 
-constexpr ViewType kStandInPanels[] = {ViewType::SettingsView, ViewType::DailyRewardsView,
-                                       ViewType::PhilanthropistView};
+constexpr ViewType kStandInPanels[] = {ViewType::SettingsView, ViewType::PhilanthropistView};
 
 class UIControlTest : public MainSceneTest {
  protected:
-  // "Main" with stand-ins of the three lower panels that later parts provide,
+  // "Main" with stand-ins of the two lower panels that later parts provide,
   // made in reverse order, so that the switch's own order shows.
   UIControl* LoadWithPanels() {
     PanelStandIn::Calls().clear();
@@ -51,7 +50,7 @@ class UIControlTest : public MainSceneTest {
   }
   static std::vector<std::pair<std::string, bool>> SwitchedOnlyTo(const char* shown) {
     std::vector<std::pair<std::string, bool>> calls;
-    for (const char* panel : {"SettingsView", "DailyRewardsView", "PhilanthropistView"})
+    for (const char* panel : {"SettingsView", "PhilanthropistView"})
       calls.emplace_back(panel, std::string(panel) == shown);
     return calls;
   }
@@ -73,7 +72,7 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
                                                ViewType::FloatingView, ViewType::TipsView, ViewType::FullView,
                                                ViewType::NoviceGuideView, ViewType::BuildingsView,
                                                ViewType::AchievementsView, ViewType::RolesView, ViewType::BuffsView,
-                                               ViewType::MonstersView, ViewType::MatchOffView}));
+                                               ViewType::DailyRewardsView, ViewType::MonstersView, ViewType::MatchOffView}));
   EXPECT_NE(root->GetTopButtonBarView(), nullptr);
   EXPECT_NE(root->GetBuildingsView(), nullptr);
   EXPECT_NE(root->GetBuffsView(), nullptr);

@@ -30,6 +30,7 @@ constexpr std::string_view kMainViews[] = {
     Slot(ViewType::RolesView),
     Slot(ViewType::AchievementsView),
     Slot(ViewType::ActivityView),
+    Slot(ViewType::DailyRewardsView),
     Slot(ViewType::TopButtonBarView),
     Slot(ViewType::BaseBarView),
     Slot(ViewType::MonstersView),
