@@ -65,10 +65,15 @@ void PanelBuyer::VisitEverything() {
     if (engine::GameObject* shown = engine::GameObject::Find(path); shown && shown->activeInHierarchy())
       engine::ui::Input::Click(path);
   }
-  ShowPanel(ViewType::BuffsView);
-  engine::ui::Input::Click("UIControl/BuffsView/View/Button");
-  engine::ui::Input::Click("UIControl/FullView/ShowBuffsView/ButtonX");
+  VisitBook(ViewType::BuffsView, "ShowBuffsView");
+  VisitBook(ViewType::AchievementsView, "ShowAchieviementsView");
   ShowPanel(ViewType::BuildingsView);
+}
+
+void PanelBuyer::VisitBook(ViewType panel, const std::string& book) {
+  ShowPanel(panel);
+  engine::ui::Input::Click("UIControl/" + std::string(engine::EnumToName(panel)) + "/View/Button");
+  engine::ui::Input::Click("UIControl/FullView/" + book + "/ButtonX");
 }
 
 void PanelBuyer::BuyMineLevels(UserControl& user) {

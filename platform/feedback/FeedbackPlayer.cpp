@@ -21,6 +21,7 @@ void FeedbackPlayer::StopFeedbacks() {
 Routine FeedbackPlayer::Run() {
   // By index: a step may change the player (a scene load ends in a new scene only
   // at the end of the frame, so the rest of the sequence still runs here).
+  const int play = playCount_;
   for (std::size_t i = 0; i < steps_.size(); ++i) {
     FeedbackStep step = steps_[i];
     switch (step.kind) {
@@ -36,6 +37,12 @@ Routine FeedbackPlayer::Run() {
         break;
       case FeedbackStep::Kind::LoadScene:
         SceneManager::LoadScene(step.target);
+        break;
+      case FeedbackStep::Kind::Invoke:
+        if (step.call) step.call();
+        // A call that switched the player off or played it again ends this run here:
+        // a stopped routine only ends at its next wait.
+        if (playCount_ != play || !isActiveAndEnabled()) co_return;
         break;
     }
   }

@@ -2,12 +2,13 @@
 // Feedback players: a component that plays a configured sequence of steps (screen
 // effects, particles, a scene change) in order when asked. A hub finds its players on
 // its children by name. Steps wait scaled seconds, play the particles of a child
-// object, or load a scene; a sequence that ends by loading a scene hands the load to
+// object, call a function the scene gave them, or load a scene; a sequence that ends by loading a scene hands the load to
 // the scene manager (it takes effect at the end of that frame).
 //
 // Playing needs an active and enabled player; playing again while a sequence runs
 // starts it over. Deactivating the player stops its sequence.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,11 @@
 namespace engine {
 
 struct FeedbackStep {
-  enum class Kind { Wait, PlayParticles, LoadScene };
+  enum class Kind { Wait, PlayParticles, LoadScene, Invoke };
   Kind kind;
   double seconds = 0;  // for Wait
   std::string target;  // child path of the particles, or the scene's name
+  std::function<void()> call = {};  // for Invoke
 };
 
 class FeedbackPlayer : public Component {
@@ -32,6 +34,10 @@ class FeedbackPlayer : public Component {
     return Add({FeedbackStep::Kind::PlayParticles, 0, std::move(childPath)});
   }
   FeedbackPlayer& LoadScene(std::string scene) { return Add({FeedbackStep::Kind::LoadScene, 0, std::move(scene)}); }
+  // Calls call when the sequence reaches the step (an empty call does nothing).
+  FeedbackPlayer& Invoke(std::function<void()> call) {
+    return Add({FeedbackStep::Kind::Invoke, 0, {}, std::move(call)});
+  }
   const std::vector<FeedbackStep>& steps() const { return steps_; }
 
   // Starts the sequence; false (and nothing played) when the player is not active.

@@ -24,7 +24,6 @@
 #include "toolkit/ToolsManager.h"
 #include "toolkit/ToolsTween.h"
 #include "toolkit/Widgets.h"
-#include "ui/LaterFeatures.h"
 #include "ui/MonstersView.h"
 #include "ui/UIControl.h"
 
@@ -221,7 +220,9 @@ void FloatingView::ShowDevilsEye(float timer) {
   ToolsTween::TweenScale(eye, {0.5f, 0.5f, 0.5f}, {1, 1, 1}, -1, 1);
   ToolsManager::OnClickAddListener(
       eye, TextType::Empty, [this](GameObject* go) { CallbackDevilsEye(go); }, eye, AudioClipType::ClicktheDevilsEye);
-  if (const engine::AudioClip* music = later::DevilsEyeMusic(); music && FeelControl::Instance)
+  // The chosen alert sound, on its own source; an index that names no clip is silent.
+  const SmallGameManager* games = UserControl::Instance ? UserControl::Instance->m_SmallGameManager.get() : nullptr;
+  if (const engine::AudioClip* music = games ? games->GoldMusic->GetMusic() : nullptr; music && FeelControl::Instance)
     FeelControl::Instance->SetClickAudioSource0(music);
   // The save keeps 1 (off) for the vibration unless the player switched it on.
   if (const SavedData* save = Save(); save && save->SettingsVibrate == 0) engine::Handheld::Vibrate();

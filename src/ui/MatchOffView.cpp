@@ -18,11 +18,11 @@
 #include "core/world/MonsterMatchControl.h"
 #include "platform/engine/Animator.h"
 #include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/Image.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/ToolsUI.h"
 #include "toolkit/Widgets.h"
 #include "ui/BaseBarView.h"
+#include "ui/HeroCard.h"
 #include "ui/SmallGameView.h"
 #include "ui/TipsView.h"
 #include "ui/TopButtonBarView.h"
@@ -32,11 +32,6 @@ using engine::GameObject;
 
 namespace {
 
-constexpr int kStars = 5;
-// Qualities run in tiers of six levels, each tier with its frame; from 36 on the last frame stays.
-constexpr int kQualityTier = 6;
-constexpr int kQualityLevels = 36;
-constexpr int kTopTier = 6;
 // The boost multipliers for one and for both output boosts running.
 constexpr double kOneBoost = 1.5, kTwoBoosts = 2.25;
 constexpr double kDoubledStrike = 1.5;
@@ -185,17 +180,7 @@ void MatchOffView::ShowLevelReward() {
 }
 
 void MatchOffView::InitCard(GameObject* go, const RolesInfo& info, const RolesData& data) {
-  if (!go) return;
-  toolkit::SetChildSprite(go, "Icon", info.Image);
-  toolkit::SetChildText(go, "Level/Text", std::to_string(data.L));
-  const int q = data.QL;
-  const int stars = q < kQualityTier ? q : q % kQualityTier;
-  for (int j = 1; j <= kStars; ++j)
-    toolkit::SetChildSprite(go, "Starts/Image" + std::to_string(j), toolkit::GetIcon(j <= stars ? "StarGold" : "StarGrey"));
-  const auto tier = static_cast<EquipmentQualityType>(q < kQualityLevels ? q / kQualityTier + 1 : kTopTier);
-  toolkit::SetSprite(go, toolkit::GetIcon("100_" + std::string(engine::EnumToName(tier))));
-  if (GameObject* level = go->FindChild("Level"))
-    if (auto* image = level->GetComponent<engine::ui::Image>()) image->color = ToolsUI::GetQualityColor2(tier);
+  views::DrawHeroCard(go, info, data);
   toolkit::SetChildActive(go, "LockGrey", false);
 }
 

@@ -1,5 +1,5 @@
-// The templates of the mines panel, the buff shop with its book, and the top
-// feature bar, laid out in the bands of the reference screen (TemplateShapes.h),
+// The templates of the mines panel, the buff shop with its book, the sign-in board
+// and the top feature bar, laid out in the bands of the reference screen (TemplateShapes.h),
 // each box's centre given from its parent's centre. The lower panels hang from the
 // field's ground line down to the tab bar; the top bar stands under the base bar's
 // news and currencies.
@@ -10,20 +10,20 @@
 #include <string_view>
 #include <vector>
 
+#include "config/GameConfig.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/RecyclingScrollList.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "smallgames/features/GameDailyRewardsView.h"
 #include "toolkit/Widgets.h"
+#include "ui/AchievementsTemplates.h"
 #include "ui/BuffItem.h"
 #include "ui/BuffsView.h"
 #include "ui/BuildingItem.h"
 #include "ui/BuildingsView.h"
 #include "ui/MatchOffTemplates.h"
+#include "ui/PanelPieces.h"
+#include "ui/RolesTemplates.h"
 #include "ui/ShowBuffsView.h"
 #include "ui/TemplateDressing.h"
 #include "ui/TemplateShapes.h"
@@ -39,87 +39,7 @@ using engine::GameObject;
 using engine::ui::TextAnchor;
 using W = Widget;
 
-constexpr engine::Color kPanelColour{0.11f, 0.12f, 0.16f, 0.94f};
-constexpr engine::Color kTitleColour{0.2f, 0.23f, 0.32f, 1};
-constexpr engine::Color kRowColour{0.22f, 0.2f, 0.18f, 1};
-constexpr engine::Color kBadgeColour{0.55f, 0.25f, 0.6f, 1};
-constexpr engine::Color kGainColour{0.3f, 0.95f, 0.35f, 1};
-constexpr engine::Color kListColour{0, 0, 0, 0.2f};
-constexpr engine::Color kButtonColour{0.27f, 0.42f, 0.68f, 1};
 constexpr engine::Color kFeatureColour{0.2f, 0.2f, 0.3f, 0.9f};
-constexpr engine::Color kIconFrameColour{0.35f, 0.3f, 0.25f, 1};
-constexpr engine::Color kBarColour{0.1f, 0.1f, 0.1f, 0.8f};
-constexpr float kListWidth = 1040;
-constexpr float kRowSpacing = 10;
-// The lower panels' title strip (their top 90 units) and the list below it, down
-// to the panel's bottom edge.
-constexpr float kTitleHeight = 90;
-constexpr float kListMargin = 5;
-constexpr float kListBottomMargin = 15;
-constexpr Box kTitleBox{0, screen::kLowerPanelHeight / 2 - kTitleHeight / 2, screen::kWidth, kTitleHeight};
-constexpr float kListTop = screen::kLowerPanelHeight / 2 - kTitleHeight - kListMargin;
-constexpr float kListBottom = -screen::kLowerPanelHeight / 2 + kListBottomMargin;
-constexpr Box kPanelListBox{0, (kListTop + kListBottom) / 2, kListWidth, kListTop - kListBottom};
-
-// The pieces of a bar at path: the slider, its fill image "Fill Area/Fill" and its label "Text".
-std::vector<Piece> BarPieces(const std::string& path, Box box) {
-  return {{path, W::Slider, box},
-          {path + "/Background", W::Picture, {0, 0, box.width, box.height}},
-          {path + "/Fill Area", W::None},
-          {path + "/Fill Area/Fill", W::Picture},
-          {path + "/Text", W::Label, {0, 0, box.width, box.height}}};
-}
-
-// The slider at path stretches its fill to its value, over its dark background.
-void ConnectFill(GameObject* root, const std::string& path) {
-  FillSlider(root, path, "Fill Area/Fill");
-  Tint(root, path + "/Background", kBarColour);
-  WidgetAt<engine::ui::Image>(root, path + "/Background")->raycastTarget = false;
-}
-
-engine::Handle<GameObject> At(GameObject* root, std::string_view path) { return ObjectAt(root, path)->handle(); }
-
-// A lower panel with its content "View", the title strip and the pieces given.
-GameObject* BuildLowerPanel(GameObject* parent, const std::string& name, std::vector<Piece> pieces) {
-  pieces.insert(pieces.begin(), {{"View", W::Picture}, {"View/Title", W::Picture, kTitleBox},
-                                 {"View/Title/Text", W::Label, {-330, 0, 380, 90}}});
-  GameObject* panel = BuildShape(parent, name, pieces);
-  LowerPanelRect(panel);
-  Stretch(panel->FindChild("View"));
-  Tint(panel, "View", kPanelColour);
-  Tint(panel, "View/Title", kTitleColour);
-  Style(panel, "View/Title/Text", 44);
-  return panel;
-}
-
-// A recycling list of rows made by row: the scroll view, its clipping viewport and
-// the content the list lays out.
-GameObject* BuildList(GameObject* parent, Box box, engine::ObjectBuilder row) {
-  GameObject* view = MakePath(parent, "Vertical Scroll View");
-  Place(view, box);
-  view->AddComponent<engine::ui::Image>()->color = kListColour;
-  GameObject* viewport = MakePath(view, "Viewport");
-  Stretch(viewport);
-  viewport->AddComponent<engine::ui::Image>();
-  viewport->AddComponent<engine::ui::Mask>()->showMaskGraphic = false;
-  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-  scroll->horizontal = false;
-  scroll->SetViewport(viewport);
-  scroll->SetContent(MakePath(viewport, "Content"));
-  auto* list = view->AddComponent<engine::ui::RecyclingScrollList>();
-  list->spacing = kRowSpacing;
-  list->paddingTop = kRowSpacing;
-  list->SetRowTemplate(std::move(row));
-  return view;
-}
-
-// A row as wide as the lists.
-GameObject* BuildRow(GameObject* parent, const std::string& name, float height, const std::vector<Piece>& pieces) {
-  GameObject* row = BuildShape(parent, name, pieces);
-  engine::ui::GetRectTransform(row)->SetSizeDelta({kListWidth, height});
-  Tint(row, "", kRowColour);
-  return row;
-}
 
 GameObject* BuildBuildingItem(GameObject* parent) {
   std::vector<Piece> pieces = {{"", W::Picture},
@@ -221,20 +141,7 @@ GameObject* BuildBuffsView(GameObject* parent) {
   return panel;
 }
 
-GameObject* BuildBuffItem(GameObject* parent) {
-  GameObject* row = BuildRow(parent, "BuffItem", 140,
-                             {{"", W::Picture},
-                              {"Icon", W::Picture, {-450, 0, 120, 120}},
-                              {"Name", W::Label, {65, 38, 870, 48}},
-                              {"Desc", W::Label, {65, -26, 870, 76}}});
-  Style(row, "Name", 36);
-  Style(row, "Desc", 28, TextAnchor::UpperLeft);
-  auto* item = row->AddComponent<BuffItem>();
-  item->Icon = At(row, "Icon");
-  item->Name = At(row, "Name");
-  item->Desc = At(row, "Desc");
-  return row;
-}
+GameObject* BuildBuffItem(GameObject* parent) { return BuildBookRow<BuffItem>(parent, "BuffItem"); }
 
 // A feature button of the top bar: where it stands, its caption, and the parts of
 // its live label.
@@ -293,20 +200,68 @@ GameObject* BuildTopButtonBarView(GameObject* parent) {
   return bar;
 }
 
+// The sign-in board: a week's seven days in two rows (four over three) under the
+// title strip, each with its day number on a coloured badge, the reward's icon and
+// amount, and the claim button. The first board's third slot shows the week's hero.
+std::vector<Piece> DailyRewardsBoard(const std::string& board) {
+  const std::string row = board + "/Scroll View/Viewport/Content/Image";
+  std::vector<Piece> pieces = {{board, W::Picture},
+                               {board + "/Title", W::Picture, kTitleBox},
+                               {board + "/Title/Text", W::Label, {-330, 0, 380, 90}},
+                               {row, W::None, {0, -45, kListWidth, 570}}};
+  constexpr Box kSlots[GameDailyRewardsView::kDaysPerWeek] = {{-390, 140, 240, 270}, {-130, 140, 240, 270},
+                                                              {130, 140, 240, 270},  {390, 140, 240, 270},
+                                                              {-260, -140, 240, 270}, {0, -140, 240, 270},
+                                                              {260, -140, 240, 270}};
+  for (int n = 1; n <= GameDailyRewardsView::kDaysPerWeek; ++n) {
+    const std::string slot = row + "/Toggle" + std::to_string(n);
+    pieces.insert(pieces.end(), {{slot, W::Picture, kSlots[n - 1]},
+                                 {slot + "/Idx", W::Picture, {0, 105, 120, 44}},
+                                 {slot + "/Idx/Text", W::Label, {0, 0, 120, 44}},
+                                 {slot + "/Image", W::Picture, {0, 20, 110, 110}},
+                                 {slot + "/Image/Text", W::Label, {0, -62, 200, 36}},
+                                 {slot + "/Button", W::Button, {0, -95, 200, 64}},
+                                 {slot + "/Button/Text", W::Label, {0, 0, 200, 64}}});
+  }
+  return pieces;
+}
+
+GameObject* BuildDailyRewardsView(GameObject* parent) {
+  std::vector<Piece> pieces = DailyRewardsBoard("View1");
+  for (Piece& piece : DailyRewardsBoard("View3")) pieces.push_back(std::move(piece));
+  const std::string hero = "View1/Scroll View/Viewport/Content/Image/Toggle3/Image";
+  pieces.push_back({hero + "/Image1", W::Picture, {0, 0, 110, 110}});
+  pieces.push_back({hero + "/Image2", W::Picture, {0, 0, 110, 110}});
+  GameObject* panel = BuildShape(parent, "DailyRewardsView", pieces);
+  LowerPanelRect(panel);
+  for (const char* board : {"View1", "View3"}) {
+    Stretch(panel->FindChild(board));
+    Tint(panel, board, kPanelColour);
+    Tint(panel, std::string(board) + "/Title", kTitleColour);
+    Style(panel, std::string(board) + "/Title/Text", 44);
+    for (int n = 1; n <= GameDailyRewardsView::kDaysPerWeek; ++n) {
+      const std::string slot = std::string(board) + "/Scroll View/Viewport/Content/Image/Toggle" + std::to_string(n);
+      Tint(panel, slot, kRowColour);
+      Style(panel, slot + "/Idx/Text", 30, TextAnchor::MiddleCenter);
+      Style(panel, slot + "/Image/Text", 30, TextAnchor::MiddleCenter);
+      Style(panel, slot + "/Button/Text", 30, TextAnchor::MiddleCenter);
+    }
+  }
+  // The two heroes of the large slot: 103 in week 1, 104 in week 2.
+  if (const GameConfig* hub = GameConfig::Instance) {
+    const int heroes[] = {103, 104};
+    for (int i = 0; i < 2; ++i)
+      if (const RolesInfo* role = hub->m_RolesConfig->GetRoleInfosByID(heroes[i]))
+        WidgetAt<engine::ui::Image>(panel, hero + "/Image" + std::to_string(i + 1))->sprite = role->Icon;
+  }
+  panel->AddComponent<GameDailyRewardsView>();
+  return panel;
+}
+
 }  // namespace
 
-// The book stands under the full-screen layer's heading (the game's title, which
-// it leaves whole), its close button in its upper right corner above the list.
 GameObject* BuildShowBuffsView(GameObject* layer) {
-  GameObject* book = BuildShape(layer, "ShowBuffsView",
-                                {{"", W::Picture, {0, -60, screen::kWidth, 1440}},
-                                 {"ButtonX", W::Button, {480, 600, 100, 90}},
-                                 {"ButtonX/Text", W::Label, {0, 0, 100, 90}}});
-  Tint(book, "", kPanelColour);
-  Tint(book, "ButtonX", kButtonColour);
-  Style(book, "ButtonX/Text", 48, TextAnchor::MiddleCenter);
-  SetLabel(book, "ButtonX/Text", "X");
-  BuildList(book, {0, -110, kListWidth, 1300}, BuildBuffItem);
+  GameObject* book = BuildBook(layer, "ShowBuffsView", BuildBuffItem);
   book->AddComponent<ShowBuffsView>();
   book->SetActive(false);
   return book;
@@ -316,7 +271,10 @@ void RegisterPanelTemplates() {
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::BuildingsView), BuildBuildingsView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::BuffsView), BuildBuffsView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::MatchOffView), BuildMatchOffView);
+  engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::RolesView), BuildRolesView);
+  engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::AchievementsView), BuildAchievementsView);
   engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::TopButtonBarView), BuildTopButtonBarView);
+  engine::Resources::RegisterTemplate(ViewTemplatePath(ViewType::DailyRewardsView), BuildDailyRewardsView);
 }
 
 }  // namespace views

@@ -1,7 +1,7 @@
 #pragma once
-// The templates of the mines panel, the buff shop, the challenge panel and the top
-// bar, with their list rows, laid out on the portrait reference screen; part of the
-// view templates.
+// The templates of the mines panel, the buff shop, the challenge, heroes and
+// achievements panels and the top bar, with their list rows, laid out on the
+// portrait reference screen; part of the view templates.
 
 #include "platform/engine/GameObject.h"
 

@@ -2,19 +2,11 @@
 // The buff book (full-screen view ShowBuffsView): every buff of the catalogue in
 // catalogue order, each row a BuffItem, the bought ones at full opacity.
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
-#include "platform/ui/RecyclingScrollList.h"
+#include "ui/BookView.h"
 
-class ShowBuffsView : public engine::Component {
+class ShowBuffsView : public BookView {
  public:
-  // Binds "ButtonX" to Close and takes the list.
-  void Awake() override;
   void OnEnable() override { Show(); }
   // Counts the list: one row per catalogue row.
   void Show();
-  // Closes the full-screen layer.
-  void Close();
-
-  engine::Handle<engine::ui::RecyclingScrollList> scrollView;
 };

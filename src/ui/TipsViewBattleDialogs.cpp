@@ -10,10 +10,9 @@
 #include "config/DevilsEyeInfo.h"
 #include "config/GameConfig.h"
 #include "config/RewardListData.h"
-#include "core/net/AppInfo.h"
 #include "core/state/UserControl.h"
-#include "platform/engine/Application.h"
 #include "platform/ui/Button.h"
+#include "smallgames/features/PlayerGroupLinks.h"
 #include "smallgames/seasons/Festival.h"
 #include "smallgames/seasons/SeasonRules.h"
 #include "toolkit/ToolsManager.h"
@@ -192,13 +191,7 @@ void TipsView::ShowLetter(CallbackFun0 call) {
       if (answerTo) answerTo(CallbackType::Confirm);
       toolkit::PlaySound(AudioClipType::DefaultButton);
     });
-  using Link = std::string (*)();
-  const Link links[] = {AppInfo::QQ_URL_1, AppInfo::QQ_URL_2, AppInfo::QQ_URL_3, AppInfo::QQ_URL_4};
-  for (int n = 1; n <= 4; ++n) {
-    const std::string path = "Buttons/Button" + std::to_string(n);
-    if (engine::ui::Button* button = ToolsManager::OnClickAddListener1(toolkit::ChildAt(letter, path), TextType::Empty))
-      button->onClick.AddListener([link = links[n - 1]] { engine::Application::OpenURL(link()); });
-  }
+  smallgames::BindGroupLinks(letter);
 }
 
 void TipsView::ShowDevilsEyeDouble(const std::string& title, CallbackFun0 call, double sum, bool isDoub,

@@ -1,6 +1,7 @@
 #include "ui/UIControl.h"
 
 #include "toolkit/Widgets.h"
+#include "ui/AchievementsView.h"
 #include "ui/ActivityView.h"
 #include "ui/BaseBarView.h"
 #include "ui/BuffsView.h"
@@ -68,7 +69,6 @@ engine::GameObject* UIControl::GetViewObject(ViewType vt) const {
 
 // The bars and panels that are not part of the game yet answer null.
 SettingsView* UIControl::GetSettingsView() const { return nullptr; }
-AchievementsView* UIControl::GetAchievementsView() const { return nullptr; }
 PhilanthropistView* UIControl::GetPhilanthropistView() const { return nullptr; }
 
 TopButtonBarView* UIControl::GetTopButtonBarView() const {
@@ -76,6 +76,9 @@ TopButtonBarView* UIControl::GetTopButtonBarView() const {
 }
 BuildingsView* UIControl::GetBuildingsView() const { return GetView<BuildingsView>(ViewType::BuildingsView); }
 BuffsView* UIControl::GetBuffsView() const { return GetView<BuffsView>(ViewType::BuffsView); }
+AchievementsView* UIControl::GetAchievementsView() const {
+  return GetView<AchievementsView>(ViewType::AchievementsView);
+}
 ButtonBarView* UIControl::GetButtonBarView() const { return GetView<ButtonBarView>(ViewType::ButtonBarView); }
 Button2BarView* UIControl::GetButton2BarView() const { return GetView<Button2BarView>(ViewType::Button2BarView); }
 BaseBarView* UIControl::GetBaseBarView() const { return GetView<BaseBarView>(ViewType::BaseBarView); }

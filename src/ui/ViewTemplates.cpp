@@ -7,9 +7,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Mask.h"
+#include "ui/AchievementsTemplates.h"
 #include "ui/ActivityView.h"
 #include "ui/BattleDialogTemplates.h"
+#include "ui/EquipmentViewTemplates.h"
 #include "ui/FullView.h"
+#include "ui/InheritsTemplates.h"
 #include "ui/NoviceTemplates.h"
 #include "ui/PanelTemplates.h"
 #include "ui/SmallGameView.h"
@@ -177,8 +180,12 @@ engine::GameObject* BuildFullView(engine::GameObject* parent) {
   Stretch(layer);
   Dress(layer, {{"WindowBg", Look::Page}, {"WindowBg/Name", Look::Title}});
   HiddenBackdrop(layer->FindChild("WindowBg"));
-  BuildShowBuffsView(layer);
+  // The views in the order the layer registers them.
+  BuildInheritsView(layer);
+  BuildEquipmentView(layer);
   BuildNoviceGuideEndView(layer);
+  BuildShowAchieviementsView(layer);
+  BuildShowBuffsView(layer);
   BuildCreateView(layer);
   layer->AddComponent<FullView>();
   return layer;

@@ -101,4 +101,26 @@ TEST_F(Feedbacks, PlayingAgainStartsOverAndAnInactivePlayerPlaysNothing) {
   EXPECT_EQ(door->gameObject().FindChild("Dust")->GetComponent<ParticleSystem>()->playCount(), 1);
 }
 
+TEST_F(Feedbacks, CallStepsRunInTheirPlaceAndACallThatSwitchesThePlayerOffEndsTheSequence) {
+  std::vector<std::string> calls;
+  GameObject* card = GameObject::Create("Card", hub);
+  card->AddComponent<FeedbackPlayer>()
+      ->Invoke([&calls] { calls.push_back("turn"); })
+      .Wait(0.25)
+      .Invoke([&calls, card] {
+        calls.push_back("shown");
+        card->SetActive(false);
+      })
+      .Invoke([&calls] { calls.push_back("after"); })
+      .Invoke({});
+  FeedbackPlayer* player = FindFeedbackPlayer(*hub, "Card");
+  ASSERT_TRUE(player->PlayFeedbacks());
+  EXPECT_EQ(calls, (std::vector<std::string>{"turn"}));  // a call before the first wait runs at once
+  runner.Frames(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"turn"}));
+  runner.Frames(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"turn", "shown"}));
+  EXPECT_FALSE(player->isPlaying());
+}
+
 }  // namespace

@@ -19,8 +19,10 @@
 #include "platform/engine/Scenes.h"
 #include "platform/render/FrameDrawing.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "smallgames/core/SmallGameManager.h"
 #include "ui/FloatingView.h"
+#include "ui/FullView.h"
 #include "ui/UIControl.h"
 #include "ui/UiRootFixture.h"
 
@@ -177,6 +179,52 @@ TEST_F(InWindow, ASeasonPageOpensItsSeasonAndSellsItsChainUnderTheMouse) {
   }
 }
 
+// The heroes and achievements tabs in the window: their panels open under the mouse
+// and their buttons take it where they are drawn; so do the achievement book's and
+// the ascension tree's.
+TEST_F(InWindow, TheHeroesAchievementsAndAscensionPanelsTakeTheMouseWhereTheyAreDrawn) {
+  UserControl* user = LoadMain();
+  user->UData.AccumulatedDays = 1;
+  user->SData->AchievementDatas.at(UnlockType::CumulativeLogin).at(18010).S = InfoState::U;
+  for (int i = 0; i < 3; ++i) Frame();
+  const ui::Rect screen{0, 0, 1080, 1920};
+  auto tapAndDraw = [this](const std::string& path) {
+    Tap(ScreenCentre(path));
+    Frame();
+    Frame();
+  };
+
+  tapAndDraw("UIControl/ButtonBarView/View/ButtonAchievements");
+  ASSERT_TRUE(GameObject::Find("UIControl/AchievementsView/View"));
+  const ui::Rect panel = ScreenRect("UIControl/AchievementsView/View");
+  const std::string claim = "UIControl/AchievementsView/View/Vertical Scroll View/Viewport/Content/AchievementItem 0/ButtonReceive";
+  EXPECT_TRUE(Contains(panel, ScreenRect(claim)));
+  tapAndDraw(claim);
+  EXPECT_EQ(user->SData->AchievementDatas.at(UnlockType::CumulativeLogin).at(18010).S, InfoState::B);
+  tapAndDraw("UIControl/AchievementsView/View/Button");
+  ASSERT_TRUE(GameObject::Find("UIControl/FullView/ShowAchieviementsView"));
+  EXPECT_TRUE(Contains(screen, ScreenRect("UIControl/FullView/ShowAchieviementsView/ButtonX")));
+  tapAndDraw("UIControl/FullView/ShowAchieviementsView/ButtonX");
+  EXPECT_FALSE(GameObject::Find("UIControl/FullView/ShowAchieviementsView"));
+
+  tapAndDraw("UIControl/ButtonBarView/View/ButtonRoles");
+  const std::string page = "UIControl/RolesView/View/Scroll View2/Viewport/Content/Obj";
+  ASSERT_TRUE(GameObject::Find(page));
+  tapAndDraw("UIControl/RolesView/View/Scroll View/Viewport/Content/Toggle2");
+  EXPECT_EQ(GameObject::Find(page + "/Name")->GetComponent<ui::Text>()->text,
+            GameConfig::Instance->m_RolesConfig->GetRoleInfosByID(102)->GetName());
+  EXPECT_TRUE(Contains(ScreenRect("UIControl/RolesView/View"), ScreenRect(page + "/ButtonConfirm")));
+
+  UIControl::Instance->GetFullView()->ShowView(FullViewType::InheritsView, true);
+  Frame();
+  Frame();
+  const std::string tree = "UIControl/FullView/InheritsView/View/";
+  EXPECT_TRUE(Contains(ScreenRect(tree + "ScrollViewConversation"),
+                       ScreenRect(tree + "ScrollViewConversation/Viewport/Content/Image/Obj/7001")));
+  tapAndDraw(tree + "ButtonStart");
+  EXPECT_TRUE(GameObject::Find("UIControl/TipsView/SeeDesc"));
+}
+
 // The institute's page in the window: its buy button takes the mouse where it is
 // drawn, and the cool-down's bar counts down under it.
 TEST_F(InWindow, TheResearchPageSellsAStepUnderTheMouseAndShowsItsCoolDown) {
@@ -253,4 +301,34 @@ TEST_F(InWindow, TheBoostPagesOpenFromTheTopBarAndTheirButtonsTakeTheMouse) {
   for (const char* part : {"/FunctionText", "/Text1", "/BarThinYellow", "/ButtonX"})
     EXPECT_TRUE(Contains(screen, ScreenRect(candy + part))) << part;
   EXPECT_GT(Shot().DistinctColors(), 20);
+}
+
+// The sign-in board opens from its tab with its seven days on the panel, and the base
+// bar's magic coins open their page, whose button takes the mouse to the ascension tree.
+TEST_F(InWindow, TheSignInBoardAndTheMagicCoinPageStandWhereTheyAreTapped) {
+  LoadMain();
+  for (int i = 0; i < 3; ++i) Frame();
+  auto tapAndDraw = [this](const std::string& path) {
+    Tap(ScreenCentre(path));
+    Frame();
+    Frame();
+  };
+  tapAndDraw("UIControl/ButtonBarView/View/ButtonDailyRewards");
+  const std::string board = "UIControl/DailyRewardsView/View1";
+  ASSERT_TRUE(GameObject::Find(board)->activeInHierarchy());
+  const ui::Rect panel = ScreenRect(board);
+  for (int p = 1; p <= 7; ++p)
+    EXPECT_TRUE(Contains(panel, ScreenRect(board + "/Scroll View/Viewport/Content/Image/Toggle" + std::to_string(p) +
+                                           "/Button")))
+        << p;
+
+  tapAndDraw("UIControl/BaseBarView/View/Coin/GameObject");
+  const std::string page = "UIControl/SmallGameView/GameMagicCoin";
+  ASSERT_TRUE(GameObject::Find(page)->activeInHierarchy());
+  const ui::Rect screen{0, 0, 1080, 1920};
+  for (const char* part : {"/MagicCoin/Num", "/MagicCoin/Text3", "/ButtonMagicBook", "/ButtonX"})
+    EXPECT_TRUE(Contains(screen, ScreenRect(page + part))) << part;
+  tapAndDraw(page + "/ButtonMagicBook");
+  ASSERT_NE(GameObject::Find("UIControl/FullView/InheritsView"), nullptr);
+  EXPECT_TRUE(GameObject::Find("UIControl/FullView/InheritsView")->activeInHierarchy());
 }

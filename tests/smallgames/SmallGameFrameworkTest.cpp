@@ -29,12 +29,12 @@ class SmallGameFrameworkTest : public SmallGamesTest {};
 TEST_F(SmallGameFrameworkTest, TheWalksCallTheMembersThatExistInTheTablesOrder) {
   EXPECT_EQ(SmallGameManager::StartOrder().size(), 61u);
   EXPECT_EQ(SmallGameManager::UpdateOrder().size(), 11u);
-  Names started = {"Christmas",   "Easter",   "Halloween",     "ValentinesDay", "BusinessFestival",
-                   "MinAD",       "CandyBar", "ShiningVeil",   "GoldSwitch",    "Research",
-                   "News",        "News2",    "WorldHealthDay", "LaborDay",     "ChildrenDay",
+  Names started = {"Christmas",   "Easter",   "Halloween",     "ValentinesDay", "BusinessFestival", "Bg",
+                   "MinAD",       "GoldMusic", "Music", "CandyBar", "ShiningVeil",   "GoldSwitch",    "Research",
+                   "News",        "News2",    "PositiveEnergy", "WorldHealthDay", "LaborDay",     "ChildrenDay",
                    "DuanFestival", "NationalDay", "ElectronicFestival"};
   for (const std::string& festival : Festivals()) started.push_back(festival);
-  started.insert(started.end(), {"MinAnger", "MinAutoBattle", "MinMonsters", "MinMedal"});
+  started.insert(started.end(), {"MinDailyRewards", "MinAnger", "MinAutoBattle", "MinMonsters", "MinMagicCoin", "MinMedal"});
   EXPECT_EQ(SmallGameManager::Called(SmallGameManager::StartOrder()), started);
   EXPECT_EQ(SmallGameManager::Called(SmallGameManager::UpdateOrder()),
             (Names{"ValentinesDay", "BusinessFestival", "ChestMonster", "DevilsEye", "News", "News2", "Research",

@@ -17,6 +17,7 @@
 #include "core/SoundFixture.h"
 #include "core/startup/GameScenes.h"
 #include "core/startup/LoginManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scenes.h"
@@ -106,11 +107,22 @@ class SmallGamesTest : public GameServerTest {
     return engine::ui::Input::Click(
         Window()->GetSmallGameViewDic(FunType::GameOffLineView)->FindChild("View/ButtonCancel"));
   }
+  // A tap on the object at path under the UI root.
+  static bool TapAt(const std::string& path) {
+    return engine::ui::Input::Click(engine::GameObject::Find("UIControl/" + path));
+  }
   static bool Tap(engine::GameObject* page, const char* path) { return engine::ui::Input::Click(page->FindChild(path)); }
   static std::string TextAt(const engine::GameObject* page, const char* path) {
     return page->FindChild(path)->GetComponent<engine::ui::Text>()->text;
   }
 
+  // The lines logged as errors.
+  static std::vector<std::string> ErrorsLogged() {
+    std::vector<std::string> errors;
+    for (const std::string& line : engine::Application::State().log)
+      if (line.rfind("error: ", 0) == 0) errors.push_back(line);
+    return errors;
+  }
   // The newest toast standing, or none.
   static Toast LastToast() {
     const std::vector<Toast> toasts = StandingToasts();

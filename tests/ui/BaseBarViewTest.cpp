@@ -106,10 +106,10 @@ TEST_F(BaseBarViewTest, ANewsLineReplacesTheOneBeingTyped) {
   EXPECT_EQ(ClipsPlayed(), std::vector<std::string>{ClipPath(AudioClipType::DefaultButton)});
 }
 
-TEST_F(BaseBarViewTest, TheCurrencyBlockOpensTheMagicCoinPageWhenThereIsOne) {
-  // The magic-coin page is not part of the game yet: the tap changes nothing.
+TEST_F(BaseBarViewTest, TheCurrencyBlockOpensTheMagicCoinPage) {
   EXPECT_TRUE(engine::ui::Input::Click(At(ViewType::BaseBarView, "View/Coin/GameObject")));
-  EXPECT_EQ(Window()->GetSmallGameViewDic(FunType::GameMagicCoin), nullptr);
+  ASSERT_NE(Window()->GetSmallGameViewDic(FunType::GameMagicCoin), nullptr);
+  EXPECT_TRUE(Window()->GetSmallGameViewDic(FunType::GameMagicCoin)->activeInHierarchy());
   EXPECT_NE(user->GetFunDic(FunType::BaseBarView_MagicBook), nullptr);
   EXPECT_EQ(user->GetFunDic(FunType::BaseBarView_News)->Go.get(), At(ViewType::BaseBarView, "View/News"));
 }

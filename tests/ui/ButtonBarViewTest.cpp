@@ -32,7 +32,8 @@ TEST_F(ButtonBarViewTest, TabsAppearWithTheirPanelsAndCarryTheirLabels) {
   std::vector<std::string> shown;
   for (const ButtonBarView::Tab& tab : ButtonBarView::kTabs)
     if (Shown(Tab(std::string(tab.name)))) shown.emplace_back(tab.name);
-  EXPECT_EQ(shown, (std::vector<std::string>{"ButtonBuildings", "ButtonSettings", "ButtonBuffs", "ButtonActivity",
+  EXPECT_EQ(shown, (std::vector<std::string>{"ButtonBuildings", "ButtonSettings", "ButtonBuffs", "ButtonRoles",
+                                             "ButtonAchievements", "ButtonActivity", "ButtonDailyRewards",
                                              "ButtonMatchOff"}));
   EXPECT_EQ(TextAt(Tab("ButtonBuildings"), "Text"), "矿山");
   EXPECT_EQ(TextAt(Tab("ButtonActivity"), "Text"), "活动");
@@ -80,6 +81,8 @@ TEST_F(ButtonBarViewTest, ATabSelectedDuringAChallengeEndsItAndClosesTheDialogs)
 }
 
 TEST_F(ButtonBarViewTest, ARedDotBelongsToOneTab) {
+  // A new game's open sign-in day lit its tab on the board's first frame.
+  bar->ShowRedDot(FunType::TopButtonBarView_ButtonDailyRewards, false);
   bar->ShowRedDot(FunType::ButtonBarView_BuffsView, true);
   for (const ButtonBarView::Tab& tab : ButtonBarView::kTabs)
     EXPECT_EQ(Tab(std::string(tab.name))->FindChild("RedDot")->activeSelf(), tab.name == "ButtonBuffs") << tab.name;

@@ -59,6 +59,7 @@ TEST_F(FloatingViewTest, EyesExpiringInTheSameSecondBothGoAndLaterEyesStillCount
 
 TEST_F(FloatingViewTest, AnEyeStopsTakingTapsAfterTheFirst) {
   overlay->ShowDevilsEye(10);
+  engine::AudioLog::Clear();  // the alert sound of its spawn
   GameObject* eye = Eye(0);
   engine::ui::Input::Click(eye);
   EXPECT_FALSE(Interactable(eye));

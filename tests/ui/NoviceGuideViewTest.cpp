@@ -108,13 +108,13 @@ TEST_F(NoviceGuideViewTest, ProgressCountsForTheCurrentTaskOfItsTypeAndTargetAnd
   Card().UpdateTaskDatas(TaskType::BuildingNum, 1001, 5);
   EXPECT_EQ(Task(2).Value, 5) << "a claimed task counts no more";
 
-  // Buying the novice miner completes task 3, whose daily-bonus tab has no panel yet.
+  // Buying the novice miner completes task 3, which reveals the daily-bonus tab.
   Save().BuffDatas.at(3001).S = InfoState::U;
   ASSERT_TRUE(user->BuyBuff(3001, true));
   EXPECT_EQ(Task(3).Value, 1);
   ASSERT_TRUE(Claim());
   EXPECT_TRUE(user->GetFunDic(FunType::TopButtonBarView_ButtonDailyRewards)->Active);
-  EXPECT_FALSE(FeatureShown(FunType::TopButtonBarView_ButtonDailyRewards)) << "a tab without its panel stays hidden";
+  EXPECT_TRUE(FeatureShown(FunType::TopButtonBarView_ButtonDailyRewards));
   EXPECT_EQ(CurrentTask(), 4);
 }
 
@@ -137,9 +137,7 @@ TEST_F(NoviceGuideViewTest, ALoadRevealsTheClaimedTasksFeaturesWithoutPulseOrPay
   EXPECT_FALSE(Shown(kCard));
   EXPECT_EQ(Card().CheckTask(), 0);
   EXPECT_FALSE(Shown(kCard));
-  const std::vector<FunType> withoutPanel = {
-      FunType::TopButtonBarView_ButtonDailyRewards, FunType::ButtonBarView_ButtonAchievements,
-      FunType::ButtonBarView_RolesView, FunType::ButtonBarView_ButtonPhilanthropist};
+  const std::vector<FunType> withoutPanel = {FunType::ButtonBarView_ButtonPhilanthropist};
   runner.RunFor(0.5);
   for (int n = 1; n <= 16; ++n) {
     const auto type = static_cast<FunType>(n);

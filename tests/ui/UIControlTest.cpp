@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/RectTransform.h"
+#include "ui/AchievementsView.h"
 #include "ui/ActivityView.h"
 #include "ui/BuffsView.h"
 #include "ui/BuildingsView.h"
@@ -31,12 +32,11 @@ class PanelStandIn : public LowerPanelView {
   }
 };
 
-constexpr ViewType kStandInPanels[] = {ViewType::SettingsView, ViewType::RolesView, ViewType::AchievementsView,
-                                       ViewType::DailyRewardsView, ViewType::PhilanthropistView};
+constexpr ViewType kStandInPanels[] = {ViewType::SettingsView, ViewType::PhilanthropistView};
 
 class UIControlTest : public MainSceneTest {
  protected:
-  // "Main" with stand-ins of the five lower panels that later parts provide,
+  // "Main" with stand-ins of the two lower panels that later parts provide,
   // made in reverse order, so that the switch's own order shows.
   UIControl* LoadWithPanels() {
     PanelStandIn::Calls().clear();
@@ -50,7 +50,7 @@ class UIControlTest : public MainSceneTest {
   }
   static std::vector<std::pair<std::string, bool>> SwitchedOnlyTo(const char* shown) {
     std::vector<std::pair<std::string, bool>> calls;
-    for (const char* panel : {"SettingsView", "RolesView", "AchievementsView", "DailyRewardsView", "PhilanthropistView"})
+    for (const char* panel : {"SettingsView", "PhilanthropistView"})
       calls.emplace_back(panel, std::string(panel) == shown);
     return calls;
   }
@@ -70,12 +70,14 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
   EXPECT_EQ(registered, (std::vector<ViewType>{ViewType::TopButtonBarView, ViewType::ButtonBarView,
                                                ViewType::BaseBarView, ViewType::ActivityView, ViewType::SmallGameView,
                                                ViewType::FloatingView, ViewType::TipsView, ViewType::FullView,
-                                               ViewType::NoviceGuideView, ViewType::BuildingsView, ViewType::BuffsView,
-                                               ViewType::MonstersView, ViewType::MatchOffView}));
+                                               ViewType::NoviceGuideView, ViewType::BuildingsView,
+                                               ViewType::AchievementsView, ViewType::RolesView, ViewType::BuffsView,
+                                               ViewType::DailyRewardsView, ViewType::MonstersView, ViewType::MatchOffView}));
   EXPECT_NE(root->GetTopButtonBarView(), nullptr);
   EXPECT_NE(root->GetBuildingsView(), nullptr);
   EXPECT_NE(root->GetBuffsView(), nullptr);
   EXPECT_NE(root->GetMatchOffView(), nullptr);
+  EXPECT_NE(root->GetAchievementsView(), nullptr);
   EXPECT_NE(root->GetButtonBarView(), nullptr);
   EXPECT_NE(root->GetBaseBarView(), nullptr);
   EXPECT_NE(root->GetFloatingView(), nullptr);
@@ -106,6 +108,7 @@ TEST_F(UIControlTest, ViewShowSwitchesTheLowerPanelsInOrderAndClosesDialogsButNo
   EXPECT_FALSE(root->GetBuildingsView()->m_View->activeSelf());
   EXPECT_FALSE(root->GetActivityView()->m_View->activeSelf());
   EXPECT_FALSE(root->GetMatchOffView()->m_View->activeSelf());
+  EXPECT_FALSE(root->GetAchievementsView()->m_View->activeSelf());
   EXPECT_FALSE(Dialog(TipsType::Confirm)->activeSelf());
   EXPECT_FALSE(Dialog(TipsType::ButtonBG)->activeSelf());
   EXPECT_EQ(StandingToasts(), (std::vector<Toast>{{"消息提示", "still here"}}));
@@ -143,7 +146,7 @@ TEST_F(UIControlTest, TheTutorialAndChallengeSwitchesShowAndHideTheirSlots) {
 TEST_F(UIControlTest, AFullViewWithoutItsFlagKeepsTheBackdropInertAndTheWindowOpen) {
   UIControl* root = LoadMain([](GameObject* uiRoot) {
     GameObject* layer = uiRoot->FindChild("FullView");
-    for (const char* view : {"EquipmentView", "InheritsView", "CreateView"})
+    for (const char* view : {"MonstersUnlockView", "ShowMonstersView", "CreateView"})
       engine::ui::CreateUIObject(view, layer, false);
     engine::ui::CreateUIObject("GameChest", uiRoot->FindChild("SmallGameView"));
   });
@@ -154,19 +157,19 @@ TEST_F(UIControlTest, AFullViewWithoutItsFlagKeepsTheBackdropInertAndTheWindowOp
   EXPECT_FALSE(backdrop->activeSelf());
   window->ShowView(FunType::GameChest);
 
-  full->ShowView(FullViewType::EquipmentView, false);
+  full->ShowView(FullViewType::MonstersUnlockView, false);
   EXPECT_TRUE(backdrop->activeSelf());
-  EXPECT_TRUE(full->GetFullViewDic(FullViewType::EquipmentView)->activeSelf());
+  EXPECT_TRUE(full->GetFullViewDic(FullViewType::MonstersUnlockView)->activeSelf());
   Tap("FullView/WindowBg");
-  EXPECT_TRUE(full->GetFullViewDic(FullViewType::EquipmentView)->activeSelf());
+  EXPECT_TRUE(full->GetFullViewDic(FullViewType::MonstersUnlockView)->activeSelf());
   EXPECT_TRUE(window->GetSmallGameViewDic(FunType::GameChest)->activeSelf());
 
   // With the flag the window closes and the backdrop closes the layer, with its sound.
-  full->ShowView(FullViewType::InheritsView, true);
-  EXPECT_FALSE(full->GetFullViewDic(FullViewType::EquipmentView)->activeSelf());
+  full->ShowView(FullViewType::ShowMonstersView, true);
+  EXPECT_FALSE(full->GetFullViewDic(FullViewType::MonstersUnlockView)->activeSelf());
   EXPECT_FALSE(window->GetSmallGameViewDic(FunType::GameChest)->activeSelf());
   Tap("FullView/WindowBg");
-  EXPECT_FALSE(full->GetFullViewDic(FullViewType::InheritsView)->activeSelf());
+  EXPECT_FALSE(full->GetFullViewDic(FullViewType::ShowMonstersView)->activeSelf());
   EXPECT_FALSE(backdrop->activeSelf());
   EXPECT_EQ(ClipsPlayed(), std::vector<std::string>{ClipPath(AudioClipType::DefaultButton)});
 
@@ -174,7 +177,7 @@ TEST_F(UIControlTest, AFullViewWithoutItsFlagKeepsTheBackdropInertAndTheWindowOp
   full->ShowCreateView();
   EXPECT_TRUE(full->GetFullViewDic(FullViewType::CreateView)->activeSelf());
   EXPECT_FALSE(backdrop->activeSelf());
-  full->ShowView(FullViewType::ShowMonstersView, true);
+  full->ShowView(FullViewType::Empty, true);
   EXPECT_TRUE(full->GetFullViewDic(FullViewType::CreateView)->activeSelf());
 }
 

@@ -5,6 +5,7 @@
 #include "core/FeelControl.h"
 #include "core/state/UserControl.h"
 #include "core/world/RoleControl.h"
+#include "smallgames/core/SmallGameManager.h"
 #include "toolkit/ToolsManager.h"
 
 namespace {
@@ -30,8 +31,8 @@ void AddArcadeResult(int value, int& score, int& sum, int& best) {
 
 // The hero walks in StartGame and stands in StopGame; the restart plays the
 // scene-change feedback, which reloads "Main" (its offline page brings the state
-// back to StartGame); the music's silence follows the arcade entries once the
-// music chooser exists.
+// back to StartGame); an arcade state saves and silences the music (the choice
+// stays stored, so the next "Main" plays it again) before its scene loads.
 void UserControl::SetGameState(GameState state) {
   if (!SData) return;
   const GameState previous = SData->IsGameState;
@@ -53,6 +54,7 @@ void UserControl::SetGameState(GameState state) {
     default:
       if (const char* scene = ArcadeScene(state)) {
         SavePlyaerData("小游戏");
+        if (m_SmallGameManager) m_SmallGameManager->Music->SetMusic(GameMusic::kSilence);
         ToolsManager::LoadScene(scene);
       }
       break;

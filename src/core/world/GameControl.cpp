@@ -33,9 +33,12 @@ void GameControl::Start() {
   user->MatchOutput(user->SData->BattleDatas.L - 1);
   if (SmallGameView* window = UIControl::Instance ? UIControl::Instance->GetSmallGameView() : nullptr)
     window->ShowView(FunType::GameOffLineView);
-  // The chosen music starts once the jukebox small game is part of the game.
+  // The chosen music and background; a save without a music choice starts silent.
+  SmallGameManager* games = user->m_SmallGameManager.get();
+  if (games) games->Music->SetMusic(user->GetSettingsByType(SettingType::GameMusicIdx));
   if (FeelControl::Instance) FeelControl::Instance->SetClickAudioSource(AudioClipType::StartGame);
-  if (SceneControl* scene = m_SceneControl.get()) scene->SetBG(user->GetSettingsByType(SettingType::GameBGIdx));
+  if (SceneControl* scene = m_SceneControl.get())
+    scene->SetBG(games ? games->Bg->GetBGIdx() : user->GetSettingsByType(SettingType::GameBGIdx));
   fieldviews::InitMonstersView();
 }
 

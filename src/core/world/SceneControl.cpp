@@ -160,6 +160,8 @@ void SceneControl::ShowMimicCoin(const std::string& name) {
 }
 
 void SceneControl::SetBG(int idx) {
+  // The field's start-up may place the background before this component's Start.
+  if (!m_Background) m_Background = engine::MakeHandle(engine::GameObject::Find(engine::Camera::kMainCameraName));
   engine::GameObject* background = m_Background.get();
   if (!background) return;
   if (engine::GameObject* drifting = background->FindChild("BG/GameObject0")) engine::tween::Kill(drifting->transform());

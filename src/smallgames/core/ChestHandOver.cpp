@@ -1,8 +1,13 @@
 #include "smallgames/core/ChestHandOver.h"
 
+#include "core/state/UserControl.h"
+#include "smallgames/core/SmallGameManager.h"
+
 namespace smallgames {
 
-// The chest small game takes the chests here once the manager holds it.
-void AddChest(int /*id*/, int /*value*/) {}
+void AddChest(int id, int value) {
+  const UserControl* user = UserControl::Instance;
+  if (SmallGameManager* manager = user ? user->m_SmallGameManager.get() : nullptr) manager->MinChest->AddChest(id, value);
+}
 
 }  // namespace smallgames

@@ -5,7 +5,8 @@
 
 namespace smallgames {
 
-// value chests of kind id (1 common, 2 rare).
+// value chests of kind id (1 common, 2 rare). Before the start-up road made the
+// small games no scene grants chests, and there is nothing to hand them to.
 void AddChest(int id, int value);
 
 }  // namespace smallgames

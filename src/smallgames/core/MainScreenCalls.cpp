@@ -31,6 +31,10 @@ void InitButtonAnger() {
   if (TopButtonBarView* bar = TopBar()) bar->InitButtonAnger();
 }
 
+void ChangeChestImageText(int flag, int value) {
+  if (TopButtonBarView* bar = TopBar()) bar->ChangeChestImageText(flag, value);
+}
+
 void ChangeMagicBottle(int value) {
   if (TopButtonBarView* bar = TopBar()) bar->ChangeMagicBottle(value);
 }

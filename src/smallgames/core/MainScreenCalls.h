@@ -18,6 +18,9 @@ void StartAnger(int id, int idx, int num);
 void AddMimic(const std::string& name, const std::string& value);
 // The top bar's rage button redraws (TopButtonBarView.InitButtonAnger).
 void InitButtonAnger();
+// The top bar's chest counter shows both kinds' stock again
+// (TopButtonBarView.ChangeChestImageText).
+void ChangeChestImageText(int flag, int value);
 // The top bar's bottle counter shows the change and the save is uploaded
 // (TopButtonBarView.ChangeMagicBottle).
 void ChangeMagicBottle(int value);

@@ -19,12 +19,12 @@ std::vector<Step> BuildStartOrder() {
   return {
       {"Christmas", StartMember<&M::Christmas>}, {"Easter", StartMember<&M::Easter>},
       {"Halloween", StartMember<&M::Halloween>}, {"ValentinesDay", StartMember<&M::ValentinesDay>},
-      {"BusinessFestival", StartMember<&M::BusinessFestival>}, {"Bg"},
+      {"BusinessFestival", StartMember<&M::BusinessFestival>}, {"Bg", StartMember<&M::Bg>},
       {"MinAD", StartMember<&M::MinAD>},
-      {"GoldMusic"}, {"Music"}, {"CandyBar", StartMember<&M::CandyBar>},
+      {"GoldMusic", StartMember<&M::GoldMusic>}, {"Music", StartMember<&M::Music>}, {"CandyBar", StartMember<&M::CandyBar>},
       {"ShiningVeil", StartMember<&M::ShiningVeil>}, {"GoldSwitch", StartMember<&M::GoldSwitch>},
       {"Research", StartMember<&M::Research>}, {"News", StartMember<&M::News>}, {"News2", StartMember<&M::News2>},
-      {"PositiveEnergy"},
+      {"PositiveEnergy", StartMember<&M::PositiveEnergy>},
       {"WorldHealthDay", StartMember<&M::WorldHealthDay>}, {"LaborDay", StartMember<&M::LaborDay>},
       {"ChildrenDay", StartMember<&M::ChildrenDay>}, {"DuanFestival", StartMember<&M::DuanFestival>},
       {"NationalDay", StartMember<&M::NationalDay>}, {"ElectronicFestival", StartMember<&M::ElectronicFestival>},
@@ -43,11 +43,11 @@ std::vector<Step> BuildStartOrder() {
       {"Festival10037", StartMember<&M::Festival10037>}, {"Festival10038", StartMember<&M::Festival10038>},
       {"Festival10039", StartMember<&M::Festival10039>}, {"Festival10040", StartMember<&M::Festival10040>},
       {"Festival10041", StartMember<&M::Festival10041>},
-      {"MinCarnival"}, {"MinDailyRewards"}, {"MinDoubleSpeed"}, {"MinChest"},
+      {"MinCarnival"}, {"MinDailyRewards", StartMember<&M::MinDailyRewards>}, {"MinDoubleSpeed"}, {"MinChest"},
       {"MinAnger", StartMember<&M::MinAnger>},
       {"MinAutoBattle", StartMember<&M::MinAutoBattle>},
       {"MinMonsters", StartMember<&M::MinMonsters>},
-      {"MinMagicCoin"}, {"MinMatch"},
+      {"MinMagicCoin", StartMember<&M::MinMagicCoin>}, {"MinMatch"},
       {"MinMedal", StartMember<&M::MinMedal>},
   };
 }
@@ -115,14 +115,22 @@ SmallGameManager::SmallGameManager() {
   News = std::make_unique<GameNews>();
   News2 = std::make_unique<GameNews2>();
   CandyBar = std::make_unique<GameCandyBar>();
+  Bg = std::make_unique<GameBG>();
+  GoldMusic = std::make_unique<GameGoldMusic>();
+  Music = std::make_unique<GameMusic>();
   ShiningVeil = std::make_unique<GameShiningVeil>();
   GoldSwitch = std::make_unique<GameGoldSwitch>();
   ChestMonster = std::make_unique<GameChestMonster>();
   Research = std::make_unique<GameResearch>();
+  PositiveEnergy = std::make_unique<GamePositiveEnergy>();
+  MinDailyRewards = std::make_unique<MinGameDailyRewards>();
+  MinChest = std::make_unique<MinGameChest>();
   MinAnger = std::make_unique<MinGameAnger>();
+  MinCurrency = std::make_unique<MinGameCurrency>();
   MinAutoBattle = std::make_unique<MinGameAutoBattle>();
   MinMonsters = std::make_unique<MinGameMonsters>();
   MinAD = std::make_unique<MinGameAD>();
+  MinMagicCoin = std::make_unique<MinGameMagicCoin>();
   MinMedal = std::make_unique<MinGameMedal>();
 }
 

@@ -16,16 +16,21 @@
 
 #include "config/FunType.h"
 #include "platform/engine/GameObject.h"
+#include "smallgames/features/Choosers.h"
 #include "smallgames/features/GameCandyBar.h"
 #include "smallgames/features/GameChestMonster.h"
 #include "smallgames/features/GameDevilsEye.h"
 #include "smallgames/features/GameNews.h"
+#include "smallgames/features/GamePositiveEnergy.h"
 #include "smallgames/features/GameResearch.h"
 #include "smallgames/features/MinGameAD.h"
 #include "smallgames/features/MinGameAnger.h"
 #include "smallgames/features/MinGameAutoBattle.h"
+#include "smallgames/features/MinGameChest.h"
+#include "smallgames/features/MinGameDailyRewards.h"
 #include "smallgames/features/MinGameMedal.h"
 #include "smallgames/features/MinGameMonsters.h"
+#include "smallgames/features/PlainTopBarGames.h"
 #include "smallgames/features/TimedBoosts.h"
 #include "smallgames/seasons/Seasons.h"
 
@@ -61,6 +66,8 @@ class SmallGameManager {
   std::unique_ptr<GameNews2> News2;
   std::unique_ptr<GameCandyBar> CandyBar;
   std::unique_ptr<GameDevilsEye> DevilsEye;
+  std::unique_ptr<GameBG> Bg;
+  std::unique_ptr<GameMusic> Music;
   std::unique_ptr<GameChristmas> Christmas;
   std::unique_ptr<GameEaster> Easter;
   std::unique_ptr<GameValentinesDay> ValentinesDay;
@@ -103,11 +110,17 @@ class SmallGameManager {
   std::unique_ptr<GameNationalDay> NationalDay;
   std::unique_ptr<GameShiningVeil> ShiningVeil;
   std::unique_ptr<GameResearch> Research;
+  std::unique_ptr<GameGoldMusic> GoldMusic;
   std::unique_ptr<GameGoldSwitch> GoldSwitch;
   std::unique_ptr<GameChestMonster> ChestMonster;
+  std::unique_ptr<GamePositiveEnergy> PositiveEnergy;
+  std::unique_ptr<MinGameDailyRewards> MinDailyRewards;
+  std::unique_ptr<MinGameChest> MinChest;
   std::unique_ptr<MinGameAnger> MinAnger;
+  std::unique_ptr<MinGameCurrency> MinCurrency;
   std::unique_ptr<MinGameAutoBattle> MinAutoBattle;
   std::unique_ptr<MinGameMonsters> MinMonsters;
   std::unique_ptr<MinGameAD> MinAD;
+  std::unique_ptr<MinGameMagicCoin> MinMagicCoin;
   std::unique_ptr<MinGameMedal> MinMedal;
 };

@@ -11,6 +11,7 @@
 #include "smallgames/features/GameAutoBattleView.h"
 #include "smallgames/features/GameChestMonsterView.h"
 #include "smallgames/features/FeaturePages.h"
+#include "smallgames/features/PlayerPages.h"
 #include "smallgames/features/GameMedalView.h"
 #include "smallgames/seasons/SeasonPages.h"
 
@@ -195,6 +196,7 @@ void RegisterSmallGamePages() {
   Register<GameChestMonsterView>(FunType::GameChestMonster, kChestMonster,
                                  [](engine::GameObject* page) { AddUpgradeRows(page->FindChild("Upgrade/View/List")); });
   RegisterFeaturePages();
+  RegisterPlayerPages();
   seasons::RegisterSeasonPages();
 }
 

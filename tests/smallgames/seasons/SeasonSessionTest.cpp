@@ -12,18 +12,7 @@
 
 namespace {
 
-class SeasonSessionTest : public SeasonsTest {
- protected:
-  static bool TapAt(const std::string& path) {
-    return engine::ui::Input::Click(engine::GameObject::Find("UIControl/" + path));
-  }
-  static std::vector<std::string> ErrorsLogged() {
-    std::vector<std::string> errors;
-    for (const std::string& line : engine::Application::State().log)
-      if (line.rfind("error: ", 0) == 0) errors.push_back(line);
-    return errors;
-  }
-};
+class SeasonSessionTest : public SeasonsTest {};
 
 TEST_F(SeasonSessionTest, SpringFestivalIsOpenedFromItsEntryAndItsChainBought) {
   ClaimEveryNoviceTask(Save());  // the activity list's button is revealed
