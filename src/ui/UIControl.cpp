@@ -15,6 +15,8 @@
 #include "ui/MessageView.h"
 #include "ui/MonstersView.h"
 #include "ui/NoviceGuideView.h"
+#include "ui/PhilanthropistView.h"
+#include "ui/SettingsView.h"
 #include "ui/SmallGameView.h"
 #include "ui/TipsView.h"
 #include "ui/TopButtonBarView.h"
@@ -67,9 +69,11 @@ engine::GameObject* UIControl::GetViewObject(ViewType vt) const {
 }
 
 // The bars and panels that are not part of the game yet answer null.
-SettingsView* UIControl::GetSettingsView() const { return nullptr; }
+SettingsView* UIControl::GetSettingsView() const { return GetView<SettingsView>(ViewType::SettingsView); }
 AchievementsView* UIControl::GetAchievementsView() const { return nullptr; }
-PhilanthropistView* UIControl::GetPhilanthropistView() const { return nullptr; }
+PhilanthropistView* UIControl::GetPhilanthropistView() const {
+  return GetView<PhilanthropistView>(ViewType::PhilanthropistView);
+}
 
 TopButtonBarView* UIControl::GetTopButtonBarView() const {
   return GetView<TopButtonBarView>(ViewType::TopButtonBarView);

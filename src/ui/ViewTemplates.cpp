@@ -11,7 +11,10 @@
 #include "ui/BattleDialogTemplates.h"
 #include "ui/FullView.h"
 #include "ui/NoviceTemplates.h"
+#include "ui/PageTemplates.h"
 #include "ui/PanelTemplates.h"
+#include "ui/PhilanthropistTemplates.h"
+#include "ui/SettingsTemplates.h"
 #include "ui/SmallGameView.h"
 #include "ui/TemplateShapes.h"
 #include "ui/TipsView.h"
@@ -180,6 +183,7 @@ engine::GameObject* BuildFullView(engine::GameObject* parent) {
   BuildShowBuffsView(layer);
   BuildNoviceGuideEndView(layer);
   BuildCreateView(layer);
+  BuildFullViewPages(layer);
   layer->AddComponent<FullView>();
   return layer;
 }
@@ -249,6 +253,8 @@ void RegisterViewTemplates() {
   RegisterPanelTemplates();
   RegisterHudTemplates();
   RegisterNoviceTemplates();
+  RegisterPhilanthropistTemplates();
+  RegisterSettingsTemplates();
 }
 
 }  // namespace views

@@ -13,14 +13,17 @@
 #include "core/GameServerFixture.h"
 #include "core/PlayerStateFixture.h"
 #include "core/net/ReplyRecords.h"
+#include "core/state/SaveJsonMembers.h"
 #include "core/SoundFixture.h"
 #include "core/startup/GameScenes.h"
 #include "core/startup/LoginManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scenes.h"
+#include "platform/json/JsonValues.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Text.h"
+#include "server/ServerTestSupport.h"
 #include "smallgames/core/SmallGameManager.h"
 #include "ui/SmallGameView.h"
 #include "ui/UIControl.h"
@@ -28,6 +31,7 @@
 
 class SmallGamesTest : public GameServerTest {
  protected:
+  static constexpr const char* kPlayer = "sm4llG4mes";  // the signed-in player
   // The server clock's second at the start of every test.
   static constexpr int kNow = 1700000000;
   static constexpr int kAwaySeconds = 3600;
@@ -39,7 +43,7 @@ class SmallGamesTest : public GameServerTest {
     // The signed-in player, without the login scene's own steps.
     auto* login = engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
     login->SetEnabled(false);
-    login->OpenID = "sm4llG4mes";
+    login->OpenID = kPlayer;
     engine::DontDestroyOnLoad(&login->gameObject());
     FeelControl::Create();
     user = CreatePlayerStateWithNewGame();
@@ -91,6 +95,20 @@ class SmallGamesTest : public GameServerTest {
     engine::GameObject* page = Open(type);
     EXPECT_NE(page, nullptr);
     return page ? page->GetComponent<View>() : nullptr;
+  }
+  // Closes the offline page that every load of "Main" opens, collecting what it shows.
+  static void Collect() {
+    if (engine::GameObject* page = Window()->GetSmallGameViewDic(FunType::GameOffLineView);
+        page && page->activeInHierarchy())
+      engine::ui::Input::Click(page->FindChild("View/ButtonCancel"));
+  }
+  // The save the server holds for the player.
+  SavedData ServerCopy() {
+    const engine::HttpResult reply = Perform(engine::WebRequest::Get(
+        server.BaseUrl() + "/api/GetPlayerData.php?o=json" + SignedQuery(kPlayer, "0", server.now)));
+    SavedData copy;
+    EXPECT_TRUE(engine::json::FromJson(nlohmann::json::parse(reply.body).value("data", ""), copy));
+    return copy;
   }
   static bool Tap(engine::GameObject* page, const char* path) { return engine::ui::Input::Click(page->FindChild(path)); }
   static std::string TextAt(const engine::GameObject* page, const char* path) {

@@ -139,7 +139,7 @@ TEST_F(NoviceGuideViewTest, ALoadRevealsTheClaimedTasksFeaturesWithoutPulseOrPay
   EXPECT_FALSE(Shown(kCard));
   const std::vector<FunType> withoutPanel = {
       FunType::TopButtonBarView_ButtonDailyRewards, FunType::ButtonBarView_ButtonAchievements,
-      FunType::ButtonBarView_RolesView, FunType::ButtonBarView_ButtonPhilanthropist};
+      FunType::ButtonBarView_RolesView};
   runner.RunFor(0.5);
   for (int n = 1; n <= 16; ++n) {
     const auto type = static_cast<FunType>(n);
@@ -167,19 +167,25 @@ TEST_F(NoviceGuideViewTest, TheDevilsEyeClaimShowsOneEyeOf1260SecondsAndTheResea
 
   ClaimedUpTo(13, 1);
   Card().CheckTask();
+  engine::GameObject* giftCode =
+      UIControl::Instance->GetViewObject(ViewType::SettingsView)->FindChild("View/Scroll View/Viewport/Content/CDK");
+  giftCode->SetActive(false);
   ASSERT_TRUE(Claim());
+  EXPECT_TRUE(giftCode->activeSelf()) << "the settings panel's gift-code block";
   for (FunType pulsed : {FunType::ButtonBarView_ButtonActivity, FunType::TopButtonBarView_ButtonDoubleSpeed,
                          FunType::TopButtonBarView_ButtonOffline}) {
     SCOPED_TRACE(engine::EnumToName(pulsed));
     EXPECT_TRUE(user->GetFunDic(pulsed)->Active);
     EXPECT_TRUE(FeatureShown(pulsed));
   }
-  EXPECT_TRUE(user->GetFunDic(FunType::ButtonBarView_ButtonPhilanthropist)->Active);
-  EXPECT_FALSE(FeatureShown(FunType::ButtonBarView_ButtonPhilanthropist)) << "a tab without its panel stays hidden";
-  EXPECT_TRUE(FeatureShown(FunType::ButtonBarView_ButtonMatchOff)) << "the challenge's tab comes with its panel";
+  for (FunType tab : {FunType::ButtonBarView_ButtonPhilanthropist, FunType::ButtonBarView_ButtonMatchOff}) {
+    EXPECT_TRUE(user->GetFunDic(tab)->Active);
+    EXPECT_TRUE(FeatureShown(tab)) << "a tab comes with its panel";
+  }
   EXPECT_TRUE(FeatureShown(FunType::BaseBarView_MagicBook));
   runner.RunFor(0.5);
   EXPECT_TRUE(Pulsing(FunType::TopButtonBarView_ButtonDoubleSpeed));
+  EXPECT_TRUE(Pulsing(FunType::ButtonBarView_ButtonPhilanthropist));
   EXPECT_FLOAT_EQ(Feature(FunType::BaseBarView_MagicBook)->transform().localScale.x, 1) << "shown without a pulse";
   EXPECT_EQ(CurrentTask(), 15);
 }

@@ -11,6 +11,7 @@
 #include "ui/FullView.h"
 #include "ui/LowerPanelView.h"
 #include "ui/MatchOffView.h"
+#include "ui/SettingsView.h"
 #include "ui/SmallGameView.h"
 #include "ui/UiRootFixture.h"
 
@@ -31,12 +32,11 @@ class PanelStandIn : public LowerPanelView {
   }
 };
 
-constexpr ViewType kStandInPanels[] = {ViewType::SettingsView, ViewType::RolesView, ViewType::AchievementsView,
-                                       ViewType::DailyRewardsView, ViewType::PhilanthropistView};
+constexpr ViewType kStandInPanels[] = {ViewType::RolesView, ViewType::AchievementsView, ViewType::DailyRewardsView};
 
 class UIControlTest : public MainSceneTest {
  protected:
-  // "Main" with stand-ins of the five lower panels that later parts provide,
+  // "Main" with stand-ins of the three lower panels that later parts provide,
   // made in reverse order, so that the switch's own order shows.
   UIControl* LoadWithPanels() {
     PanelStandIn::Calls().clear();
@@ -50,7 +50,7 @@ class UIControlTest : public MainSceneTest {
   }
   static std::vector<std::pair<std::string, bool>> SwitchedOnlyTo(const char* shown) {
     std::vector<std::pair<std::string, bool>> calls;
-    for (const char* panel : {"SettingsView", "RolesView", "AchievementsView", "DailyRewardsView", "PhilanthropistView"})
+    for (const char* panel : {"RolesView", "AchievementsView", "DailyRewardsView"})
       calls.emplace_back(panel, std::string(panel) == shown);
     return calls;
   }
@@ -71,7 +71,8 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
                                                ViewType::BaseBarView, ViewType::ActivityView, ViewType::SmallGameView,
                                                ViewType::FloatingView, ViewType::TipsView, ViewType::FullView,
                                                ViewType::NoviceGuideView, ViewType::BuildingsView, ViewType::BuffsView,
-                                               ViewType::MonstersView, ViewType::MatchOffView}));
+                                               ViewType::SettingsView, ViewType::MonstersView,
+                                               ViewType::PhilanthropistView, ViewType::MatchOffView}));
   EXPECT_NE(root->GetTopButtonBarView(), nullptr);
   EXPECT_NE(root->GetBuildingsView(), nullptr);
   EXPECT_NE(root->GetBuffsView(), nullptr);
@@ -85,6 +86,8 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
   EXPECT_NE(root->GetFullView(), nullptr);
   EXPECT_NE(root->GetTipsView(), nullptr);
   EXPECT_NE(root->GetNoviceGuideView(), nullptr);
+  EXPECT_NE(root->GetSettingsView(), nullptr);
+  EXPECT_NE(root->GetPhilanthropistView(), nullptr);
   // Slots the root never looks for, and views the scene lacks.
   EXPECT_EQ(root->GetInfomationView(), nullptr);
   EXPECT_EQ(root->GetMessageView(), nullptr);
@@ -101,8 +104,8 @@ TEST_F(UIControlTest, ViewShowSwitchesTheLowerPanelsInOrderAndClosesDialogsButNo
   // "Main" opens on the mines panel.
   EXPECT_TRUE(root->GetBuildingsView()->m_View->activeSelf());
   EXPECT_FALSE(root->GetBuffsView()->m_View->activeSelf());
-  root->ViewShow(ViewType::SettingsView);
-  EXPECT_EQ(PanelStandIn::Calls(), SwitchedOnlyTo("SettingsView"));
+  root->ViewShow(ViewType::RolesView);
+  EXPECT_EQ(PanelStandIn::Calls(), SwitchedOnlyTo("RolesView"));
   EXPECT_FALSE(root->GetBuildingsView()->m_View->activeSelf());
   EXPECT_FALSE(root->GetActivityView()->m_View->activeSelf());
   EXPECT_FALSE(root->GetMatchOffView()->m_View->activeSelf());
@@ -111,7 +114,10 @@ TEST_F(UIControlTest, ViewShowSwitchesTheLowerPanelsInOrderAndClosesDialogsButNo
   EXPECT_EQ(StandingToasts(), (std::vector<Toast>{{"消息提示", "still here"}}));
 
   // The activity list is a lower panel too; a slot that is none hides them all.
+  root->ViewShow(ViewType::SettingsView);
+  EXPECT_TRUE(root->GetSettingsView()->m_View->activeSelf());
   root->ViewShow(ViewType::BuffsView);
+  EXPECT_FALSE(root->GetSettingsView()->m_View->activeSelf());
   EXPECT_TRUE(root->GetBuffsView()->m_View->activeSelf());
   root->ViewShow(ViewType::ActivityView);
   EXPECT_FALSE(root->GetBuffsView()->m_View->activeSelf());
@@ -174,7 +180,7 @@ TEST_F(UIControlTest, AFullViewWithoutItsFlagKeepsTheBackdropInertAndTheWindowOp
   full->ShowCreateView();
   EXPECT_TRUE(full->GetFullViewDic(FullViewType::CreateView)->activeSelf());
   EXPECT_FALSE(backdrop->activeSelf());
-  full->ShowView(FullViewType::ShowMonstersView, true);
+  full->ShowView(FullViewType::Empty, true);
   EXPECT_TRUE(full->GetFullViewDic(FullViewType::CreateView)->activeSelf());
 }
 

@@ -28,6 +28,8 @@ constexpr std::string_view kMainViews[] = {
     Slot(ViewType::BuffsView),
     Slot(ViewType::MatchOffView),
     Slot(ViewType::ActivityView),
+    Slot(ViewType::SettingsView),
+    Slot(ViewType::PhilanthropistView),
     Slot(ViewType::TopButtonBarView),
     Slot(ViewType::BaseBarView),
     Slot(ViewType::MonstersView),

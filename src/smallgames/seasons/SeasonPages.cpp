@@ -10,21 +10,8 @@ using smallgames::PageShape;
 using views::Look;
 using W = views::Widget;
 
-// The rule block, a buff-list block and the open and end buttons, as both page
-// kinds hold them (below prefix).
-std::vector<views::Piece> RuleBlock(const std::string& at, views::Box box) {
-  const float top = box.height / 2 - 45;
-  return {{at, W::None, box},
-          {at + "/Title", W::None, {0, top, box.width, 80}},
-          {at + "/Title/Text", W::Label, {-40, 0, box.width - 380, 80}},
-          {at + "/Title/Icon", W::Picture, {-box.width / 2 + 50, 0, 70, 70}},
-          {at + "/Title/StateStart", W::None, {box.width / 2 - 130, 0, 220, 70}},
-          {at + "/Title/StateStart/Text", W::Label},
-          {at + "/Title/StateNot", W::None, {box.width / 2 - 130, 0, 220, 70}},
-          {at + "/Title/StateNot/Text", W::Label},
-          {at + "/Desc", W::Label, {0, -45, box.width - 20, box.height - 110}}};
-}
-
+// A buff-list block and the open and end buttons, as both page kinds hold them
+// (below prefix); the rule block is the feature title block.
 // A buff list: its title and description, the rows' grid, the shared description
 // and the owned count, top to bottom in box. The block's "View" holds all but the
 // title; its pieces stand in the view's own coordinates.
@@ -79,7 +66,7 @@ const PageShape kOneList = {
     Join({{{"Title", W::None, {0, 700, 640, 100}},
            {"Title/Text", W::Label},
            {"ButtonX", W::Button, {400, 700, 120, 120}}},
-          RuleBlock("FunctionText", {0, 440, 900, 340}),
+          views::FunctionTextBlock("FunctionText", {0, 440, 900, 340}),
           ListBlock("Upgrade", {0, -110, 900, 720}, 330),
           PriceButton("ButtonOpen", {0, -620, 520, 170}),
           {{"ButtonCloseNotCoin", W::Button, {0, -620, 520, 170}}, {"ButtonCloseNotCoin/Text", W::Label}}}),
@@ -94,7 +81,7 @@ const PageShape kTwoLists = {
            {"View", W::None, {0, 0, 1020, 1840}},
            {"View/Title", W::None, {0, 840, 640, 100}},
            {"View/Title/Text", W::Label}},
-          RuleBlock("View/FunctionText", {0, 620, 960, 300}),
+          views::FunctionTextBlock("View/FunctionText", {0, 620, 960, 300}),
           ListBlock("View/Upgrade", {0, 230, 960, 470}, 180),
           {{"View/BarThinBlue", W::None, {0, -85, 960, 150}},
            {"View/BarThinBlue/GameObject", W::None, {0, 0, 960, 150}},
