@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -40,6 +44,24 @@ std::string Animator::GetCurrentStateName(int layer) const {
   return state < states.size() ? states[state].name : std::string{};
 }
 
+bool Animator::Play(std::string_view state, int layer) {
+  const auto has = [&](const AnimatorLayer& l) {
+    return std::any_of(l.states.begin(), l.states.end(), [&](const AnimatorState& s) { return s.name == state; });
+  };
+  int found = -1;
+  if (controller_ && layer >= 0 && layer < static_cast<int>(layers_.size()) && has(controller_->layers[layer]))
+    found = layer;
+  for (int i = 0; controller_ && layer < 0 && found < 0 && i < static_cast<int>(layers_.size()); ++i)
+    if (has(controller_->layers[i])) found = i;
+  if (found < 0) {
+    Debug::LogError("animator of '" + gameObject().name() + "' has no state '" + std::string(state) + "' to play");
+    return false;
+  }
+  Enter(controller_->layers[found], layers_[found], state);
+  layers_[found].playedAtFrame = Time::frameCount();
+  return true;
+}
+
 void Animator::Restart() {
   layers_.assign(controller_ ? controller_->layers.size() : 0, LayerPlay{});
 }
@@ -66,7 +88,7 @@ void Animator::Update() {
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     const AnimatorLayer& layer = controller_->layers[i];
     LayerPlay& play = layers_[i];
-    if (play.state >= layer.states.size()) continue;
+    if (play.state >= layer.states.size() || play.playedAtFrame == Time::frameCount()) continue;
     const std::string& current = layer.states[play.state].name;
     bool moved = false;
     for (const AnimatorTransition& t : layer.transitions) {

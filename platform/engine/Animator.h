@@ -6,6 +6,8 @@
 // not loop moves on to its next state once it has played its length. A trigger stays
 // set until a transition consumes it or it is reset.
 //
+// A state can also be played by name, as if a transition had entered it.
+//
 // Without a controller the parameters are only kept. Parameters are kept while the
 // object is inactive; re-enabling the animator starts every layer in its first state.
 // Every trigger set is recorded in order, for tests.
@@ -87,6 +89,10 @@ class Animator : public Component {
   // The state the layer plays now ("" for no such layer).
   std::string GetCurrentStateName(int layer) const;
   bool IsInState(int layer, std::string_view state) const { return layer >= 0 && GetCurrentStateName(layer) == state; }
+  // Enters the state from its start on the layer given, or (-1) on the first layer
+  // that has it; a state entered this frame counts its time from the next. False,
+  // with an error logged, when no such layer has such a state.
+  bool Play(std::string_view state, int layer = -1);
 
   void OnEnable() override { Restart(); }
   void Update() override;
@@ -95,6 +101,7 @@ class Animator : public Component {
   struct LayerPlay {
     std::size_t state = 0;
     double time = 0;
+    long long playedAtFrame = -1;  // the frame Play entered the state in
   };
   void Restart();
   bool Holds(const AnimatorCondition& condition) const;

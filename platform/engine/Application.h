@@ -50,6 +50,10 @@ struct Handheld {
 
 struct Screen {
   static constexpr int NeverSleep = -1;
+  // The device's screen in pixels: the portrait reference screen the cameras and the
+  // canvases cover (Camera::kDefaultScreenSize).
+  static int width() { return 1080; }
+  static int height() { return 1920; }
   static void SetSleepTimeout(int value) { Application::State().sleepTimeout = value; }
 };
 

@@ -23,13 +23,13 @@ void AudioLog::Clear() { ThePlays().clear(); }
 void AudioSource::SetClip(const AudioClip* clip) {
   if (clip == clip_) return;
   clip_ = clip;
-  playing_ = false;
+  playing_ = paused_ = false;
 }
 
 void AudioSource::SetVolume(double volume) { volume_ = std::clamp(volume, 0.0, 1.0); }
 
 void AudioSource::Play() {
-  playing_ = false;
+  playing_ = paused_ = false;
   if (!clip_ || !isActiveAndEnabled()) return;
   playing_ = true;
   start_ = Time::realtimeSinceStartup();
@@ -45,8 +45,22 @@ void AudioSource::PlayOneShot(const AudioClip* clip, double volumeScale) {
 }
 
 void AudioSource::Stop() {
-  playing_ = false;
+  playing_ = paused_ = false;
   oneShots_.clear();
+}
+
+void AudioSource::Pause() {
+  if (!playing_ || !Sounding({clip_, start_}, loop)) return;
+  playing_ = false;
+  paused_ = true;
+  pausedAt_ = Time::realtimeSinceStartup() - start_;
+}
+
+void AudioSource::UnPause() {
+  if (!paused_ || !isActiveAndEnabled()) return;
+  paused_ = false;
+  playing_ = true;
+  start_ = Time::realtimeSinceStartup() - pausedAt_;
 }
 
 bool AudioSource::isPlaying() const {

@@ -36,6 +36,10 @@ class AudioSource : public Component {
   void PlayOneShot(const AudioClip* clip, double volumeScale = 1.0);
   // Stops the clip and every one-shot.
   void Stop();
+  // Holds the clip where it is (one-shots go on); UnPause plays it on from there.
+  void Pause();
+  void UnPause();
+  bool isPaused() const { return paused_; }
   // True while the clip or a one-shot still sounds.
   bool isPlaying() const;
 
@@ -53,7 +57,9 @@ class AudioSource : public Component {
   const AudioClip* clip_ = nullptr;
   double volume_ = 1.0;
   bool playing_ = false;
+  bool paused_ = false;
   double start_ = 0;
+  double pausedAt_ = 0;  // seconds of the clip played when it was paused
   std::vector<Sound> oneShots_;
 };
 

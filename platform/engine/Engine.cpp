@@ -9,11 +9,13 @@
 #include "platform/engine/AppPause.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/DeviceInput.h"
 #include "platform/engine/EngineState.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/ColliderTaps.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Physics2D.h"
 
 namespace engine {
@@ -467,6 +469,7 @@ void Engine::Step(double frameTime) {
     fixedAccumulator -= fixedDeltaTime;
     ForEachLive([](Component* c) { c->FixedUpdate(); });
     Physics2D::Simulate(fixedDeltaTime);
+    Physics::Simulate(fixedDeltaTime);
   }
 
   RunStarts();
@@ -476,6 +479,7 @@ void Engine::Step(double frameTime) {
   RunInvokes();
   ForEachLive([](Component* c) { c->LateUpdate(); });
   ResumeDue(true);
+  Camera::RenderTargetCameras();
   RunDestroys();
   LoadPendingScene();
   Compact();
@@ -514,6 +518,7 @@ void Engine::Reset() {
   Resources::Clear();
   AudioLog::Clear();
   Physics2D::Reset();
+  Physics::Reset();
   DeviceInput::Clear();
   AppLifecycle::Clear();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The engine's frame loop. One frame, in order:
 //   time advances by the frame time (scaled by the time scale)
-//   fixed steps run for the scaled time gathered (FixedUpdate, then the 2D physics step)
+//   fixed steps run for the scaled time gathered (FixedUpdate, then the 2D and 3D physics steps)
 //   Start of every component created since the last frame
 //   a press of the pointer over a 2D collider reaches its tap handlers (ColliderTaps.h)
 //   Update, then routines and scheduled calls that are due, then LateUpdate
 //   routines waiting for the end of the frame, in the order they were started
+//   cameras with a target texture draw into it
 //   destruction of objects whose destroy is due
 //   a pending scene load
 // Tests and the headless app drive frames through a Runner.

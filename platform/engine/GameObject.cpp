@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+float Divide(float a, float b) { return b == 0 ? 0.0f : a / b; }
+
 std::string_view FirstSegment(std::string_view path, std::string_view& rest) {
   auto slash = path.find('/');
   if (slash == std::string_view::npos) {
@@ -41,6 +43,15 @@ GameObject* FindTagged(const std::vector<std::shared_ptr<GameObject>>& level, st
   return nullptr;
 }
 
+void CollectTagged(const std::vector<std::shared_ptr<GameObject>>& level, std::string_view tag,
+                   std::vector<GameObject*>& out) {
+  for (const auto& o : level) {
+    if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
+    if (o->CompareTag(tag)) out.push_back(o.get());
+    CollectTagged(o->children(), tag, out);
+  }
+}
+
 }  // namespace
 
 // ---- Transform -------------------------------------------------------------
@@ -50,21 +61,54 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
+// Objects that are not turned (the whole UI, most of the field) skip the rotation's
+// arithmetic, so composing stays as cheap as it was for them.
+Quaternion Transform::localRotation() const {
+  if (localEulerAngles == Vector3{}) return Quaternion::Identity();
+  return Quaternion::Euler(localEulerAngles);
+}
+
+Quaternion Transform::rotation() const {
+  Transform* p = parent();
+  return p ? p->rotation() * localRotation() : localRotation();
+}
+
+void Transform::SetRotation(Quaternion world) {
+  Transform* p = parent();
+  SetLocalRotation(p ? p->rotation().Inverse() * world : world);
+}
+
+void Transform::Rotate(Vector3 degrees, bool aboutWorldAxes) {
+  const Quaternion turn = Quaternion::Euler(degrees);
+  if (aboutWorldAxes)
+    SetRotation(turn * rotation());
+  else
+    SetLocalRotation(localRotation() * turn);
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  Vector3 scaled = Scale(localScale, local);
+  if (!(localEulerAngles == Vector3{})) scaled = localRotation() * scaled;
+  Vector3 inParent = localPosition + scaled;
+  Transform* p = parent();
+  return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  Transform* p = parent();
+  Vector3 d = (p ? p->InverseTransformPoint(world) : world) - localPosition;
+  if (!(localEulerAngles == Vector3{})) d = localRotation().Inverse() * d;
+  return {Divide(d.x, localScale.x), Divide(d.y, localScale.y), Divide(d.z, localScale.z)};
+}
+
 Vector3 Transform::position() const {
   Transform* p = parent();
-  return p ? p->position() + Scale(localPosition, p->lossyScale()) : localPosition;
+  return p ? p->TransformPoint(localPosition) : localPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
   Transform* p = parent();
-  if (!p) {
-    localPosition = world;
-    return;
-  }
-  Vector3 base = p->position(), scale = p->lossyScale();
-  auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-  Vector3 d = world - base;
-  localPosition = {div(d.x, scale.x), div(d.y, scale.y), div(d.z, scale.z)};
+  localPosition = p ? p->InverseTransformPoint(world) : world;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -155,6 +199,20 @@ GameObject* GameObject::Find(std::string_view path) {
 
 GameObject* GameObject::FindWithTag(std::string_view tag) { return FindTagged(Engine::Get().roots, tag); }
 
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> found;
+  CollectTagged(Engine::Get().roots, tag, found);
+  return found;
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer >= 32) {
+    Debug::LogError("'" + name_ + "' cannot stand on layer " + std::to_string(layer) + ": layers are 0 to 31");
+    return;
+  }
+  layer_ = layer;
+}
+
 bool GameObject::activeInHierarchy() const {
   // Walks up to the first object that is inactive or knows its answer, then writes
   // the answer on the way there, so asking again (or asking for a child) is quick.
@@ -188,7 +246,8 @@ void GameObject::SetParent(GameObject* newParent) {
   }
   for (GameObject* p = newParent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
-  Vector3 world = transform_->position();
+  const Vector3 world = transform_->position(), worldScale = transform_->lossyScale();
+  const Quaternion turn = transform_->rotation();
   bool was = activeInHierarchy();
   auto& from = parent_ ? parent_->children_ : Engine::Get().roots;
   auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
@@ -198,6 +257,13 @@ void GameObject::SetParent(GameObject* newParent) {
   HierarchyChanged();
   (newParent ? newParent->children_ : Engine::Get().roots).push_back(self);
   if (newParent) survives_ = false;
+  const Vector3 parentScale = newParent ? newParent->transform_->lossyScale() : Vector3::One();
+  transform_->localScale = {Divide(worldScale.x, parentScale.x), Divide(worldScale.y, parentScale.y),
+                            Divide(worldScale.z, parentScale.z)};
+  // Unturned objects under unturned parents (the UI, the field) keep their angles as they are.
+  if (!turn.IsIdentity() || !(transform_->localEulerAngles == Vector3{}) ||
+      (newParent && !newParent->transform_->rotation().IsIdentity()))
+    transform_->SetRotation(turn);
   transform_->SetPosition(world);
   bool now = activeInHierarchy();
   if (!was && now)
@@ -251,6 +317,20 @@ GameObject* Instantiate(const ObjectBuilder& builder, GameObject* parent) {
     BuildScope scope;
     made = builder(parent);
     if (made) made->origin_ = std::make_shared<const ObjectBuilder>(builder);
+  }
+  return made;
+}
+
+GameObject* Instantiate(const ObjectBuilder& builder, Vector3 position, Quaternion rotation, GameObject* parent) {
+  GameObject* made = nullptr;
+  {
+    BuildScope scope;
+    made = builder(parent);
+    if (made) {
+      made->origin_ = std::make_shared<const ObjectBuilder>(builder);
+      made->transform().SetRotation(rotation);
+      made->transform().SetPosition(position);
+    }
   }
   return made;
 }

@@ -13,14 +13,16 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Quaternion.h"
 
 namespace engine {
 
 class GameObject;
 
 // Position, rotation (Euler angles in degrees) and scale relative to the parent.
-// World values compose translation and scale through the parents; rotation is
-// kept per object and not composed (the game's 2D field does not need it).
+// World values compose through the parents: a point of the object's space is scaled,
+// turned and moved by the object, then by each parent in turn. lossyScale is the
+// product of the scales (exact while no turned parent scales unevenly).
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -35,6 +37,26 @@ class Transform {
   Vector3 position() const;
   void SetPosition(Vector3 world);
   Vector3 lossyScale() const;
+
+  Quaternion localRotation() const;
+  void SetLocalRotation(Quaternion rotation) { localEulerAngles = rotation.eulerAngles(); }
+  Quaternion rotation() const;
+  void SetRotation(Quaternion world);
+  // The world rotation as Euler angles, each in [0, 360).
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetEulerAngles(Vector3 world) { SetRotation(Quaternion::Euler(world)); }
+  // Turns the object by the Euler angles about its own axes, or about the world's.
+  void Rotate(Vector3 degrees, bool aboutWorldAxes = false);
+
+  // Points and directions between the object's space and the world.
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
+  // The object's own axes in the world.
+  Vector3 right() const { return TransformDirection(Vector3::Right()); }
+  Vector3 up() const { return TransformDirection(Vector3::Up()); }
+  Vector3 forward() const { return TransformDirection(Vector3::Forward()); }
 
   Transform* parent() const;
   int childCount() const;
@@ -61,6 +83,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // searched through the whole hierarchy; only active objects are found.
   static GameObject* Find(std::string_view path);
   static GameObject* FindWithTag(std::string_view tag);
+  // Every active object with the tag, in hierarchy order.
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -72,7 +96,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  // One of the 32 layers (see Layers.h); another value is refused with an error.
+  void SetLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
@@ -93,8 +118,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   }
 
   GameObject* parent() const { return parent_; }
-  // Moves the object under parent (null: to the roots), keeping its world position.
-  // An object cannot move under one that is being destroyed.
+  // Moves the object under parent (null: to the roots), keeping its world position,
+  // rotation and scale. An object cannot move under one that is being destroyed.
   void SetParent(GameObject* parent);
   const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
   GameObject* FindChild(std::string_view path) const;
@@ -139,6 +164,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class Component;
   friend void DontDestroyOnLoad(GameObject*);
   friend GameObject* Instantiate(const std::function<GameObject*(GameObject*)>&, GameObject*);
+  friend GameObject* Instantiate(const std::function<GameObject*(GameObject*)>&, Vector3, Quaternion, GameObject*);
   friend GameObject* Instantiate(const GameObject*, GameObject*);
   struct Token {};
 
@@ -187,6 +213,9 @@ void DontDestroyOnLoad(GameObject* object);
 using ObjectBuilder = std::function<GameObject*(GameObject* parent)>;
 // Builds a copy of a template under parent; the copy wakes when the build ends.
 GameObject* Instantiate(const ObjectBuilder& builder, GameObject* parent = nullptr);
+// The same with the copy placed at a world position and rotation before it wakes.
+GameObject* Instantiate(const ObjectBuilder& builder, Vector3 position, Quaternion rotation,
+                        GameObject* parent = nullptr);
 // Clones an object that was built from a template, under parent (the template runs
 // again; name and transform values are copied). Null, with an error, for an object
 // that came from no template.

@@ -15,10 +15,22 @@ struct Vector3 {
   float x = 0, y = 0, z = 0;
   friend Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
   friend Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+  friend Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
   friend Vector3 operator*(Vector3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
   friend Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   friend bool operator==(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+  friend float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  friend Vector3 Cross(Vector3 a, Vector3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
+  float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+  float sqrMagnitude() const { return x * x + y * y + z * z; }
+  friend float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
   static Vector3 One() { return {1, 1, 1}; }
+  static Vector3 Up() { return {0, 1, 0}; }
+  static Vector3 Right() { return {1, 0, 0}; }
+  // The direction a camera looks in and an object faces: +z.
+  static Vector3 Forward() { return {0, 0, 1}; }
 };
 
 struct Color {

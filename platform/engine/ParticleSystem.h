@@ -6,6 +6,7 @@
 // system that plays already starts it over. Every play is counted, for tests.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ class ParticleSystem : public Component {
   double duration = 5;
   float simulationSpeed = 1;
   bool playOnAwake = false;
+  // The colour particles start with (the main module's start colour).
+  Color startColor;
 
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true);

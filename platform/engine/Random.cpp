@@ -42,6 +42,17 @@ float Random::Range(float min, float max) {
   return v > max ? max : v;
 }
 
+Vector3 Random::insideUnitSphere() {
+  // Points of the cube around the ball are drawn until one lies in it (about half of
+  // them do); a scripted run of values outside it ends at the origin rather than never.
+  constexpr int kTries = 64;
+  for (int i = 0; i < kTries; ++i) {
+    Vector3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+    if (p.sqrMagnitude() <= 1) return p;
+  }
+  return {};
+}
+
 void Random::Seed(std::uint32_t seed) { TheSource().generator.seed(seed); }
 void Random::ScriptInts(std::vector<int> values) { TheSource().scriptedInts.assign(values.begin(), values.end()); }
 void Random::ScriptFloats(std::vector<float> values) { TheSource().scriptedFloats.assign(values.begin(), values.end()); }

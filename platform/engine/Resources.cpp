@@ -46,7 +46,7 @@ const T* Load(std::string_view path, ResourceKind kind) {
 
 }  // namespace
 
-void Resources::RegisterSprite(const std::string& path) { Register<Sprite>(path, path); }
+void Resources::RegisterSprite(const std::string& path, Vector2 size) { Register<Sprite>(path, path, size); }
 
 void Resources::RegisterAudioClip(const std::string& path, double lengthSeconds) {
   Register<AudioClip>(path, path, lengthSeconds);

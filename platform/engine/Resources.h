@@ -1,6 +1,7 @@
 #pragma once
 // Resources by path (without extension): sprites, audio clips, materials and
-// object templates. Sprites and clips are named handles (no pixels or samples).
+// object templates. Sprites and clips are named handles (no pixels or samples); a
+// sprite has a size in world units (one unit square unless registered otherwise).
 // A lookup of a missing path, or of a path registered as another kind, answers null
 // and is kept in a list of misses, so tests and tools can tell what a table asked
 // for that the resources lack.
@@ -18,8 +19,10 @@ namespace engine {
 
 class Sprite {
  public:
-  explicit Sprite(std::string path) : path_(std::move(path)) {}
+  explicit Sprite(std::string path, Vector2 size = {1, 1}) : path_(std::move(path)), size_(size) {}
   const std::string& path() const { return path_; }
+  // Its width and height in world units at scale 1.
+  Vector2 size() const { return size_; }
   // The file name: the last segment of the path.
   std::string_view name() const {
     auto slash = path_.rfind('/');
@@ -28,6 +31,7 @@ class Sprite {
 
  private:
   std::string path_;
+  Vector2 size_;
 };
 
 class AudioClip {
@@ -62,7 +66,7 @@ struct ResourceMiss {
 struct Resources {
   // Registering a path again as the same kind keeps the first entry (and its
   // handle); registering it as another kind is a content error and throws.
-  static void RegisterSprite(const std::string& path);
+  static void RegisterSprite(const std::string& path, Vector2 size = {1, 1});
   static void RegisterAudioClip(const std::string& path, double lengthSeconds);
   static void RegisterMaterial(const std::string& path);
   static void RegisterTemplate(const std::string& path, ObjectBuilder builder);

@@ -23,4 +23,8 @@ std::vector<ColliderPart> CapsuleCollider2D::Parts() const {
           {ColliderPart::Kind::Circle, {0, reach}, {width, width}}};
 }
 
+std::vector<ColliderPart> CircleCollider2D::Parts() const {
+  return {{ColliderPart::Kind::Circle, {}, {2 * radius, 2 * radius}}};
+}
+
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// 2D colliders: a box or a vertical capsule, placed at the object's position plus
-// offset and scaled by the object's scale. A collider belongs to the body of the
+// 2D colliders: a box, a vertical capsule or a circle, placed at the object's position
+// plus offset and scaled by the object's scale. A collider belongs to the body of the
 // nearest Rigidbody2D on its object or a parent, or else stands still on its own.
 // Solid colliders push dynamic bodies; triggers only report contacts.
 //
@@ -10,9 +10,10 @@
 // contact, in the fixed step after the overlap began; OnTriggerExit2D follows when the
 // overlap ends or one of the two is disabled or deactivated. The side whose collider
 // was first enabled hears first. A contact counts whether
-// the colliders got there by velocity or by setting their positions; at least one of
-// the two must have a dynamic body. A destroyed collider takes its contacts with it
-// without exit calls.
+// the colliders got there by velocity or by setting their positions, and also where
+// neither side has a dynamic body (colliders standing on their own or on kinematic or
+// static bodies, moved by setting their positions). A destroyed collider takes its
+// contacts with it without exit calls.
 
 #include <cstdint>
 #include <vector>
@@ -89,6 +90,16 @@ class BoxCollider2D : public Collider2D {
 class CapsuleCollider2D : public Collider2D {
  public:
   Vector2 size{0.5f, 1};
+
+ protected:
+  std::vector<ColliderPart> Parts() const override;
+};
+
+// A circle of the radius around the offset; its radius grows with the larger of the
+// object's two scales.
+class CircleCollider2D : public Collider2D {
+ public:
+  float radius = 0.5f;
 
  protected:
   std::vector<ColliderPart> Parts() const override;

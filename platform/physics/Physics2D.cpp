@@ -10,11 +10,6 @@ namespace engine {
 
 namespace {
 
-Vector3& Gravity3D() {
-  static Vector3 gravity{0, -9.81f, 0};
-  return gravity;
-}
-
 // The attached colliders whose fixtures' bounds touch the box, each once.
 template <class Test>
 std::vector<Collider2D*> Query(Vector2 low, Vector2 high, Test test) {
@@ -98,12 +93,6 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 
 void Physics2D::Simulate(double seconds) { PhysicsWorld2D::Get().Step(seconds); }
 
-void Physics2D::Reset() {
-  PhysicsWorld2D::Get().Reset();
-  Gravity3D() = {0, -9.81f, 0};
-}
-
-Vector3 Physics::gravity() { return Gravity3D(); }
-void Physics::SetGravity(Vector3 gravity) { Gravity3D() = gravity; }
+void Physics2D::Reset() { PhysicsWorld2D::Get().Reset(); }
 
 }  // namespace engine

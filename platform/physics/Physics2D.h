@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/physics/Physics.h"
 
 namespace engine {
 
@@ -38,13 +39,6 @@ struct Physics2D {
   static void Simulate(double seconds);
   // Back to the default gravity (the engine's reset; every body is gone by then).
   static void Reset();
-};
-
-// The 3D gravity setting, read by the 2D characters' own fall factors.
-struct Physics {
-  // (0, -9.81, 0) unless a scene sets another.
-  static Vector3 gravity();
-  static void SetGravity(Vector3 gravity);
 };
 
 }  // namespace engine

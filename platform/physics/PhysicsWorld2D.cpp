@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/physics/ContactHandlers.h"
 
 namespace engine {
 
@@ -33,28 +34,13 @@ b2BodyType ToB2(RigidbodyType2D type) {
   }
 }
 
-// Every active and enabled trigger handler on the collider's object and its body's.
-std::vector<std::pair<Handle<Component>, ITriggerHandler2D*>> HandlersOf(Collider2D& collider) {
-  std::vector<GameObject*> objects{&collider.gameObject()};
-  if (Rigidbody2D* rb = collider.attachedRigidbody(); rb && &rb->gameObject() != objects[0])
-    objects.push_back(&rb->gameObject());
-  std::vector<std::pair<Handle<Component>, ITriggerHandler2D*>> out;
-  for (GameObject* o : objects)
-    for (const auto& c : o->components())
-      if (auto* h = dynamic_cast<ITriggerHandler2D*>(c.get()); h && c->isActiveAndEnabled())
-        out.emplace_back(Handle<Component>(c), h);
-  return out;
-}
-
 void Tell(const Handle<Collider2D>& self, const Handle<Collider2D>& other, bool enter) {
-  if (!self || !other) return;
-  for (auto& [alive, handler] : HandlersOf(*self)) {
-    if (!alive || !other) continue;  // an earlier handler may have destroyed either
+  TellHandlers<ITriggerHandler2D>(self, other, [enter](ITriggerHandler2D& handler, Collider2D& with) {
     if (enter)
-      handler->OnTriggerEnter2D(*other);
+      handler.OnTriggerEnter2D(with);
     else
-      handler->OnTriggerExit2D(*other);
-  }
+      handler.OnTriggerExit2D(with);
+  });
 }
 
 }  // namespace
@@ -78,6 +64,7 @@ void PhysicsWorld2D::Reset() {
   colliders_.clear();
   events_.clear();
   pairs_.clear();
+  stillContacts_.clear();
   gravity_ = {0, -9.81f};
   world_ = std::make_unique<b2World>(ToB2(gravity_));
   world_->SetContactListener(this);
@@ -113,6 +100,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
   std::vector<Collider2D*> moved;
   for (Collider2D* c : colliders_)
     if (c->built_.body == rb.body_) {
+      for (b2Fixture* f : c->fixtures_) EndStillContactsOf(f);
       c->fixtures_.clear();  // the body takes its fixtures with it
       c->built_ = {};
       moved.push_back(c);
@@ -242,7 +230,10 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& collider, const Collider2D::Built
 }
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& collider) {
-  for (b2Fixture* f : collider.fixtures_) f->GetBody()->DestroyFixture(f);
+  for (b2Fixture* f : collider.fixtures_) {
+    EndStillContactsOf(f);
+    f->GetBody()->DestroyFixture(f);
+  }
   collider.fixtures_.clear();
   collider.built_ = {};
 }
@@ -265,14 +256,71 @@ void PhysicsWorld2D::Step(double seconds) {
     if (p.x != now.x || p.y != now.y) rb->transform().SetPosition({p.x, p.y, now.z});
     rb->pose_ = rb->transform().position();
   }
+  FindStillContacts();
   Dispatch();
 }
 
 void PhysicsWorld2D::Queue(b2Contact* contact, bool begin) {
-  Collider2D* a = ColliderOf(contact->GetFixtureA());
-  Collider2D* b = ColliderOf(contact->GetFixtureB());
-  bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+  Queue(contact->GetFixtureA(), contact->GetFixtureB(), begin);
+}
+
+void PhysicsWorld2D::Queue(b2Fixture* fa, b2Fixture* fb, bool begin) {
+  Collider2D* a = ColliderOf(fa);
+  Collider2D* b = ColliderOf(fb);
+  bool trigger = fa->IsSensor() || fb->IsSensor();
   events_.push_back({MakeHandle(a), MakeHandle(b), a->id_, b->id_, begin, trigger});
+}
+
+// Every trigger fixture on a body that is not dynamic looks for fixtures of other such
+// bodies overlapping it now; pairs that began or ended since the last step are queued.
+void PhysicsWorld2D::FindStillContacts() {
+  struct Collect : b2QueryCallback {
+    std::vector<b2Fixture*> fixtures;
+    bool ReportFixture(b2Fixture* fixture) override {
+      fixtures.push_back(fixture);
+      return true;
+    }
+  };
+  const auto still = [](const b2Fixture* f) { return f->GetBody()->GetType() != b2_dynamicBody; };
+  const auto part = [](const Collider2D& c, const b2Fixture* f) {
+    return static_cast<std::size_t>(std::find(c.fixtures_.begin(), c.fixtures_.end(), f) - c.fixtures_.begin());
+  };
+  std::map<StillKey, std::pair<b2Fixture*, b2Fixture*>> now;
+  for (Collider2D* c : colliders_)
+    for (std::size_t i = 0; i < c->fixtures_.size(); ++i) {
+      b2Fixture* f = c->fixtures_[i];
+      if (!f->IsSensor() || !still(f)) continue;
+      Collect near;
+      world_->QueryAABB(&near, f->GetAABB(0));
+      for (b2Fixture* g : near.fixtures) {
+        if (g->GetBody() == f->GetBody() || !still(g) ||
+            !b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
+                           g->GetBody()->GetTransform()))
+          continue;
+        const Collider2D& other = *ColliderOf(g);
+        const auto self = std::make_pair(c->id_, i), seen = std::make_pair(other.id_, part(other, g));
+        if (self < seen)
+          now.try_emplace({self.first, self.second, seen.first, seen.second}, f, g);
+        else
+          now.try_emplace({seen.first, seen.second, self.first, self.second}, g, f);
+      }
+    }
+  for (const auto& [key, pair] : now)
+    if (!stillContacts_.contains(key)) Queue(pair.first, pair.second, true);
+  for (const auto& [key, pair] : stillContacts_)
+    if (!now.contains(key)) Queue(pair.first, pair.second, false);
+  stillContacts_ = std::move(now);
+}
+
+void PhysicsWorld2D::EndStillContactsOf(b2Fixture* fixture) {
+  for (auto it = stillContacts_.begin(); it != stillContacts_.end();) {
+    if (it->second.first != fixture && it->second.second != fixture) {
+      ++it;
+      continue;
+    }
+    Queue(it->second.first, it->second.second, false);
+    it = stillContacts_.erase(it);
+  }
 }
 
 // Fixture contacts become collider contacts: a capsule's parts may touch a box at

@@ -3,12 +3,16 @@
 // this. Box2D integrates the bodies, resolves solid contacts and finds overlaps; this
 // layer keeps bodies and fixtures in step with the objects, counts contacts per
 // collider pair and turns them into trigger calls on the main thread after each step.
+// Box2D makes no contacts where neither body is dynamic; trigger contacts there are
+// found here, by testing overlaps after each step.
 
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -56,7 +60,12 @@ class PhysicsWorld2D : public b2ContactListener {
   };
 
   void Queue(b2Contact* contact, bool begin);
+  void Queue(b2Fixture* a, b2Fixture* b, bool begin);
   void Dispatch();
+  // Overlaps of trigger fixtures where neither body is dynamic, queued as contacts
+  // begin and end; a fixture about to go ends its own.
+  void FindStillContacts();
+  void EndStillContactsOf(b2Fixture* fixture);
   void SyncBody(Rigidbody2D& rb);
   void SyncCollider(Collider2D& collider);
   void BuildFixtures(Collider2D& collider, const Collider2D::Built& wanted);
@@ -71,6 +80,10 @@ class PhysicsWorld2D : public b2ContactListener {
   std::uint64_t nextColliderId_ = 1;
   std::vector<ContactEvent> events_;
   std::map<std::pair<std::uint64_t, std::uint64_t>, PairState> pairs_;
+  // Fixture pairs touching without a dynamic body, by collider id and part index of
+  // each side (the lower first), so they are found and ended in a stable order.
+  using StillKey = std::tuple<std::uint64_t, std::size_t, std::uint64_t, std::size_t>;
+  std::map<StillKey, std::pair<b2Fixture*, b2Fixture*>> stillContacts_;
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ Painter::~Painter() {
     if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-void Painter::Paint(const DrawList& list, const Viewport& viewport) {
+void Painter::Paint(const DrawList& list, const Viewport& viewport, Color background) {
   ++frame_;
   viewport_ = viewport;
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -54,7 +54,7 @@ void Painter::Paint(const DrawList& list, const Viewport& viewport) {
   }
   ApplyClip();
   if (!Hidden()) {
-    SetColor(kBackground);
+    SetColor(background);
     SDL_Rect screen{clips_[0].x, clips_[0].y, clips_[0].w, clips_[0].h};
     SDL_RenderFillRect(renderer_, &screen);
   }
@@ -65,6 +65,8 @@ void Painter::Paint(const DrawList& list, const Viewport& viewport) {
       case DrawKind::Fill: if (!Hidden()) Fill(c); break;
       case DrawKind::Outline: if (!Hidden()) Outline(c); break;
       case DrawKind::Marker: if (!Hidden()) Marker(c); break;
+      case DrawKind::Ellipse: if (!Hidden()) Ellipse(c); break;
+      case DrawKind::Polygon: if (!Hidden()) Polygon(c); break;
       case DrawKind::Text: if (!Hidden()) Text(c); break;
       case DrawKind::Label: if (!Hidden()) Label(c); break;
     }
@@ -104,6 +106,35 @@ void Painter::Marker(const DrawCommand& c) {
                      {{cx, cy + half}, color, {0, 0}}, {{cx - half, cy}, color, {0, 0}}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void Painter::Edge(const std::vector<SDL_FPoint>& corners, Color color) {
+  if (corners.size() < 2) return;
+  SetColor(color);
+  std::vector<SDL_FPoint> closed = corners;
+  closed.push_back(corners.front());
+  SDL_RenderDrawLinesF(renderer_, closed.data(), static_cast<int>(closed.size()));
+}
+
+void Painter::Ellipse(const DrawCommand& c) {
+  constexpr int kSteps = 32;
+  SDL_FRect r = ToSdl(viewport_, c.rect);
+  const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+  std::vector<SDL_FPoint> corners;
+  for (int i = 0; i < kSteps; ++i) {
+    const float a = 2 * 3.14159265f * static_cast<float>(i) / kSteps;
+    corners.push_back({cx + r.w / 2 * std::cos(a), cy + r.h / 2 * std::sin(a)});
+  }
+  Edge(corners, c.color);
+}
+
+void Painter::Polygon(const DrawCommand& c) {
+  std::vector<SDL_FPoint> corners;
+  for (int i = 0; i < c.pointCount; ++i) {
+    const Vector2 p = c.points[static_cast<std::size_t>(i)];
+    corners.push_back({viewport_.WindowX(p.x), viewport_.WindowY(p.y)});
+  }
+  Edge(corners, c.color);
 }
 
 const TextBlock& Painter::LaidOut(const DrawCommand& c, float boxWidth, float boxHeight) {

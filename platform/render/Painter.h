@@ -26,8 +26,8 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
   ~Painter();
 
-  // Clears the output and paints the list fitted into it.
-  void Paint(const DrawList& list, const Viewport& viewport);
+  // Clears the output and paints the list fitted into it, over the background colour.
+  void Paint(const DrawList& list, const Viewport& viewport, Color background = kBackground);
 
   // The colour of the bars and of the screen behind everything drawn.
   static constexpr Color kBars{0, 0, 0, 1};
@@ -48,6 +48,9 @@ class Painter {
   void Fill(const DrawCommand& c);
   void Outline(const DrawCommand& c);
   void Marker(const DrawCommand& c);
+  void Ellipse(const DrawCommand& c);
+  void Polygon(const DrawCommand& c);
+  void Edge(const std::vector<SDL_FPoint>& corners, Color color);
   void Text(const DrawCommand& c);
   void Label(const DrawCommand& c);
   void PushClip(const DrawCommand& c);

@@ -57,6 +57,7 @@ struct GameWindow::Parts {
   Parts(const Parts&) = delete;
   Parts& operator=(const Parts&) = delete;
   ~Parts() {
+    if (scene) CameraRendering::SetRenderer({});
     scene.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -82,6 +83,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     error = std::string("the window does not open: ") + SDL_GetError();
     return nullptr;
   }
+  // The software renderer puts its pixels in the window without OpenGL too, so asking for
+  // it loads no GL driver (nor the driver's threads).
+  if (options.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = options.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0;
   parts->renderer = SDL_CreateRenderer(parts->window, -1, flags);
   if (!parts->renderer && !options.softwareRenderer) parts->renderer = SDL_CreateRenderer(parts->window, -1, SDL_RENDERER_SOFTWARE);
@@ -90,6 +94,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     return nullptr;
   }
   parts->scene = std::make_unique<SceneRenderer>(parts->renderer, parts->fonts->fonts());
+  // Cameras with a target texture draw through the window's renderer while it is open.
+  SceneRenderer* scene = parts->scene.get();
+  CameraRendering::SetRenderer([scene](const Camera& camera, RenderTexture& texture) {
+    return scene->DrawCamera(camera, texture);
+  });
   return std::unique_ptr<GameWindow>(new GameWindow(std::move(parts)));
 }
 

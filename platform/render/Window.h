@@ -18,7 +18,7 @@ struct WindowOptions {
   std::string title = "Brindlewick";
   int width = 540, height = 960;  // half the reference screen
   std::string fontFile = kDefaultFontFile;
-  // SDL's software renderer instead of the best the machine offers.
+  // SDL's software renderer instead of the best the machine offers, shown without OpenGL.
   bool softwareRenderer = false;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FifteenPuzzleFixture.h"
+#include "MainVisitFixture.h"
 #include "arcade/common/ArcadeExit.h"
 #include "arcade/common/MainGameSound.h"
 #include "core/state/SaveJsonMembers.h"
@@ -29,21 +30,8 @@ namespace {
 
 const std::string kPanelEntry = "UIControl/PhilanthropistView/View/Scroll View/Viewport/Content/FifteenPuzlze/";
 
-class ArcadeVisit : public SmallGamesTest {
+class ArcadeVisit : public MainVisit {
  protected:
-  void SetUp() override {
-    SmallGamesTest::SetUp();
-    Games();
-    LoadMain();
-    Collect();
-    ASSERT_TRUE(Playing());
-  }
-
-  bool Playing() { return Save().IsGameState == GameState::StartGame; }
-  double Gold() { return user->GetCoins(CoinType::GoldenCoin); }
-  static std::string Scene() { return engine::SceneManager::GetActiveSceneName(); }
-  static engine::GameObject* OfflinePage() { return Window()->GetSmallGameViewDic(FunType::GameOffLineView); }
-
   // The ad-rewards panel's play button, then the frames until the scene is dealt.
   void EnterFromThePanel() {
     UIControl::Instance->ViewShow(ViewType::PhilanthropistView);

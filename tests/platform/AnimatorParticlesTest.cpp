@@ -72,6 +72,28 @@ TEST(Animators, TriggersStayUntilTakenAndEveryOneIsRecorded) {
   EXPECT_EQ(animator->GetCurrentStateName(0), "");
 }
 
+TEST(Animators, AStatePlayedByNameStartsFromItsBeginningOnItsLayer) {
+  Runner runner(0.1);
+  auto* animator = GameObject::Create("Slime")->AddComponent<Animator>();
+  animator->SetController(MonsterRig());
+  const int attack = animator->GetLayerIndex("Attack");
+  EXPECT_TRUE(animator->Play("Attack"));  // the first layer that has it
+  EXPECT_TRUE(animator->IsInState(attack, "Attack"));
+  runner.Frames(4);  // 0.4 s of its 0.5 s
+  EXPECT_TRUE(animator->IsInState(attack, "Attack"));
+  EXPECT_TRUE(animator->Play("Attack", attack));  // from its start again
+  runner.Frames(4);
+  EXPECT_TRUE(animator->IsInState(attack, "Attack"));
+  runner.Step();
+  EXPECT_TRUE(animator->IsInState(attack, "Empty"));
+
+  EXPECT_TRUE(animator->Play("Dead"));
+  EXPECT_TRUE(animator->IsInState(animator->GetLayerIndex("Base"), "Dead"));
+  EXPECT_FALSE(animator->Play("Jump"));
+  EXPECT_FALSE(animator->Play("Walk", attack)) << "not a state of that layer";
+  EXPECT_TRUE(animator->IsInState(attack, "Empty"));
+}
+
 TEST(Particles, AnEffectPlaysItsDurationAtItsSpeedOrUntilStopped) {
   Runner runner(0.1);
   GameObject* effect = GameObject::Create("ef_17_blue");

@@ -216,6 +216,12 @@ TEST_F(EngineLifecycle, FindsByNamePathAndAbsolutePath) {
   EXPECT_EQ(GameObject::Find("UIControl/Hidden"), nullptr) << "scene search finds active objects only";
   EXPECT_EQ(ui->FindChild("Hidden"), hidden) << "child search also finds inactive ones";
   EXPECT_EQ(GameObject::Find("UIControl/Missing"), nullptr);
+
+  for (GameObject* tagged : {item, hidden, ui}) tagged->SetTag("Obstacle");
+  EXPECT_EQ(GameObject::FindWithTag("Obstacle"), ui);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Obstacle"), (std::vector<GameObject*>{ui, item}))
+      << "active objects only, in hierarchy order";
+  EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Mimic").empty());
 }
 
 TEST_F(EngineLifecycle, PerClassOrderSettlesWhichStartRunsFirst) {

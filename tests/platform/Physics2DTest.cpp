@@ -193,4 +193,81 @@ TEST(Physics2DQueries, BoxesAndPointsFindTheCollidersThereWhereverTheyWereMoved)
   EXPECT_FALSE(Physics2D::Raycast({4, 0}, {1, 0}, 4.5f));
 }
 
+// Colliders that no dynamic body carries, moved only by setting their positions each
+// frame: a falling block and a disc standing on another block, all triggers.
+class StillColliders : public testing::Test {
+ protected:
+  void SetUp() override {
+    contacts.clear();
+    disc = Standing("Disc", {0, 0, 0});
+    auto* circle = disc->AddComponent<CircleCollider2D>();
+    circle->radius = 0.2f;
+    circle->isTrigger = true;
+    smasher = Standing("Smasher", {0, 3, 0});
+    smasher->SetTag("Obstacle");
+    Box(smasher, {1, 1}, true);
+  }
+  static GameObject* Standing(const std::string& name, Vector3 at) {
+    GameObject* object = GameObject::Create(name);
+    object->transform().localPosition = at;
+    object->AddComponent<ContactNotes>();
+    return object;
+  }
+
+  Runner runner{1.0 / 30};
+  GameObject *disc = nullptr, *smasher = nullptr;
+};
+
+TEST_F(StillColliders, MeetAndPartAsTriggersOncePerContact) {
+  runner.Frames(2);
+  EXPECT_TRUE(contacts.empty());
+  smasher->transform().localPosition = {0, 0.6f, 0};  // its lower edge at 0.1, inside the disc
+  runner.Step();
+  EXPECT_EQ(contacts, (Notes{"Disc enter Smasher/Obstacle", "Smasher enter Disc/Untagged"}));
+  contacts.clear();
+  smasher->transform().localPosition = {0, 0.5f, 0};
+  smasher->transform().localScale = {1.2f, 1, 1};  // rebuilt while touching: still the one contact
+  runner.Frames(3);
+  EXPECT_TRUE(contacts.empty());
+  smasher->transform().localPosition = {0, 3, 0};
+  runner.Step();
+  EXPECT_EQ(contacts, (Notes{"Disc exit Smasher/Obstacle", "Smasher exit Disc/Untagged"}));
+}
+
+TEST_F(StillColliders, KinematicBodiesAndSwitchedOffCollidersFollowTheSameRulesAndSolidPairsMakeNone) {
+  smasher->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+  smasher->transform().localPosition = {0, 0.5f, 0};
+  runner.Step();
+  EXPECT_EQ(contacts, (Notes{"Disc enter Smasher/Obstacle", "Smasher enter Disc/Untagged"}));
+  contacts.clear();
+  disc->GetComponent<CircleCollider2D>()->SetEnabled(false);
+  runner.Step();
+  EXPECT_EQ(contacts, (Notes{"Disc exit Smasher/Obstacle", "Smasher exit Disc/Untagged"}));
+  contacts.clear();
+  disc->GetComponent<CircleCollider2D>()->SetEnabled(true);
+  runner.Step();
+  EXPECT_EQ(contacts.size(), 2u);
+  contacts.clear();
+  DestroyImmediate(smasher);  // gone silently
+  runner.Step();
+  EXPECT_TRUE(contacts.empty());
+
+  GameObject* a = Standing("A", {10, 0, 0});
+  GameObject* b = Standing("B", {10, 0.5f, 0});
+  Box(a, {1, 1});
+  Box(b, {1, 1});
+  runner.Frames(2);
+  EXPECT_TRUE(contacts.empty()) << "solid colliders without a dynamic body only overlap";
+}
+
+TEST(Physics2DShapes, ACircleGrowsWithTheLargerScale) {
+  GameObject* disc = GameObject::Create("Disc");
+  disc->AddComponent<CircleCollider2D>()->radius = 0.5f;
+  EXPECT_EQ(Physics2D::OverlapBox({0.45f, 0}, {0.01f, 0.01f}), disc->GetComponent<Collider2D>());
+  EXPECT_EQ(Physics2D::OverlapBox({0.9f, 0}, {0.01f, 0.01f}), nullptr);
+  disc->transform().localScale = {1, 2, 1};
+  EXPECT_EQ(Physics2D::OverlapBox({0.9f, 0}, {0.01f, 0.01f}), disc->GetComponent<Collider2D>());
+  EXPECT_EQ(Physics2D::OverlapBox({0.75f, 0.75f}, {0.01f, 0.01f}), nullptr) << "round, not square";
+}
+
 }  // namespace

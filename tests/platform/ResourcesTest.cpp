@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Renderers.h"
 #include "platform/engine/Resources.h"
 
 using namespace engine;
@@ -40,6 +41,27 @@ TEST_F(ResourcesTest, RegisteredResourcesAreNamedHandles) {
   ASSERT_NE(slime, nullptr);
   EXPECT_EQ(Instantiate(*slime)->name(), "Slime");
   EXPECT_TRUE(Resources::Misses().empty());
+}
+
+TEST_F(ResourcesTest, ASpritesSizeInWorldUnitsTimesTheObjectsScaleBoundsItsRenderer) {
+  Resources::RegisterSprite("Games/Disc", {0.4f, 0.5f});
+  EXPECT_EQ(Resources::LoadSprite("Games/Disc")->size(), (Vector2{0.4f, 0.5f}));
+  EXPECT_EQ(Resources::LoadSprite("Art/Common/Golden Coin")->size(), (Vector2{1, 1}));
+
+  GameObject* parent = GameObject::Create("Row");
+  parent->transform().localScale = {2, 1, 1};
+  GameObject* disc = GameObject::Create("Disc", parent);
+  disc->transform().localPosition = {1, 3, -1};
+  disc->transform().localScale = {1, -3, 0};
+  auto* renderer = disc->AddComponent<SpriteRenderer>();
+  renderer->sprite = Resources::LoadSprite("Games/Disc");
+  Bounds bounds = renderer->bounds();
+  EXPECT_EQ(bounds.center, (Vector3{2, 3, -1}));
+  EXPECT_FLOAT_EQ(bounds.size.x, 0.8f);
+  EXPECT_FLOAT_EQ(bounds.size.y, 1.5f);
+  EXPECT_EQ(bounds.size.z, 0);
+  renderer->sprite = nullptr;  // a plain box: one unit square
+  EXPECT_FLOAT_EQ(renderer->bounds().size.x, 2);
 }
 
 TEST_F(ResourcesTest, MissingPathsAndOtherKindsAnswerNullAndAreRecorded) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "arcade/common/SceneResources.h"
 #include "arcade/fifteen/BackgroundScaling.h"
 #include "arcade/fifteen/Constants.h"
 #include "arcade/fifteen/GameManager.h"
@@ -66,16 +67,9 @@ constexpr const char* kYourTime = "用时`用時`Your time";
 constexpr const char* kBestTime = "最佳`最佳`Best time";
 constexpr const char* kBack = "返回`返回`Back";
 
-const engine::Sprite* Art(const std::string& name) {
-  engine::Resources::RegisterSprite(kArt + name);
-  return engine::Resources::LoadSprite(kArt + name);
-}
+const engine::Sprite* Art(const std::string& name) { return arcade::SceneSprite(kArt, name); }
 
-const engine::AudioClip* Sound(const std::string& name, double seconds) {
-  const std::string path = std::string(kArt) + "Sounds/" + name;
-  engine::Resources::RegisterAudioClip(path, seconds);
-  return engine::Resources::LoadAudioClip(path);
-}
+const engine::AudioClip* Sound(const std::string& name, double seconds) { return arcade::SceneClip(kArt, name, seconds); }
 
 // A world object with a picture one unit square times its scale.
 GameObject* Picture(const std::string& name, GameObject* parent, const std::string& sprite, Vector3 at, Vector3 scale) {

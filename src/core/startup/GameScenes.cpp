@@ -1,6 +1,8 @@
 #include "core/startup/GameScenes.h"
 
 #include "arcade/fifteen/FifteenPuzlzeScene.h"
+#include "arcade/smashout/SmashOutScene.h"
+#include "arcade/twinballs/TwinBallsScene.h"
 #include "config/GameConfig.h"
 #include "core/FeelControl.h"
 #include "platform/engine/GameObject.h"
@@ -22,6 +24,8 @@ void RegisterGameScenes() {
   engine::SceneManager::Register(kTownScene, BuildTownScene);
   engine::SceneManager::Register(kDungeonsScene, BuildDungeonsScene);
   engine::SceneManager::Register(kFifteenPuzlzeScene, BuildFifteenPuzlzeScene);
+  engine::SceneManager::Register(kSmashOutScene, BuildSmashOutScene);
+  engine::SceneManager::Register(Gyrolet::kTwinBallsScene, Gyrolet::BuildTwinBallsScene);
 }
 
 }  // namespace startup

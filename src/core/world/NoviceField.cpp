@@ -90,8 +90,9 @@ GameObject* Template(GameObject* parent, const engine::ObjectBuilder& builder) {
 
 GameObject* BuildCamera(const std::string& name, GameObject* camera) {
   if (!camera) {
+    // The two extra cameras only follow the hero; the main camera draws the whole village.
     camera = GameObject::Create(name);
-    camera->AddComponent<engine::Camera>();
+    camera->AddComponent<engine::Camera>()->cullingMask = 0;
   }
   camera->transform().localPosition = kCameraAt;
   auto* follow = camera->AddComponent<CameraFollow>();
