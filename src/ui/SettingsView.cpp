@@ -24,7 +24,6 @@ using engine::GameObject;
 
 namespace {
 
-constexpr int kLanguages = 4;
 constexpr int kLastFrameRateChoice = 3;
 // The places of a slider's value, times 100, that are kept: a float's digits beyond
 // them are its binary rounding, not the player's choice.

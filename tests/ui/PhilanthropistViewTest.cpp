@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "arcade/MainVisitFixture.h"
 #include "arcade/common/ArcadeExit.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Scenes.h"
@@ -32,13 +33,10 @@ class StubArcade : public engine::Component {
   void Start() override { arcade::ReportScoreAndLeave(&UserControl::SetTessmoveScore, kStubScore); }
 };
 
-class AdPanelTest : public SmallGamesTest {
+class AdPanelTest : public MainVisit {
  protected:
   void SetUp() override {
-    SmallGamesTest::SetUp();
-    Games();
-    LoadMain();
-    Collect();
+    MainVisit::SetUp();
     UIControl::Instance->ViewShow(ViewType::PhilanthropistView);
   }
 
@@ -59,7 +57,6 @@ class AdPanelTest : public SmallGamesTest {
   static std::string LabelAt(const std::string& path) {
     return Object(path)->GetComponent<engine::ui::Text>()->text;
   }
-  static std::string Scene() { return engine::SceneManager::GetActiveSceneName(); }
 
   // The ad SDK with a video ready that ends as scripted.
   void VideoReady(AdScript::Outcome outcome) {
