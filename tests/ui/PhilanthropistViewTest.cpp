@@ -271,7 +271,13 @@ TEST_F(AdPanelTest, ATradeTakesTenPointsAHoldTradesWhileTheyLastAndAFailureKeeps
   ASSERT_TRUE(engine::ui::Input::PointerUp(button));
   ASSERT_TRUE(Answered());
   EXPECT_EQ(Points(Fifteen()), 5);
-  EXPECT_EQ(Bottles(), bottles + 10);
+  // The hold's two requests may be answered in either order, and each answer carries the
+  // balance as the server had it then; a trade after them shows what the server paid.
+  Points(Fifteen()) += 10;
+  ASSERT_TRUE(Press("FifteenPuzlze/Bar/Button"));
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(Points(Fifteen()), 5);
+  EXPECT_EQ(Bottles(), bottles + 15) << "the hold's two trades and the one after them";
 
   server->Faults().Set(Endpoint::DelCurrency, {.status = 500});
   Points(Fifteen()) = 25;
