@@ -65,6 +65,10 @@ void PanelBuyer::VisitEverything() {
     if (engine::GameObject* shown = engine::GameObject::Find(path); shown && shown->activeInHierarchy())
       engine::ui::Input::Click(path);
   }
+  // The settings panel's credits button opens the credits, whose close shuts them.
+  ShowPanel(ViewType::SettingsView);
+  engine::ui::Input::Click("UIControl/SettingsView/View/Scroll View/Viewport/Content/ButtonDonate/Button");
+  engine::ui::Input::Click("UIControl/FullView/DonateView/View/ButtonX");
   VisitBook(ViewType::BuffsView, "ShowBuffsView");
   VisitBook(ViewType::AchievementsView, "ShowAchieviementsView");
   ShowPanel(ViewType::BuildingsView);

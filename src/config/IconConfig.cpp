@@ -11,14 +11,18 @@ int CurrentLanguage() {
   return UserControl::Instance ? UserControl::Instance->GetSettingsByType(SettingType::Language) : -1;
 }
 
-// An opaque colour from six hex digits RRGGBB; transparent black for any other text.
-engine::Color ColorFromHex(std::string_view hex) {
+}  // namespace
+
+engine::Color IconConfig::ColorFromHex(std::string_view hex) {
+  if (hex.starts_with('#')) hex.remove_prefix(1);
   unsigned rgb = 0;
   const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), rgb, 16);
   if (hex.size() != 6 || error != std::errc() || end != hex.data() + hex.size()) return {0, 0, 0, 0};
   auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xFFu) / 255.0f; };
   return {channel(16), channel(8), channel(0), 1};
 }
+
+namespace {
 
 const char* QualityColorHex(EquipmentQualityType type) {
   switch (type) {

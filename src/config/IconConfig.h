@@ -30,6 +30,9 @@ class IconConfig : public ConfigTable {
   // RRGGBB; transparent black for any other value. The views take their quality
   // colours from the toolkit instead.
   static engine::Color GetQualityColor(EquipmentQualityType type);
+  // An opaque colour from six hex digits RRGGBB ("#" before them allowed);
+  // transparent black for any other text.
+  static engine::Color ColorFromHex(std::string_view hex);
 
   engine::OrderedMap<std::string, const engine::Sprite*> m_Icons;
 };

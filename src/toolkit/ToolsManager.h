@@ -73,6 +73,9 @@ class ToolsManager {
   // The day number daily limits compare: the server's login-day count once the
   // player state exists, the device's day of the year before.
   static int GetDayOfYear();
+  // A daily limit's pair of save members: on another login day than the marker's,
+  // the marker takes today and the count starts again at 0.
+  static void RestartDailyCount(int today, int& day, int& count);
   // Day of the week, 0 Sunday to 6 Saturday, unless the hub fixes one.
   static int GetWeekFirstDayMon();
   // Today's weekday name in Simplified Chinese.

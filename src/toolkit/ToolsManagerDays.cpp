@@ -22,6 +22,12 @@ int ToolsManager::GetDayOfYear() {
   return LocalToday().tm_yday + 1;
 }
 
+void ToolsManager::RestartDailyCount(int today, int& day, int& count) {
+  if (day == today) return;
+  day = today;
+  count = 0;
+}
+
 int ToolsManager::GetWeekFirstDayMon() {
   if (GameConfig::Instance && GameConfig::Instance->WeekFirstDayMon != -1) return GameConfig::Instance->WeekFirstDayMon;
   return LocalToday().tm_wday;

@@ -27,8 +27,9 @@ void FullView::Start() {
   toolkit::SetChildText(backdrop, "Name", toolkit::GetText(TextType::Text1));
 }
 
-void FullView::ShowView(FullViewType type, bool flag) {
-  engine::GameObject* view = GetFullViewDic(type);
+void FullView::ShowView(FullViewType type, bool flag) { ShowPage(GetFullViewDic(type), flag); }
+
+void FullView::ShowPage(engine::GameObject* view, bool flag) {
   if (!view) return;
   Close();
   if (engine::GameObject* backdrop = GetFullViewDic(FullViewType::WindowBg)) {

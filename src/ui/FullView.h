@@ -19,6 +19,9 @@ class FullView : public engine::Component {
   // exactly when flag is true; with flag the small-game window closes first. A
   // type without a view changes nothing.
   void ShowView(FullViewType type, bool flag);
+  // The same for a page of the layer that has no type (the credits, the
+  // statistics book); Close leaves such a page to close itself.
+  void ShowPage(engine::GameObject* view, bool flag);
   // Shows the tutorial story alone: no backdrop, nothing closed.
   void ShowCreateView();
   // Hides every registered child, the backdrop included.

@@ -15,6 +15,7 @@
 #include "ui/FloatingView.h"
 #include "ui/FullView.h"
 #include "ui/LowerPanelView.h"
+#include "ui/SettingsView.h"
 #include "ui/UIControl.h"
 
 namespace {
@@ -211,7 +212,8 @@ void NoviceGuideView::UnlockedFun(bool flag, int id) {
                          FunType::ButtonBarView_ButtonMatchOff})
       Tewwon(flag, Feature(more), kPulses);
     Tewwon(false, Feature(FunType::BaseBarView_MagicBook), kPulses);
-    // The settings panel's gift-code field joins here once that panel is part of the game.
+    if (SettingsView* settings = UIControl::Instance ? UIControl::Instance->GetSettingsView() : nullptr)
+      settings->ShowCDK();
   }
 }
 

@@ -90,4 +90,17 @@ void LowerPanelRect(engine::GameObject* panel) {
   }
 }
 
+std::vector<Piece> FunctionTextBlock(const std::string& at, Box box) {
+  const float top = box.height / 2 - 45;
+  return {{at, Widget::None, box},
+          {at + "/Title", Widget::None, {0, top, box.width, 80}},
+          {at + "/Title/Text", Widget::Label, {-40, 0, box.width - 380, 80}},
+          {at + "/Title/Icon", Widget::Picture, {-box.width / 2 + 50, 0, 70, 70}},
+          {at + "/Title/StateStart", Widget::None, {box.width / 2 - 130, 0, 220, 70}},
+          {at + "/Title/StateStart/Text", Widget::Label},
+          {at + "/Title/StateNot", Widget::None, {box.width / 2 - 130, 0, 220, 70}},
+          {at + "/Title/StateNot/Text", Widget::Label},
+          {at + "/Desc", Widget::Label, {0, -45, box.width - 20, box.height - 110}}};
+}
+
 }  // namespace views

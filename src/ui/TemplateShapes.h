@@ -60,4 +60,8 @@ void Place(engine::GameObject* object, Box box);
 // puts it on the live field's anchor and stretches it down to the tab bar.
 void LowerPanelRect(engine::GameObject* panel);
 
+// A feature title block at path in box, as ToolsUI::SetFunctionTextView fills it:
+// "Title" with its "Text", "Icon" and the two state badges, and "Desc" below it.
+std::vector<Piece> FunctionTextBlock(const std::string& at, Box box);
+
 }  // namespace views

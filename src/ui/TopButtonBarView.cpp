@@ -97,13 +97,6 @@ void DrawChargedFeature(GameObject* bar, GameObject* label, GameObject* button, 
   SetTappable(button, status != ActivityStatus::Open);
 }
 
-// A daily counter pair of the save: another login day starts the count again.
-void ResetDaily(int today, int& day, int& count) {
-  if (day == today) return;
-  day = today;
-  count = 0;
-}
-
 // What the carnival button shows. The carnival joins the small-game manager with
 // its game; until then no carnival runs, and its state follows from the saved charge.
 TopButtonBarView::CarnivalReading ReadCarnival() {
@@ -247,8 +240,8 @@ void TopButtonBarView::ChangeMagicBottle(int value) {
 void TopButtonBarView::InitButtonCarnival() {
   if (SavedData* save = Save()) {
     const int today = ToolsManager::GetDayOfYear();
-    ResetDaily(today, save->ADDevilsEyeDay, save->AD_DevilsEye_Num);
-    ResetDaily(today, save->ADCarnivalDay, save->AD_Carnival_Num);
+    ToolsManager::RestartDailyCount(today, save->ADDevilsEyeDay, save->AD_DevilsEye_Num);
+    ToolsManager::RestartDailyCount(today, save->ADCarnivalDay, save->AD_Carnival_Num);
   }
   DrawCarnival(ReadCarnival());
 }

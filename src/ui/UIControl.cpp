@@ -16,6 +16,8 @@
 #include "ui/MessageView.h"
 #include "ui/MonstersView.h"
 #include "ui/NoviceGuideView.h"
+#include "ui/PhilanthropistView.h"
+#include "ui/SettingsView.h"
 #include "ui/SmallGameView.h"
 #include "ui/TipsView.h"
 #include "ui/TopButtonBarView.h"
@@ -67,9 +69,10 @@ engine::GameObject* UIControl::GetViewObject(ViewType vt) const {
   return view ? view->get() : nullptr;
 }
 
-// The bars and panels that are not part of the game yet answer null.
-SettingsView* UIControl::GetSettingsView() const { return nullptr; }
-PhilanthropistView* UIControl::GetPhilanthropistView() const { return nullptr; }
+SettingsView* UIControl::GetSettingsView() const { return GetView<SettingsView>(ViewType::SettingsView); }
+PhilanthropistView* UIControl::GetPhilanthropistView() const {
+  return GetView<PhilanthropistView>(ViewType::PhilanthropistView);
+}
 
 TopButtonBarView* UIControl::GetTopButtonBarView() const {
   return GetView<TopButtonBarView>(ViewType::TopButtonBarView);

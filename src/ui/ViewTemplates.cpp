@@ -14,7 +14,10 @@
 #include "ui/FullView.h"
 #include "ui/InheritsTemplates.h"
 #include "ui/NoviceTemplates.h"
+#include "ui/PageTemplates.h"
 #include "ui/PanelTemplates.h"
+#include "ui/PhilanthropistTemplates.h"
+#include "ui/SettingsTemplates.h"
 #include "ui/SmallGameView.h"
 #include "ui/TemplateShapes.h"
 #include "ui/TipsView.h"
@@ -187,6 +190,7 @@ engine::GameObject* BuildFullView(engine::GameObject* parent) {
   BuildShowAchieviementsView(layer);
   BuildShowBuffsView(layer);
   BuildCreateView(layer);
+  BuildFullViewPages(layer);
   layer->AddComponent<FullView>();
   return layer;
 }
@@ -256,6 +260,8 @@ void RegisterViewTemplates() {
   RegisterPanelTemplates();
   RegisterHudTemplates();
   RegisterNoviceTemplates();
+  RegisterPhilanthropistTemplates();
+  RegisterSettingsTemplates();
 }
 
 }  // namespace views

@@ -1,7 +1,9 @@
 // A visit of the fifteen puzzle from "Main" against the local game server: the entry
 // through the arcade state (the save uploaded, the scene loaded, the economy standing
 // still), the main game's sound settings, the score reported on the way out, and the
-// return to "Main", whose offline-earnings page pays the time spent in the scene.
+// return to "Main", whose offline-earnings page pays the time spent in the scene; and
+// the visit a player makes, from the ad-rewards panel's play button to the trade of
+// the points it brought.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -20,15 +22,24 @@
 #include "server/ServerTestSupport.h"
 #include "smallgames/SmallGamesFixture.h"
 #include "smallgames/core/GameOffLineView.h"
+#include "toolkit/ToolsManager.h"
+#include "ui/PhilanthropistView.h"
 
 namespace fifteen {
 namespace {
 
-constexpr const char* kPlayer = "sm4llG4mes";  // the fixture's signed-in player
+const std::string kPanelEntry = "UIControl/PhilanthropistView/View/Scroll View/Viewport/Content/FifteenPuzlze/";
 
 class ArcadeVisit : public MainVisit {
  protected:
-  // The ad panel's start: the arcade state, then the frames until the scene is dealt.
+  // The ad-rewards panel's play button, then the frames until the scene is dealt.
+  void EnterFromThePanel() {
+    UIControl::Instance->ViewShow(ViewType::PhilanthropistView);
+    ASSERT_TRUE(engine::ui::Input::Click(kPanelEntry + "Button"));
+    runner.Step();
+    runner.RunFor(Grid::kDealSeconds + 0.2);
+  }
+  // The arcade state as the panel's play sets it, then the frames until the scene is dealt.
   void Enter() {
     user->SetGameState(GameState::InFifteenPuzlze);
     runner.Step();
@@ -48,14 +59,6 @@ class ArcadeVisit : public MainVisit {
     runner.RunFor(1);
     EXPECT_GT(user->GetBuildingsProduceSum(), 0);
     return user->GetBuildingsProduceSum();
-  }
-
-  SavedData ServerCopy() {
-    const engine::HttpResult reply = Perform(engine::WebRequest::Get(
-        server.BaseUrl() + "/api/GetPlayerData.php?o=json" + SignedQuery(kPlayer, "0", server.now)));
-    SavedData copy;
-    EXPECT_TRUE(engine::json::FromJson(nlohmann::json::parse(reply.body).value("data", ""), copy));
-    return copy;
   }
 };
 
@@ -210,6 +213,61 @@ TEST_F(ArcadeVisit, ASaveLeftInTheSceneStartsInEmptyAndTheOfflinePagePays) {
   Collect();
   EXPECT_EQ(save.IsGameState, GameState::StartGame);
   EXPECT_NEAR(UserControl::Instance->GetCoins(CoinType::GoldenCoin), gold + 180 * production, 1e-6 * production);
+}
+
+// The player's way: the panel's play button, a layout three slides from home solved by
+// three taps, the game-over panel's button, the score in the save and, back on
+// "Main", the offline page of the time spent.
+TEST_F(ArcadeVisit, APlayFromThePanelIsCountedAndItsSolveComesBackAsPoints) {
+  Save().FifteenPuzlzeScore = 5;
+  const int now = user->GetTime();
+  EnterFromThePanel();
+  EXPECT_EQ(Scene(), kFifteenPuzlzeScene);
+  EXPECT_EQ(Save().FifteenPuzlzeScoreDayCount, 1) << "a free play of the day";
+  EXPECT_EQ(Save().FifteenPuzlzeScoreDay, ToolsManager::GetDayOfYear());
+  EXPECT_EQ(Save().IsGameState, GameState::InFifteenPuzlze);
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(ServerCopy().FifteenPuzlzeScoreDayCount, 1) << "the entry's upload carries the play";
+  EXPECT_EQ(Save().LastSavedTimer, now);
+
+  SetLayout(FromHome({11, 10, 14}));
+  for (int t : {14, 10, 11}) {
+    TileNo(t).OnMouseDown();
+    runner.RunFor(Tile::kSlideSeconds + 0.05);
+  }
+  ASSERT_EQ(Manager().Score, 60);
+  user->m_Timestamp.SetTime(now + 600);
+  ASSERT_TRUE(engine::ui::Input::Click("GameUI/GameOverPanel/View/RetryButton"));
+  runner.Frames(3);
+  EXPECT_EQ(Scene(), startup::kMainScene);
+  EXPECT_EQ(Save().FifteenPuzlzeScore, 65);
+  ASSERT_NE(OfflinePage(), nullptr);
+  EXPECT_TRUE(OfflinePage()->activeInHierarchy()) << "the time in the scene is paid there";
+  Collect();
+  EXPECT_TRUE(Playing());
+
+  UIControl::Instance->ViewShow(ViewType::PhilanthropistView);
+  EXPECT_EQ(TextAt(engine::GameObject::Find(kPanelEntry + "Button"), "Reward/Text"),
+            GameConfig::Instance->m_TextConfig->GetText(TextType::WPText30, 1, 5));
+}
+
+TEST_F(ArcadeVisit, APuzzlesReportIsTradedOnThePanel) {
+  Save().FifteenPuzlzeScore = 5;
+  EnterFromThePanel();
+  Manager().Score = 7;
+  QuitFromThePausePanel();
+  EXPECT_EQ(Save().FifteenPuzlzeScore, 12);
+  Collect();
+  ASSERT_TRUE(Answered());
+
+  UIControl::Instance->ViewShow(ViewType::PhilanthropistView);
+  const int bottles = user->UData.MagicBottle;
+  ASSERT_TRUE(engine::ui::Input::PointerDown(kPanelEntry + "Bar/Button"));
+  ASSERT_TRUE(engine::ui::Input::PointerUp(kPanelEntry + "Bar/Button"));
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(Save().FifteenPuzlzeScore, 2);
+  EXPECT_EQ(user->UData.MagicBottle, bottles + 5);
+  EXPECT_EQ(Save().FifteenPuzlzeScoreDayCount, 1);
 }
 
 }  // namespace

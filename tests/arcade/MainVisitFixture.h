@@ -24,9 +24,4 @@ class MainVisit : public SmallGamesTest {
   double Gold() { return user->GetCoins(CoinType::GoldenCoin); }
   static std::string Scene() { return engine::SceneManager::GetActiveSceneName(); }
   static engine::GameObject* OfflinePage() { return Window()->GetSmallGameViewDic(FunType::GameOffLineView); }
-  // Closes the offline page that every load of "Main" opens, collecting what it shows.
-  static void Collect() {
-    if (engine::GameObject* page = OfflinePage(); page && page->activeInHierarchy())
-      engine::ui::Input::Click(page->FindChild("View/ButtonCancel"));
-  }
 };

@@ -1,6 +1,7 @@
 // SmashOut visited from "Main" against the local game server: the entry through the
-// arcade state, the main game's sound settings on the scene's two sources, the score
-// reported on the way out from each view, and the main field's 2D gravity given back.
+// arcade state and through the ad-rewards panel's play button, the main game's sound
+// settings on the scene's two sources, the score reported on the way out from each
+// view and traded on the panel, and the main field's 2D gravity given back.
 #include <gtest/gtest.h>
 
 #include "SmashOutFixture.h"
@@ -9,6 +10,8 @@
 #include "platform/physics/Physics2D.h"
 #include "smallgames/SmallGamesFixture.h"
 #include "smallgames/core/GameOffLineView.h"
+#include "ui/PhilanthropistView.h"
+#include "ui/SettingsView.h"
 
 namespace smashout {
 namespace {
@@ -24,14 +27,20 @@ class SmashOutVisit : public SmallGamesTest, public SmashOutPlayer {
   }
 
   static std::string Scene() { return engine::SceneManager::GetActiveSceneName(); }
-  static void Collect() {
-    engine::GameObject* page = Window()->GetSmallGameViewDic(FunType::GameOffLineView);
-    if (page && page->activeInHierarchy()) engine::ui::Input::Click(page->FindChild("View/ButtonCancel"));
-  }
+  static std::string Entry() { return "UIControl/PhilanthropistView/View/Scroll View/Viewport/Content/SmashOut/"; }
 
-  // The ad panel's start: the arcade state, then the frames until the first row waits.
+  // The arcade state as the ad-rewards panel's play sets it, then the frames until the
+  // first row waits.
   void Enter() {
     user->SetGameState(GameState::InSmashOut);
+    SmashOutPlayer::runner.Step();
+    ASSERT_EQ(Scene(), kSmashOutScene);
+    UntilTheRowWaits();
+  }
+  // The panel's play button, then the same frames.
+  void EnterFromThePanel() {
+    UIControl::Instance->ViewShow(ViewType::PhilanthropistView);
+    ASSERT_TRUE(engine::ui::Input::Click(Entry() + "Button"));
     SmashOutPlayer::runner.Step();
     ASSERT_EQ(Scene(), kSmashOutScene);
     UntilTheRowWaits();
@@ -78,13 +87,15 @@ TEST_F(SmashOutVisit, TheMainGamesSettingsMuteTheMusicAndTheEffectsSourceAndSetB
   EXPECT_EQ(user->GetSettingsByType(SettingType::BGMusic), 0) << "never written back";
 }
 
-// Three rows survived by moving onto the safe column, then a drop taken elsewhere.
+// From the panel's play button: three rows survived by moving onto the safe column,
+// then a drop taken elsewhere; the points the visit brought are traded on the panel.
 TEST_F(SmashOutVisit, AVisitOfThreeSurvivedRowsReportsThreeOnTheWayOutFromTheGameOverPanel) {
   Save().SmashOutScore = 10;
   Save().SmashOutSum = 10;
   Save().SmashOutNum = 2;
-  Enter();
+  EnterFromThePanel();
   EXPECT_EQ(Save().IsGameState, GameState::InSmashOut);
+  EXPECT_EQ(Save().SmashOutScoreDayCount, 1) << "a free play of the day";
   StartWith(kRightX);
   for (int row = 0; row < 3; ++row) Survive();
   Lose();
@@ -94,6 +105,15 @@ TEST_F(SmashOutVisit, AVisitOfThreeSurvivedRowsReportsThreeOnTheWayOutFromTheGam
   EXPECT_EQ(Save().SmashOutScore, 13);
   EXPECT_EQ(Save().SmashOutSum, 13);
   EXPECT_EQ(Save().SmashOutNum, 3);
+
+  ASSERT_TRUE(Answered());
+  UIControl::Instance->ViewShow(ViewType::PhilanthropistView);
+  const int bottles = user->UData.MagicBottle;
+  ASSERT_TRUE(engine::ui::Input::PointerDown(Entry() + "Bar/Button"));
+  ASSERT_TRUE(engine::ui::Input::PointerUp(Entry() + "Bar/Button"));
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(Save().SmashOutScore, 3);
+  EXPECT_EQ(user->UData.MagicBottle, bottles + 2) << "SmashOut's 10 points buy 2 bottles";
 }
 
 TEST_F(SmashOutVisit, LeavingAfterTheMenuReportsZeroAndAfterARestartTheNewGamesPoints) {
@@ -127,7 +147,8 @@ TEST_F(SmashOutVisit, AfterAVisitMainHasItsFormerGravityAndADeadFlyerFalls) {
   EXPECT_EQ(engine::Physics2D::gravity(), (engine::Vector2{0, 0}));
   LeaveBy("SmashOutUI/MainMenu/ExitButton");
   EXPECT_EQ(engine::Physics2D::gravity(), gravity);
-  EXPECT_EQ(engine::Application::State().targetFrameRate, 30) << "the frame rate stays until Main applies its own";
+  EXPECT_EQ(engine::Application::State().targetFrameRate, SettingsView::kFrameRates[Save().SettingsFpsUnits])
+      << "Main's first frame applies the stored frame rate";
 
   engine::GameObject* bat = engine::Instantiate(world::MonsterBody("PF Bat - Black"), nullptr);
   bat->transform().localPosition = {0, 5, -3};

@@ -1,5 +1,5 @@
 // A visit of TwinBalls from "Main" against the local game server, as a player makes it
-// without a tap: entered through the arcade state, the play control, the fall through
+// without a tap: entered through the ad-rewards panel's play button, the play control, the fall through
 // the open obstacles with a point each, the blocking one that ends the run, and the
 // restart control that takes the score back to the main game.
 #include <algorithm>
@@ -35,9 +35,11 @@ struct ChainLog {
 
 class TwinBallsVisit : public MainVisit {
  protected:
-  // The ad panel's start: the arcade state, then the frames of the load and the scene's first.
+  // The ad-rewards panel's play button, then the frames of the load and the scene's first.
   void Enter() {
-    user->SetGameState(::GameState::InTwinBalls);
+    UIControl::Instance->ViewShow(ViewType::PhilanthropistView);
+    ASSERT_TRUE(
+        engine::ui::Input::Click("UIControl/PhilanthropistView/View/Scroll View/Viewport/Content/TwinBalls/Button"));
     play.Step();
     play.Step();
   }
@@ -53,6 +55,7 @@ TEST_F(TwinBallsVisit, AnUntappedRunPassesTheOpenObstaclesAPointEachUntilABlocki
   Enter();
   ASSERT_EQ(Scene(), kTwinBallsScene);
   EXPECT_EQ(Save().IsGameState, ::GameState::InTwinBalls);
+  EXPECT_EQ(Save().TwinBallsScoreDayCount, 1) << "a free play of the day";
   ASSERT_TRUE(engine::ui::Input::Click("Canvas/StartPanel/ButtonPlay"));
   float diedAt = 0;
   PlayerController::PlayerDied.Add(this, [&] { diedAt = GameManager::Instance->playerController->transform().position().y; });

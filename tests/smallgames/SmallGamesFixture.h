@@ -14,6 +14,7 @@
 #include "core/GameServerFixture.h"
 #include "core/PlayerStateFixture.h"
 #include "core/net/ReplyRecords.h"
+#include "core/state/SaveJsonMembers.h"
 #include "core/SoundFixture.h"
 #include "core/startup/GameScenes.h"
 #include "core/startup/LoginManager.h"
@@ -21,8 +22,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scenes.h"
+#include "platform/json/JsonValues.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Text.h"
+#include "server/ServerTestSupport.h"
 #include "smallgames/core/SmallGameManager.h"
 #include "ui/SmallGameView.h"
 #include "ui/UIControl.h"
@@ -30,6 +33,7 @@
 
 class SmallGamesTest : public GameServerTest {
  protected:
+  static constexpr const char* kPlayer = "sm4llG4mes";  // the signed-in player
   // The server clock's second at the start of every test.
   static constexpr int kNow = 1700000000;
   static constexpr int kAwaySeconds = 3600;
@@ -41,7 +45,7 @@ class SmallGamesTest : public GameServerTest {
     // The signed-in player, without the login scene's own steps.
     auto* login = engine::GameObject::Create("LoginManager")->AddComponent<LoginManager>();
     login->SetEnabled(false);
-    login->OpenID = "sm4llG4mes";
+    login->OpenID = kPlayer;
     engine::DontDestroyOnLoad(&login->gameObject());
     FeelControl::Create();
     user = CreatePlayerStateWithNewGame();
@@ -110,6 +114,20 @@ class SmallGamesTest : public GameServerTest {
   // A tap on the object at path under the UI root.
   static bool TapAt(const std::string& path) {
     return engine::ui::Input::Click(engine::GameObject::Find("UIControl/" + path));
+  }
+  // Closes the offline page that every load of "Main" opens, collecting what it shows.
+  static void Collect() {
+    if (engine::GameObject* page = Window()->GetSmallGameViewDic(FunType::GameOffLineView);
+        page && page->activeInHierarchy())
+      CollectOffline();
+  }
+  // The save the server holds for the player.
+  SavedData ServerCopy() {
+    const engine::HttpResult reply = Perform(engine::WebRequest::Get(
+        server.BaseUrl() + "/api/GetPlayerData.php?o=json" + SignedQuery(kPlayer, "0", server.now)));
+    SavedData copy;
+    EXPECT_TRUE(engine::json::FromJson(nlohmann::json::parse(reply.body).value("data", ""), copy));
+    return copy;
   }
   static bool Tap(engine::GameObject* page, const char* path) { return engine::ui::Input::Click(page->FindChild(path)); }
   static std::string TextAt(const engine::GameObject* page, const char* path) {

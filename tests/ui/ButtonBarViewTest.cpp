@@ -16,12 +16,13 @@ class ButtonBarViewTest : public HudTest {
  protected:
   void SetUp() override {
     HudTest::SetUp();
-    LoadMainWith({"SettingsView"});
+    LoadMainWith({});
     bar = UIControl::Instance->GetButtonBarView();
     ASSERT_NE(bar, nullptr);
   }
   static GameObject* Tab(const std::string& name) { return At(ViewType::ButtonBarView, "View/" + name); }
-  static StandInPanel* Panel(ViewType slot) { return UIControl::Instance->GetView<StandInPanel>(slot); }
+  static LowerPanelView* Settings() { return UIControl::Instance->GetView<LowerPanelView>(ViewType::SettingsView); }
+  static bool SettingsShown() { return Shown(At(ViewType::SettingsView, "View")); }
   static bool ActivityShown() { return Shown(At(ViewType::ActivityView, "View")); }
   static bool BuffsShown() { return Shown(At(ViewType::BuffsView, "View")); }
 
@@ -34,7 +35,7 @@ TEST_F(ButtonBarViewTest, TabsAppearWithTheirPanelsAndCarryTheirLabels) {
     if (Shown(Tab(std::string(tab.name)))) shown.emplace_back(tab.name);
   EXPECT_EQ(shown, (std::vector<std::string>{"ButtonBuildings", "ButtonSettings", "ButtonBuffs", "ButtonRoles",
                                              "ButtonAchievements", "ButtonActivity", "ButtonDailyRewards",
-                                             "ButtonMatchOff"}));
+                                             "ButtonPhilanthropist", "ButtonMatchOff"}));
   EXPECT_EQ(TextAt(Tab("ButtonBuildings"), "Text"), "矿山");
   EXPECT_EQ(TextAt(Tab("ButtonActivity"), "Text"), "活动");
   // Every tab is a feature button; the claimed novice tasks revealed all but the
@@ -48,21 +49,21 @@ TEST_F(ButtonBarViewTest, TabsAppearWithTheirPanelsAndCarryTheirLabels) {
 }
 
 TEST_F(ButtonBarViewTest, TheSelectedTabDoesNotReopenItsPanel) {
-  EXPECT_FALSE(Panel(ViewType::SettingsView)->shown);
+  EXPECT_FALSE(SettingsShown());
   EXPECT_FALSE(ActivityShown());
 
   engine::ui::Input::Click(Tab("ButtonSettings"));
-  EXPECT_TRUE(Panel(ViewType::SettingsView)->shown);
-  Panel(ViewType::SettingsView)->Show(false);
+  EXPECT_TRUE(SettingsShown());
+  Settings()->Show(false);
   engine::ui::Input::Click(Tab("ButtonSettings"));
-  EXPECT_FALSE(Panel(ViewType::SettingsView)->shown);
+  EXPECT_FALSE(SettingsShown());
   EXPECT_TRUE(Tab("ButtonSettings")->GetComponent<engine::ui::Toggle>()->isOn());
 
   engine::ui::Input::Click(Tab("ButtonActivity"));
   EXPECT_TRUE(ActivityShown());
   EXPECT_FALSE(Tab("ButtonSettings")->GetComponent<engine::ui::Toggle>()->isOn());
   engine::ui::Input::Click(Tab("ButtonSettings"));
-  EXPECT_TRUE(Panel(ViewType::SettingsView)->shown);
+  EXPECT_TRUE(SettingsShown());
   EXPECT_FALSE(ActivityShown());
   EXPECT_EQ(ClipsPlayed(), std::vector<std::string>(3, ClipPath(AudioClipType::DefaultButton)));
 }
@@ -96,10 +97,10 @@ TEST_F(ButtonBarViewTest, ARedDotBelongsToOneTab) {
 TEST_F(ButtonBarViewTest, TheHeroesTabIsSelectedOnce) {
   bar->ShowRolesView();
   EXPECT_TRUE(Tab("ButtonRoles")->GetComponent<engine::ui::Toggle>()->isOn());
-  EXPECT_FALSE(Panel(ViewType::SettingsView)->shown);
-  Panel(ViewType::SettingsView)->Show(true);
+  EXPECT_FALSE(SettingsShown());
+  Settings()->Show(true);
   bar->ShowRolesView();
-  EXPECT_TRUE(Panel(ViewType::SettingsView)->shown);
+  EXPECT_TRUE(SettingsShown());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
 #include "ui/FloatingView.h"
+#include "ui/FullView.h"
 #include "ui/HudFixture.h"
 #include "ui/MonstersView.h"
 
@@ -174,6 +175,11 @@ TEST_F(MonstersViewTest, AfterTheFirstAscensionEachDotStaysUntilItsButtonIsOpene
   Load();
   EXPECT_FALSE(RedDot("ButtonMedal"));
   EXPECT_TRUE(RedDot("ButtonMonster"));
+
+  engine::ui::Input::Click(strip->gameObject().FindChild("ButtonMonster"));
+  EXPECT_FALSE(RedDot("ButtonMonster"));
+  EXPECT_TRUE(Shown(UIControl::Instance->GetFullView()->GetFullViewDic(FullViewType::MonstersUnlockView)))
+      << "the talent tree";
 }
 
 TEST_F(MonstersViewTest, TheFirstAscensionLightsBothDots) {

@@ -137,14 +137,12 @@ TEST_F(NoviceGuideViewTest, ALoadRevealsTheClaimedTasksFeaturesWithoutPulseOrPay
   EXPECT_FALSE(Shown(kCard));
   EXPECT_EQ(Card().CheckTask(), 0);
   EXPECT_FALSE(Shown(kCard));
-  const std::vector<FunType> withoutPanel = {FunType::ButtonBarView_ButtonPhilanthropist};
   runner.RunFor(0.5);
   for (int n = 1; n <= 16; ++n) {
     const auto type = static_cast<FunType>(n);
     SCOPED_TRACE(engine::EnumToName(type));
     EXPECT_TRUE(user->GetFunDic(type)->Active);
-    const bool tabWithoutPanel = std::find(withoutPanel.begin(), withoutPanel.end(), type) != withoutPanel.end();
-    EXPECT_EQ(FeatureShown(type), !tabWithoutPanel);
+    EXPECT_TRUE(FeatureShown(type));
     EXPECT_FLOAT_EQ(Feature(type)->transform().localScale.x, 1) << "no pulse on a load";
   }
   EXPECT_TRUE(Shown("TopButtonBarView/Lift/ButtonPaper")) << "the notice board the bar hides comes back";
@@ -165,19 +163,25 @@ TEST_F(NoviceGuideViewTest, TheDevilsEyeClaimShowsOneEyeOf1260SecondsAndTheResea
 
   ClaimedUpTo(13, 1);
   Card().CheckTask();
+  engine::GameObject* giftCode =
+      UIControl::Instance->GetViewObject(ViewType::SettingsView)->FindChild("View/Scroll View/Viewport/Content/CDK");
+  giftCode->SetActive(false);
   ASSERT_TRUE(Claim());
+  EXPECT_TRUE(giftCode->activeSelf()) << "the settings panel's gift-code block";
   for (FunType pulsed : {FunType::ButtonBarView_ButtonActivity, FunType::TopButtonBarView_ButtonDoubleSpeed,
                          FunType::TopButtonBarView_ButtonOffline}) {
     SCOPED_TRACE(engine::EnumToName(pulsed));
     EXPECT_TRUE(user->GetFunDic(pulsed)->Active);
     EXPECT_TRUE(FeatureShown(pulsed));
   }
-  EXPECT_TRUE(user->GetFunDic(FunType::ButtonBarView_ButtonPhilanthropist)->Active);
-  EXPECT_FALSE(FeatureShown(FunType::ButtonBarView_ButtonPhilanthropist)) << "a tab without its panel stays hidden";
-  EXPECT_TRUE(FeatureShown(FunType::ButtonBarView_ButtonMatchOff)) << "the challenge's tab comes with its panel";
+  for (FunType tab : {FunType::ButtonBarView_ButtonPhilanthropist, FunType::ButtonBarView_ButtonMatchOff}) {
+    EXPECT_TRUE(user->GetFunDic(tab)->Active);
+    EXPECT_TRUE(FeatureShown(tab)) << "a tab comes with its panel";
+  }
   EXPECT_TRUE(FeatureShown(FunType::BaseBarView_MagicBook));
   runner.RunFor(0.5);
   EXPECT_TRUE(Pulsing(FunType::TopButtonBarView_ButtonDoubleSpeed));
+  EXPECT_TRUE(Pulsing(FunType::ButtonBarView_ButtonPhilanthropist));
   EXPECT_FLOAT_EQ(Feature(FunType::BaseBarView_MagicBook)->transform().localScale.x, 1) << "shown without a pulse";
   EXPECT_EQ(CurrentTask(), 15);
 }

@@ -12,6 +12,7 @@
 #include "ui/FullView.h"
 #include "ui/LowerPanelView.h"
 #include "ui/MatchOffView.h"
+#include "ui/SettingsView.h"
 #include "ui/SmallGameView.h"
 #include "ui/UiRootFixture.h"
 
@@ -19,42 +20,7 @@ namespace {
 
 using engine::GameObject;
 
-// A lower panel that records what the panel switch tells it.
-class PanelStandIn : public LowerPanelView {
- public:
-  static std::vector<std::pair<std::string, bool>>& Calls() {
-    static std::vector<std::pair<std::string, bool>> calls;
-    return calls;
-  }
-  void Show(bool active) override {
-    Calls().emplace_back(gameObject().name(), active);
-    gameObject().SetActive(active);
-  }
-};
-
-constexpr ViewType kStandInPanels[] = {ViewType::SettingsView, ViewType::PhilanthropistView};
-
-class UIControlTest : public MainSceneTest {
- protected:
-  // "Main" with stand-ins of the two lower panels that later parts provide,
-  // made in reverse order, so that the switch's own order shows.
-  UIControl* LoadWithPanels() {
-    PanelStandIn::Calls().clear();
-    UIControl* root = LoadMain([](GameObject* uiRoot) {
-      for (int i = std::size(kStandInPanels) - 1; i >= 0; --i)
-        engine::ui::CreateUIObject(std::string(engine::EnumToName(kStandInPanels[i])), uiRoot)
-            ->AddComponent<PanelStandIn>();
-    });
-    PanelStandIn::Calls().clear();
-    return root;
-  }
-  static std::vector<std::pair<std::string, bool>> SwitchedOnlyTo(const char* shown) {
-    std::vector<std::pair<std::string, bool>> calls;
-    for (const char* panel : {"SettingsView", "PhilanthropistView"})
-      calls.emplace_back(panel, std::string(panel) == shown);
-    return calls;
-  }
-};
+class UIControlTest : public MainSceneTest {};
 
 TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
   startup::RegisterGameScenes();
@@ -72,7 +38,8 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
                                                ViewType::FloatingView, ViewType::TipsView, ViewType::FullView,
                                                ViewType::NoviceGuideView, ViewType::BuildingsView,
                                                ViewType::AchievementsView, ViewType::RolesView, ViewType::BuffsView,
-                                               ViewType::DailyRewardsView, ViewType::MonstersView, ViewType::MatchOffView}));
+                                               ViewType::DailyRewardsView, ViewType::SettingsView, ViewType::MonstersView,
+                                               ViewType::PhilanthropistView, ViewType::MatchOffView}));
   EXPECT_NE(root->GetTopButtonBarView(), nullptr);
   EXPECT_NE(root->GetBuildingsView(), nullptr);
   EXPECT_NE(root->GetBuffsView(), nullptr);
@@ -87,6 +54,8 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
   EXPECT_NE(root->GetFullView(), nullptr);
   EXPECT_NE(root->GetTipsView(), nullptr);
   EXPECT_NE(root->GetNoviceGuideView(), nullptr);
+  EXPECT_NE(root->GetSettingsView(), nullptr);
+  EXPECT_NE(root->GetPhilanthropistView(), nullptr);
   // Slots the root never looks for, and views the scene lacks.
   EXPECT_EQ(root->GetInfomationView(), nullptr);
   EXPECT_EQ(root->GetMessageView(), nullptr);
@@ -95,8 +64,8 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
   EXPECT_EQ(root->GetView<ActivityView>(ViewType::TipsView), nullptr);  // the object lacks that component
 }
 
-TEST_F(UIControlTest, ViewShowSwitchesTheLowerPanelsInOrderAndClosesDialogsButNotToasts) {
-  UIControl* root = LoadWithPanels();
+TEST_F(UIControlTest, ViewShowSwitchesTheLowerPanelsAndClosesDialogsButNotToasts) {
+  UIControl* root = LoadMain();
   Tips()->ShowConfirm("t", "x", nullptr, 0);
   Tips()->ShowInformation(TextType::InformationTitle, std::string("still here"), 2);
 
@@ -104,7 +73,7 @@ TEST_F(UIControlTest, ViewShowSwitchesTheLowerPanelsInOrderAndClosesDialogsButNo
   EXPECT_TRUE(root->GetBuildingsView()->m_View->activeSelf());
   EXPECT_FALSE(root->GetBuffsView()->m_View->activeSelf());
   root->ViewShow(ViewType::SettingsView);
-  EXPECT_EQ(PanelStandIn::Calls(), SwitchedOnlyTo("SettingsView"));
+  EXPECT_TRUE(root->GetSettingsView()->m_View->activeSelf());
   EXPECT_FALSE(root->GetBuildingsView()->m_View->activeSelf());
   EXPECT_FALSE(root->GetActivityView()->m_View->activeSelf());
   EXPECT_FALSE(root->GetMatchOffView()->m_View->activeSelf());
@@ -115,15 +84,15 @@ TEST_F(UIControlTest, ViewShowSwitchesTheLowerPanelsInOrderAndClosesDialogsButNo
 
   // The activity list is a lower panel too; a slot that is none hides them all.
   root->ViewShow(ViewType::BuffsView);
+  EXPECT_FALSE(root->GetSettingsView()->m_View->activeSelf());
   EXPECT_TRUE(root->GetBuffsView()->m_View->activeSelf());
   root->ViewShow(ViewType::ActivityView);
   EXPECT_FALSE(root->GetBuffsView()->m_View->activeSelf());
   EXPECT_TRUE(root->GetActivityView()->m_View->activeSelf());
   for (ViewType other : {ViewType::NoviceGuideView, ViewType::TipsView}) {
-    PanelStandIn::Calls().clear();
     root->ViewClose(other);
-    EXPECT_EQ(PanelStandIn::Calls(), SwitchedOnlyTo(""));
     EXPECT_FALSE(root->GetActivityView()->m_View->activeSelf());
+    EXPECT_FALSE(root->GetSettingsView()->m_View->activeSelf());
   }
 }
 

@@ -31,6 +31,8 @@ constexpr std::string_view kMainViews[] = {
     Slot(ViewType::AchievementsView),
     Slot(ViewType::ActivityView),
     Slot(ViewType::DailyRewardsView),
+    Slot(ViewType::SettingsView),
+    Slot(ViewType::PhilanthropistView),
     Slot(ViewType::TopButtonBarView),
     Slot(ViewType::BaseBarView),
     Slot(ViewType::MonstersView),

@@ -62,6 +62,8 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // the hero walks or stops, the save is uploaded, "Main" restarts, the account
   // is erased, or an arcade scene is loaded. Ignored while no save is loaded.
   void SetGameState(GameState state);
+  // The scene an arcade state loads; null for the other states.
+  static const char* ArcadeScene(GameState state);
 
   // The save's settings map, or null while no save is loaded.
   engine::OrderedMap<SettingType, int>* GetSettings();

@@ -10,8 +10,15 @@
 
 namespace {
 
-// An arcade state's scene, or null for the other states.
-const char* ArcadeScene(GameState state) {
+void AddArcadeResult(int value, int& score, int& sum, int& best) {
+  score += value;
+  sum += value;
+  best = std::max(best, value);
+}
+
+}  // namespace
+
+const char* UserControl::ArcadeScene(GameState state) {
   switch (state) {
     case GameState::InTessmove: return "Games_Tessmove";
     case GameState::InTwinBalls: return "Games_TwinBalls";
@@ -20,14 +27,6 @@ const char* ArcadeScene(GameState state) {
     default: return nullptr;
   }
 }
-
-void AddArcadeResult(int value, int& score, int& sum, int& best) {
-  score += value;
-  sum += value;
-  best = std::max(best, value);
-}
-
-}  // namespace
 
 // The hero walks in StartGame and stands in StopGame; the restart plays the
 // scene-change feedback, which reloads "Main" (its offline page brings the state

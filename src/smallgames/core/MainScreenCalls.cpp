@@ -6,9 +6,10 @@
 #include "ui/TopButtonBarView.h"
 #include "ui/MonstersView.h"
 #include "ui/NoviceGuideView.h"
+#include "ui/PhilanthropistView.h"
 #include "ui/UIControl.h"
 
-// Each body reaches its view or field controller once that is part of the game.
+// Each body reaches its view or field controller.
 namespace smallgames {
 
 void StartAnger(int id, int idx, int num) {
@@ -63,6 +64,9 @@ void UpdateTaskDatas(TaskType type, int targetID, double value) {
     card->UpdateTaskDatas(type, targetID, value);
 }
 
-void RelastData() {}
+void RelastData() {
+  if (PhilanthropistView* panel = UIControl::Instance ? UIControl::Instance->GetPhilanthropistView() : nullptr)
+    panel->RelastData();
+}
 
 }  // namespace smallgames

@@ -1,9 +1,7 @@
 #pragma once
 // What the small games ask of the main field and of the main screen's bars and
 // panels, in one place: each call reaches the scene object that serves it and is
-// skipped while the current scene has none. The ad-reward panel is not part of the
-// game yet; until it lands its call does nothing, and the small games' own state
-// changes as it does with it.
+// skipped while the current scene has none.
 
 #include <string>
 

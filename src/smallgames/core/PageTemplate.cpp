@@ -5,6 +5,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "toolkit/ToolsUI.h"
+#include "ui/TemplateShapes.h"
 #include "ui/WidgetLooks.h"
 
 namespace smallgames {
@@ -33,18 +34,7 @@ void RegisterPage(FunType type, const PageShape& shape, void (*addComponent)(eng
                                       });
 }
 
-std::vector<views::Piece> RuleBlock(const std::string& at, views::Box box) {
-  const float top = box.height / 2 - 45;
-  return {{at, W::None, box},
-          {at + "/Title", W::None, {0, top, box.width, 80}},
-          {at + "/Title/Text", W::Label, {-40, 0, box.width - 380, 80}},
-          {at + "/Title/Icon", W::Picture, {-box.width / 2 + 50, 0, 70, 70}},
-          {at + "/Title/StateStart", W::None, {box.width / 2 - 130, 0, 220, 70}},
-          {at + "/Title/StateStart/Text", W::Label},
-          {at + "/Title/StateNot", W::None, {box.width / 2 - 130, 0, 220, 70}},
-          {at + "/Title/StateNot/Text", W::Label},
-          {at + "/Desc", W::Label, {0, -45, box.width - 20, box.height - 110}}};
-}
+std::vector<views::Piece> RuleBlock(const std::string& at, views::Box box) { return views::FunctionTextBlock(at, box); }
 
 // The block's "View" holds all but the title; its pieces stand in the view's own
 // coordinates.
