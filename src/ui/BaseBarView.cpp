@@ -5,11 +5,11 @@
 #include "core/state/UserControl.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "smallgames/core/SmallGameManager.h"
 #include "toolkit/ToolsManager.h"
 #include "toolkit/ToolsTween.h"
 #include "toolkit/ToolsUI.h"
 #include "toolkit/Widgets.h"
-#include "ui/LaterFeatures.h"
 #include "ui/MatchOffView.h"
 #include "ui/SmallGameView.h"
 #include "ui/UIControl.h"
@@ -117,7 +117,10 @@ bool BaseBarView::ShowNews(const std::string& str, int buffID) {
 
 void BaseBarView::CallbackNews(int buffID) {
   ToolsTween::TweenKill(m_News.get());
-  later::OnClickNews(buffID);
+  if (SmallGameManager* games = UserControl::Instance ? UserControl::Instance->m_SmallGameManager.get() : nullptr) {
+    games->News->OnClickNews(buffID);
+    games->News2->OnClickNews(buffID);
+  }
 }
 
 void BaseBarView::CallBakcMagicCoinButton() {

@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "smallgames/core/SmallGameManager.h"
 #include "smallgames/seasons/Festival.h"
 #include "smallgames/seasons/SeasonRules.h"
 #include "toolkit/ToolsManager.h"
@@ -229,7 +230,8 @@ void FloatingView::ShowDevilsEye(float timer) {
 void FloatingView::CallbackDevilsEye(GameObject* go) {
   if (!go) return;
   if (auto* button = go->GetComponent<engine::ui::Button>()) button->SetInteractable(false);
-  later::ClickGoldenCoin(go);
+  if (SmallGameManager* games = UserControl::Instance ? UserControl::Instance->m_SmallGameManager.get() : nullptr)
+    games->DevilsEye->ClickGoldenCoin(go, "GoldenCoin");
 }
 
 void FloatingView::AddDevilsEyeObjList(GameObject* go, float timer) {

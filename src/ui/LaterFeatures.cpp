@@ -1,11 +1,7 @@
-// None of these small games is part of the game yet.
+// The alert-sound chooser is not part of the game yet.
 #include "ui/LaterFeatures.h"
 
 namespace later {
-
-void OnClickNews(int /*buffID*/) {}
-
-void ClickGoldenCoin(engine::GameObject* /*go*/) {}
 
 const engine::AudioClip* DevilsEyeMusic() { return nullptr; }
 

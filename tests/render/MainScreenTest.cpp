@@ -172,3 +172,23 @@ TEST_F(InWindow, TheHeroesAchievementsAndAscensionPanelsTakeTheMouseWhereTheyAre
   tapAndDraw(tree + "ButtonStart");
   EXPECT_TRUE(GameObject::Find("UIControl/TipsView/SeeDesc"));
 }
+
+// The institute's page in the window: its buy button takes the mouse where it is
+// drawn, and the cool-down's bar counts down under it.
+TEST_F(InWindow, TheResearchPageSellsAStepUnderTheMouseAndShowsItsCoolDown) {
+  UserControl* user = LoadMain();
+  user->SData->Coins.insert_or_assign(CoinType::GoldenCoin, 1e30);
+  for (int i = 0; i < 3; ++i) Frame();
+  user->m_SmallGameManager->Research->OnClick();
+  Frame();
+  const std::string page = "UIControl/SmallGameView/GameResearch";
+  const ui::Rect screen{0, 0, 1080, 1920};
+  for (const char* part : {"/ButtonOpen", "/Upgrade", "/FunctionText", "/ButtonX"})
+    EXPECT_TRUE(Contains(screen, ScreenRect(page + part))) << part;
+  Tap(ScreenCentre(page + "/ButtonOpen"));
+  Frame();
+  Frame();
+  EXPECT_EQ(user->SData->BuffDatas.at(6301).S, InfoState::B);
+  EXPECT_TRUE(Contains(screen, ScreenRect(page + "/BarBig"))) << "the cool-down's bar is shown";
+  EXPECT_GT(Shot().DistinctColors(), 20);
+}

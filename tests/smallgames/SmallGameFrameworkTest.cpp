@@ -29,14 +29,16 @@ class SmallGameFrameworkTest : public SmallGamesTest {};
 TEST_F(SmallGameFrameworkTest, TheWalksCallTheMembersThatExistInTheTablesOrder) {
   EXPECT_EQ(SmallGameManager::StartOrder().size(), 61u);
   EXPECT_EQ(SmallGameManager::UpdateOrder().size(), 11u);
-  Names started = {"Christmas",   "Easter",      "Halloween",    "ValentinesDay", "BusinessFestival",
-                   "MinAD",       "WorldHealthDay", "LaborDay",  "ChildrenDay",   "DuanFestival",
-                   "NationalDay", "ElectronicFestival"};
+  Names started = {"Christmas",   "Easter",   "Halloween",     "ValentinesDay", "BusinessFestival",
+                   "MinAD",       "CandyBar", "ShiningVeil",   "GoldSwitch",    "Research",
+                   "News",        "News2",    "WorldHealthDay", "LaborDay",     "ChildrenDay",
+                   "DuanFestival", "NationalDay", "ElectronicFestival"};
   for (const std::string& festival : Festivals()) started.push_back(festival);
   started.insert(started.end(), {"MinAnger", "MinAutoBattle", "MinMonsters", "MinMedal"});
   EXPECT_EQ(SmallGameManager::Called(SmallGameManager::StartOrder()), started);
   EXPECT_EQ(SmallGameManager::Called(SmallGameManager::UpdateOrder()),
-            (Names{"ValentinesDay", "BusinessFestival", "ChestMonster", "MinAutoBattle"}));
+            (Names{"ValentinesDay", "BusinessFestival", "ChestMonster", "DevilsEye", "News", "News2", "Research",
+                   "MinAutoBattle"}));
 
   // Init runs the start-ups: the bank's size from the nodes, the medal sums from the save.
   BuyNode(7298);
@@ -82,11 +84,32 @@ struct Season : SmallGame {
   int opened = 0;
 };
 
-TEST_F(SmallGameSceneTest, FunUnlocksNothingWhileItsThreeMembersAreAbsent) {
+TEST_F(SmallGameSceneTest, FunAddsTheEntriesOfItsThreeMembersAndNothingForAnyOtherType) {
   Games();
   LoadMain();
-  for (const auto& member : engine::EnumMembers<FunType>()) EXPECT_EQ(Games().Fun(member.value), nullptr);
-  EXPECT_TRUE(UIControl::Instance->GetActivityView()->m_ALL.empty());
+  ActivityView* list = UIControl::Instance->GetActivityView();
+  // The news tickers' start-up added their entries already.
+  ASSERT_EQ(list->m_ALL.size(), 2u);
+  for (const auto& member : engine::EnumMembers<FunType>()) {
+    const FunType type = member.value;
+    if (type == FunType::GameDevilsEye || type == FunType::GameResearch || type == FunType::GameNews) continue;
+    EXPECT_EQ(Games().Fun(type), nullptr) << member.name;
+  }
+  EXPECT_EQ(list->m_ALL.size(), 2u);
+  EXPECT_FALSE(Games().DevilsEye->IsStart);
+
+  struct Case {
+    FunType type;
+    int id;
+  };
+  for (const Case& c : {Case{FunType::GameDevilsEye, 9501}, Case{FunType::GameResearch, 10001},
+                        Case{FunType::GameNews, 9018}}) {
+    engine::GameObject* entry = Games().Fun(c.type);
+    ASSERT_NE(entry, nullptr) << c.id;
+    EXPECT_EQ(entry, list->m_ALL.Get(c.id)->get());
+  }
+  EXPECT_TRUE(Games().DevilsEye->IsStart) << "the golden coins spawn from now on";
+  EXPECT_EQ(list->m_ALL.size(), 4u);
 }
 
 TEST_F(SmallGameSceneTest, EveryLoadOfMainStartsAFreshActivityListWithThatLoadsEntries) {

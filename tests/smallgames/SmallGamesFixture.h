@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/TaskConfig.h"
 #include "config/TextConfig.h"
 #include "core/GameServerFixture.h"
 #include "core/PlayerStateFixture.h"
@@ -91,6 +92,19 @@ class SmallGamesTest : public GameServerTest {
     engine::GameObject* page = Open(type);
     EXPECT_NE(page, nullptr);
     return page ? page->GetComponent<View>() : nullptr;
+  }
+  // A player at novice task id with that progress, every earlier task claimed.
+  void AtNoviceTask(int id, double progress) {
+    for (int done = 1; done < id; ++done)
+      Save().TaskDatas.insert_or_assign(
+          done, TaskData{done, GameConfig::Instance->m_TaskConfig->GetTaskInfosByID(done)->Value, InfoState::U});
+    Save().TaskDatas.insert_or_assign(id, TaskData{id, progress, InfoState::N});
+  }
+  // Collects the offline earnings on the page a load of "Main" opens (it covers
+  // the screen): play starts.
+  static bool CollectOffline() {
+    return engine::ui::Input::Click(
+        Window()->GetSmallGameViewDic(FunType::GameOffLineView)->FindChild("View/ButtonCancel"));
   }
   static bool Tap(engine::GameObject* page, const char* path) { return engine::ui::Input::Click(page->FindChild(path)); }
   static std::string TextAt(const engine::GameObject* page, const char* path) {

@@ -193,7 +193,7 @@ TEST_F(ToolsUITest, APageIsTheChildElseAnInactiveCopyOfItsTemplateElseNone) {
   ASSERT_NE(chest, nullptr);
   EXPECT_EQ(chest->parent(), window);
   EXPECT_FALSE(chest->activeSelf());
-  EXPECT_EQ(ToolsUI::GetTransformFind(window, "GameNews"), nullptr);
+  EXPECT_EQ(ToolsUI::GetTransformFind(window, "GameDragon"), nullptr);
 }
 
 TEST_F(ToolsUITest, QualityColoursOutOf255AndBlackOutsideTheQualities) {

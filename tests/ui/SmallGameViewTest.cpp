@@ -70,8 +70,8 @@ TEST_F(SmallGameViewTest, TheOfflineEarningsPageHasNoBackdropAndAMissingPageChan
   EXPECT_TRUE(Page(FunType::GameOffLineView)->activeSelf());
   EXPECT_FALSE(Backdrop()->activeSelf());
 
-  window->ShowView(FunType::GameNews);  // neither a child nor a template
-  EXPECT_EQ(Page(FunType::GameNews), nullptr);
+  window->ShowView(FunType::GameDragon);  // neither a child nor a template
+  EXPECT_EQ(Page(FunType::GameDragon), nullptr);
   EXPECT_TRUE(Page(FunType::GameOffLineView)->activeSelf());
   EXPECT_EQ(builds, 1);
 }

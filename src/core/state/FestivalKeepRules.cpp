@@ -8,23 +8,8 @@
 
 namespace {
 
-using BuffList = engine::OrderedMap<int, UpgradeType>;
-
-BuffList Range(int first, int last) {
-  BuffList list;
-  for (int id = first; id <= last; ++id) list.emplace(id, UpgradeType::Buff);
-  return list;
-}
-
-// The news tickers' lists, whose small games are not part of the game yet.
-const std::array<FestivalKeepRow, 2>& NewsRows() {
-  static const BuffList news = Range(6201, 6226);
-  static const BuffList news2 = Range(6227, 6252);
-  static const std::array<FestivalKeepRow, 2> rows = {
-      FestivalKeepRow{"News", 9018, &news, 7172, {6225, 6226}},
-      FestivalKeepRow{"News2", 10010, &news2, 7213, {6251, 6252}},
-  };
-  return rows;
+FestivalKeepRow NewsKeepRow(std::string_view member, const NewsTicker& news) {
+  return {member, news.GameID, &news.GetUpgrade(), news.Row().keepNode, news.Row().neverKept};
 }
 
 // The news lists stand after the first ten seasons' in the rule's order.
@@ -34,9 +19,10 @@ constexpr std::ptrdiff_t kNewsPlace = 10;
 
 std::vector<FestivalKeepRow> FestivalKeepRows() {
   const SmallGameManager* games = UserControl::Instance ? UserControl::Instance->m_SmallGameManager.get() : nullptr;
-  std::vector<FestivalKeepRow> rows = games ? seasons::KeepRows(*games) : std::vector<FestivalKeepRow>{};
+  if (!games) return {};
+  std::vector<FestivalKeepRow> rows = seasons::KeepRows(*games);
   const auto at = rows.begin() + std::min<std::ptrdiff_t>(kNewsPlace, static_cast<std::ptrdiff_t>(rows.size()));
-  rows.insert(at, NewsRows().begin(), NewsRows().end());
+  rows.insert(at, {NewsKeepRow("News", *games->News), NewsKeepRow("News2", *games->News2)});
   return rows;
 }
 

@@ -34,8 +34,8 @@ struct FestivalKeepRow {
 // Season 10019 also loses its collected experience when its node is not bought.
 inline constexpr int kFestival10019 = 10019;
 
-// The rows, in test order: the seasons' lists of the run's small games (none
-// before the start-up road made them) and the news lists.
+// The rows, in test order: the seasons' and the news tickers' lists of the run's
+// small games; none before the start-up road made them.
 std::vector<FestivalKeepRow> FestivalKeepRows();
 // The first row whose list holds the buff, or none.
 std::optional<FestivalKeepRow> FindFestivalKeepRow(int buffID);

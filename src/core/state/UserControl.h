@@ -316,9 +316,10 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   void CallbackCurrencyMonster(int storeID);
   void CallbackCurrencyRole(int storeID);
   void CallbackCurrencyCoin(int storeID);
-  // The candy bar for buyCoin bottles (negative); always true. It triples output
-  // for an hour of server time.
-  bool BuyCandyBar(double buyCoin);
+  // The candy bar for buyCoin bottles (negative): it triples output for an hour of
+  // server time. False when nothing was sent (too few bottles); else answered
+  // hears whether the purchase was made, once the server's answer arrives.
+  bool BuyCandyBar(double buyCoin, std::function<void(bool answered)> answered = nullptr);
   void CallbackBuyCandyBar();
   // The cap of mine id's quality: 10, and 10 more for each bought node of its list.
   int GetBuildingQualityMax(int id) const;
@@ -407,6 +408,10 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   double GetShiningVeilPro() const;
   double GetCarnivalPro() const;
   double GetDoubleSpeedPro() const;
+  // A production recalculation at the end of every running timed boost; each load
+  // of "Main" asks for it after its own recalculation, as the purchase that
+  // scheduled one may lie in an earlier run of the app.
+  void CalcBuildingsProduceAtBoostEnds();
   // The owned medals' sum of the attribute (MinGameMedal); without medals 0, and
   // 1 for the offline factor, a product.
   double GetMedalValue(MedalAttType type) const;

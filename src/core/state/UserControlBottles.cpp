@@ -113,9 +113,11 @@ void UserControl::CallbackCurrencyCoin(int storeID) {
             kDeliveryToastSeconds);
 }
 
-bool UserControl::BuyCandyBar(double buyCoin) {
-  RequestCurrency(static_cast<int>(buyCoin), OnPaid([](UserControl& user) { user.CallbackBuyCandyBar(); }));
-  return true;
+bool UserControl::BuyCandyBar(double buyCoin, std::function<void(bool answered)> answered) {
+  return RequestCurrency(static_cast<int>(buyCoin), [answered = std::move(answered)](bool paid) {
+    if (paid && UserControl::Instance) UserControl::Instance->CallbackBuyCandyBar();
+    if (answered) answered(paid);
+  });
 }
 
 void UserControl::CallbackBuyCandyBar() {

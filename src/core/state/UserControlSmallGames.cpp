@@ -5,6 +5,7 @@
 // yet), that feature is off, no medal is owned and no season is open, so
 // production, pay and prices take their neutral factors, and a buff purchase only
 // restarts production.
+#include <algorithm>
 #include <memory>
 
 #include "core/state/UserControl.h"
@@ -13,11 +14,23 @@
 
 void UserControl::CreateSmallGameManager() { m_SmallGameManager = std::make_shared<SmallGameManager>(); }
 
-double UserControl::GetCandyBarPro() const { return 1; }
+double UserControl::GetCandyBarPro() const { return m_SmallGameManager ? m_SmallGameManager->CandyBar->GetPro() : 1; }
 
-double UserControl::GetGoldSwitchPro() const { return 1; }
+double UserControl::GetGoldSwitchPro() const {
+  return m_SmallGameManager ? m_SmallGameManager->GoldSwitch->GetPro() : 1;
+}
 
-double UserControl::GetShiningVeilPro() const { return 1; }
+double UserControl::GetShiningVeilPro() const {
+  return m_SmallGameManager ? m_SmallGameManager->ShiningVeil->GetPro() : 1;
+}
+
+void UserControl::CalcBuildingsProduceAtBoostEnds() {
+  if (!m_SmallGameManager) return;
+  const SmallGameManager& games = *m_SmallGameManager;
+  for (int left : {games.GoldSwitch->GetRemainingTimer(), games.ShiningVeil->GetRemainingTimer(),
+                   std::max(games.CandyBar->GetRemainingTimer(), 0)})
+    if (left > 0) StartCoroutine(TimeroutCalcBuildingsProduce(static_cast<float>(left)));
+}
 
 double UserControl::GetCarnivalPro() const { return 1; }
 

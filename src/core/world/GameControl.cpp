@@ -29,6 +29,7 @@ void GameControl::Start() {
   if (TipsView* tips = UIControl::CurrentTipsView()) tips->Close();
   user->Calc();
   user->CalcBuildingsProduce(0);
+  user->CalcBuildingsProduceAtBoostEnds();
   user->MatchOutput(user->SData->BattleDatas.L - 1);
   if (SmallGameView* window = UIControl::Instance ? UIControl::Instance->GetSmallGameView() : nullptr)
     window->ShowView(FunType::GameOffLineView);

@@ -1,6 +1,8 @@
 #include "smallgames/core/MainScreenCalls.h"
 
 #include "core/world/GameControl.h"
+#include "ui/BaseBarView.h"
+#include "ui/FloatingView.h"
 #include "ui/TopButtonBarView.h"
 #include "ui/MonstersView.h"
 #include "ui/NoviceGuideView.h"
@@ -39,6 +41,21 @@ void ChangeMagicBottle(int value) {
 
 void OnClickAll(double value) {
   if (MonstersView* strip = UIControl::Instance ? UIControl::Instance->GetMonstersView() : nullptr) strip->OnClickAll(value);
+}
+
+void ShowDevilsEye(float timer) {
+  if (FloatingView* overlay = UIControl::Instance ? UIControl::Instance->GetFloatingView() : nullptr)
+    overlay->ShowDevilsEye(timer);
+}
+
+void PlayCubeEffect() {
+  if (SceneControl* scene = GameControl::Instance ? GameControl::Instance->GetSceneControl() : nullptr)
+    scene->PlayCubeEffect();
+}
+
+bool ShowNews(const std::string& text, int buffID) {
+  BaseBarView* bar = UIControl::Instance ? UIControl::Instance->GetBaseBarView() : nullptr;
+  return bar && bar->ShowNews(text, buffID);
 }
 
 void UpdateTaskDatas(TaskType type, int targetID, double value) {

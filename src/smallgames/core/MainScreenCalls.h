@@ -27,6 +27,14 @@ void ChangeMagicBottle(int value);
 // Every unlocked kind of the monster strip takes value on its meter
 // (MonstersView.OnClickAll).
 void OnClickAll(double value);
+// A devil's eye on the floating overlay, living timer game seconds
+// (FloatingView.ShowDevilsEye).
+void ShowDevilsEye(float timer);
+// The main field's cube effect (SceneControl.PlayCubeEffect).
+void PlayCubeEffect();
+// A line typed into the base bar's news ticker, whose tap then passes buffID on
+// (BaseBarView.ShowNews); false when the scene has no base bar.
+bool ShowNews(const std::string& text, int buffID);
 // Progress of the current novice task (NoviceGuideView.UpdateTaskDatas).
 void UpdateTaskDatas(TaskType type, int targetID, double value);
 // The ad-reward panel redraws its counters (PhilanthropistView.RelastData).

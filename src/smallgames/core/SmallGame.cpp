@@ -36,6 +36,12 @@ UserControl* SmallGame::User() { return UserControl::Instance; }
 
 SavedData* SmallGame::Save() { return UserControl::Instance ? UserControl::Instance->SData.get() : nullptr; }
 
+SmallGameManager* SmallGame::Games() {
+  return UserControl::Instance ? UserControl::Instance->m_SmallGameManager.get() : nullptr;
+}
+
+bool SmallGame::InheritBought(int id) { return UserControl::Instance && UserControl::Instance->CheckInheritBuy(id); }
+
 void SmallGame::StartActivityEntry(int node, CallbackFun onClick) const {
   if (UserControl::Instance && UserControl::Instance->CheckInheritBuy(node)) AddActivityEntry(std::move(onClick));
 }

@@ -11,6 +11,7 @@
 #include "toolkit/CallbackFun.h"
 
 class SavedData;
+class SmallGameManager;
 class UserControl;
 
 class SmallGame {
@@ -36,6 +37,10 @@ class SmallGame {
   // The player state and its save; null before the start-up scene made them.
   static UserControl* User();
   static SavedData* Save();
+  // The run's small games; null before the start-up road made them.
+  static SmallGameManager* Games();
+  // Inherit node id is bought (false without the player state).
+  static bool InheritBought(int id);
   // The activity-entry rule of a member's start-up: the entry (GameID, onClick) is
   // added when inherit node node is bought, and not at all otherwise.
   void StartActivityEntry(int node, CallbackFun onClick) const;

@@ -21,8 +21,10 @@ std::vector<Step> BuildStartOrder() {
       {"Halloween", StartMember<&M::Halloween>}, {"ValentinesDay", StartMember<&M::ValentinesDay>},
       {"BusinessFestival", StartMember<&M::BusinessFestival>}, {"Bg"},
       {"MinAD", StartMember<&M::MinAD>},
-      {"GoldMusic"}, {"Music"}, {"CandyBar"}, {"ShiningVeil"}, {"GoldSwitch"}, {"Research"}, {"News"},
-      {"News2"}, {"PositiveEnergy"},
+      {"GoldMusic"}, {"Music"}, {"CandyBar", StartMember<&M::CandyBar>},
+      {"ShiningVeil", StartMember<&M::ShiningVeil>}, {"GoldSwitch", StartMember<&M::GoldSwitch>},
+      {"Research", StartMember<&M::Research>}, {"News", StartMember<&M::News>}, {"News2", StartMember<&M::News2>},
+      {"PositiveEnergy"},
       {"WorldHealthDay", StartMember<&M::WorldHealthDay>}, {"LaborDay", StartMember<&M::LaborDay>},
       {"ChildrenDay", StartMember<&M::ChildrenDay>}, {"DuanFestival", StartMember<&M::DuanFestival>},
       {"NationalDay", StartMember<&M::NationalDay>}, {"ElectronicFestival", StartMember<&M::ElectronicFestival>},
@@ -54,7 +56,8 @@ std::vector<Step> BuildUpdateOrder() {
   return {
       {"ValentinesDay", UpdateMember<&M::ValentinesDay>}, {"BusinessFestival", UpdateMember<&M::BusinessFestival>},
       {"ChestMonster", UpdateMember<&M::ChestMonster>},
-      {"DevilsEye"}, {"News"}, {"News2"}, {"Research"}, {"MinCarnival"}, {"MinChest"},
+      {"DevilsEye", UpdateMember<&M::DevilsEye>}, {"News", UpdateMember<&M::News>},
+      {"News2", UpdateMember<&M::News2>}, {"Research", UpdateMember<&M::Research>}, {"MinCarnival"}, {"MinChest"},
       {"MinAutoBattle", UpdateMember<&M::MinAutoBattle>},
       {"MinMatch"},
   };
@@ -108,8 +111,15 @@ SmallGameManager::SmallGameManager() {
   Festival10040 = std::make_unique<GameFestival10040>(10040, 7380);
   Festival10041 = std::make_unique<GameFestival10041>(10041, 7385);
   Christmas = std::make_unique<GameChristmas>(9003, 7105);
+  DevilsEye = std::make_unique<GameDevilsEye>();
+  News = std::make_unique<GameNews>();
+  News2 = std::make_unique<GameNews2>();
+  CandyBar = std::make_unique<GameCandyBar>();
+  ShiningVeil = std::make_unique<GameShiningVeil>();
+  GoldSwitch = std::make_unique<GameGoldSwitch>();
   ChestMonster = std::make_unique<GameChestMonster>();
   MinChest = std::make_unique<MinGameChest>();
+  Research = std::make_unique<GameResearch>();
   MinAnger = std::make_unique<MinGameAnger>();
   MinAutoBattle = std::make_unique<MinGameAutoBattle>();
   MinMonsters = std::make_unique<MinGameMonsters>();
@@ -121,10 +131,13 @@ void SmallGameManager::Init() { Walk(StartOrder(), *this); }
 
 void SmallGameManager::Update() { Walk(UpdateOrder(), *this); }
 
-engine::GameObject* SmallGameManager::Fun(FunType /*type*/) {
-  // GameDevilsEye, GameResearch and GameNews start their members here once those
-  // are part of the game.
-  return nullptr;
+engine::GameObject* SmallGameManager::Fun(FunType type) {
+  switch (type) {
+    case FunType::GameDevilsEye: return DevilsEye->OnStart();
+    case FunType::GameResearch: return Research->OnStart();
+    case FunType::GameNews: return News->OnStart();
+    default: return nullptr;
+  }
 }
 
 const std::vector<Step>& SmallGameManager::StartOrder() {

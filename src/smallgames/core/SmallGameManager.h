@@ -16,13 +16,18 @@
 
 #include "config/FunType.h"
 #include "platform/engine/GameObject.h"
+#include "smallgames/features/GameCandyBar.h"
 #include "smallgames/features/GameChestMonster.h"
+#include "smallgames/features/GameDevilsEye.h"
+#include "smallgames/features/GameNews.h"
+#include "smallgames/features/GameResearch.h"
 #include "smallgames/features/MinGameAD.h"
 #include "smallgames/features/MinGameAnger.h"
 #include "smallgames/features/MinGameAutoBattle.h"
 #include "smallgames/features/MinGameChest.h"
 #include "smallgames/features/MinGameMedal.h"
 #include "smallgames/features/MinGameMonsters.h"
+#include "smallgames/features/TimedBoosts.h"
 #include "smallgames/seasons/Seasons.h"
 
 class SmallGameManager {
@@ -43,8 +48,8 @@ class SmallGameManager {
   // The members' per-second step, in StartGame only.
   void Update();
   // The feature a completed novice task unlocks: the golden-coin popups, research
-  // and the news ticker add their activity entry and answer it; every other type
-  // does nothing and answers null.
+  // and the news ticker (GameDevilsEye, GameResearch, GameNews) add their activity
+  // entry and answer it; every other type does nothing and answers null.
   engine::GameObject* Fun(FunType type);
 
   // The walks of Init and Update, every member of the table in order.
@@ -53,6 +58,10 @@ class SmallGameManager {
   // The members each walk calls, in order.
   static std::vector<std::string_view> Called(const std::vector<Step>& walk);
 
+  std::unique_ptr<GameNews> News;
+  std::unique_ptr<GameNews2> News2;
+  std::unique_ptr<GameCandyBar> CandyBar;
+  std::unique_ptr<GameDevilsEye> DevilsEye;
   std::unique_ptr<GameChristmas> Christmas;
   std::unique_ptr<GameEaster> Easter;
   std::unique_ptr<GameValentinesDay> ValentinesDay;
@@ -93,6 +102,9 @@ class SmallGameManager {
   std::unique_ptr<GameFestival10041> Festival10041;
   std::unique_ptr<GameWorldHealthDay> WorldHealthDay;
   std::unique_ptr<GameNationalDay> NationalDay;
+  std::unique_ptr<GameShiningVeil> ShiningVeil;
+  std::unique_ptr<GameResearch> Research;
+  std::unique_ptr<GameGoldSwitch> GoldSwitch;
   std::unique_ptr<GameChestMonster> ChestMonster;
   std::unique_ptr<MinGameChest> MinChest;
   std::unique_ptr<MinGameAnger> MinAnger;

@@ -35,6 +35,10 @@ void SmallGamePage::BindBottleButton(engine::GameObject* button, int price, Call
   ToolsUI::SetButton(button, ButtonType::RedPotion3, -price);
 }
 
+void SmallGamePage::SetActive(const engine::Handle<engine::GameObject>& go, bool active) {
+  if (go) go->SetActive(active);
+}
+
 void SmallGamePage::BindBar() {
   m_Bar = engine::MakeHandle(gameObject().FindChild("Bar"));
   m_BarText = engine::MakeHandle(gameObject().FindChild("Bar/Text"));
@@ -43,4 +47,20 @@ void SmallGamePage::BindBar() {
 void SmallGamePage::DrawBar(float share, const std::string& text) {
   if (auto* bar = m_Bar ? m_Bar->GetComponent<engine::ui::Slider>() : nullptr) bar->SetValue(share);
   toolkit::SetText(m_BarText.get(), text);
+}
+
+void FollowingPage::OnEnable() {
+  m_Events.Start([this](const engine::GameEvent& event) {
+    for (TSEvent follows : m_Follows)
+      if (event.EventName == engine::EnumToName(follows)) {
+        Show();
+        return;
+      }
+  });
+  Show();
+}
+
+void FollowingPage::OnDisable() {
+  m_Events.Stop();
+  SmallGamePage::OnDisable();
 }

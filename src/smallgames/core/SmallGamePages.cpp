@@ -10,6 +10,7 @@
 #include "smallgames/features/GameAngerView.h"
 #include "smallgames/features/GameAutoBattleView.h"
 #include "smallgames/features/GameChestMonsterView.h"
+#include "smallgames/features/FeaturePages.h"
 #include "smallgames/features/GameMedalView.h"
 #include "smallgames/seasons/SeasonPages.h"
 
@@ -193,6 +194,7 @@ void RegisterSmallGamePages() {
   Register<GameMedalView>(FunType::GameMedal, kMedal, MedalToggles);
   Register<GameChestMonsterView>(FunType::GameChestMonster, kChestMonster,
                                  [](engine::GameObject* page) { AddUpgradeRows(page->FindChild("Upgrade/View/List")); });
+  RegisterFeaturePages();
   seasons::RegisterSeasonPages();
 }
 

@@ -144,14 +144,18 @@ TEST_F(SeasonLifecycleTest, TooLittleGoldChangesNothingButProductionIsRecalculat
 TEST_F(SeasonLifecycleTest, TheEntriesFollowTheNodeFromTheNextLoadOfMain) {
   Games();
   ActivityView* list = LoadMain()->GetActivityView();
-  EXPECT_TRUE(list->m_ALL.empty());
+  auto ids = [&list] {
+    std::vector<int> entries;
+    for (const auto& [id, entry] : list->m_ALL) entries.push_back(id);
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  };
+  const std::vector<int> news = {9018, 10010};  // the news tickers' entries are always there
+  EXPECT_EQ(ids(), news);
   BuyNode(7105);
-  EXPECT_TRUE(list->m_ALL.empty()) << "a node bought in play shows at the next load";
+  EXPECT_EQ(ids(), news) << "a node bought in play shows at the next load";
   list = LoadMain()->GetActivityView();
-  std::vector<int> ids;
-  for (const auto& [id, entry] : list->m_ALL) ids.push_back(id);
-  std::sort(ids.begin(), ids.end());
-  EXPECT_EQ(ids, (std::vector<int>{9003, 9004, 9005, 9006, 9007}));
+  EXPECT_EQ(ids(), (std::vector<int>{9003, 9004, 9005, 9006, 9007, 9018, 10010}));
 
   // Each entry opens its season's page.
   list->Show(true);
