@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "core/NoviceTasksFixture.h"
@@ -20,6 +21,7 @@
 #include "smallgames/core/SmallGameManager.h"
 #include "platform/ui/Text.h"
 #include "ui/FullView.h"
+#include "ui/SmallGameView.h"
 #include "ui/UIControl.h"
 
 using namespace engine;
@@ -191,4 +193,39 @@ TEST_F(InWindow, TheResearchPageSellsAStepUnderTheMouseAndShowsItsCoolDown) {
   EXPECT_EQ(user->SData->BuffDatas.at(6301).S, InfoState::B);
   EXPECT_TRUE(Contains(screen, ScreenRect(page + "/BarBig"))) << "the cool-down's bar is shown";
   EXPECT_GT(Shot().DistinctColors(), 20);
+}
+
+// The top bar's carnival, double-speed and chest pages and the challenge rewards
+// in the window: every button stands on the screen, and the chest page opens a
+// common chest under the mouse into the reveal.
+TEST_F(InWindow, TheTopBarsPagesAndTheChallengeRewardsStandOnTheScreenAndTakeTheMouse) {
+  UserControl* user = LoadMain();
+  for (int i = 0; i < 3; ++i) Frame();
+  const ui::Rect screen{0, 0, 1080, 1920};
+  struct Page {
+    FunType type;
+    std::vector<std::string> parts;
+  };
+  const Page pages[] = {
+      {FunType::GameCarnival, {"ButtonX", "ButtonOpen", "ButtonAD", "Bar", "Image/Text", "ButtonDesc3"}},
+      {FunType::GameDoubleSpeed, {"ButtonX", "ButtonAD", "Tips", "Text", "Text2", "DayNumText"}},
+      {FunType::GameMatch, {"ButtonX", "Item1/Button", "Item2/Button", "Ulock/Button", "Rewerd/Button", "GoldenKey"}},
+      {FunType::GameChest,
+       {"ButtonX", "Item1/Button", "Item1/Num/Button", "Item1/Icon/Button", "Item2/Button", "Item3/Button",
+        "Item3/Button2", "GoldenKey/Button", "Text"}},
+  };
+  for (const Page& page : pages) {
+    UIControl::Instance->GetSmallGameView()->ShowView(page.type);
+    Frame();
+    Frame();
+    const std::string at = "UIControl/SmallGameView/" + std::string(EnumToName(page.type));
+    for (const std::string& part : page.parts)
+      EXPECT_TRUE(Contains(screen, ScreenRect(at + "/" + part))) << at << "/" << part;
+  }
+  const int stock = user->SData->ChestDatas.at(1).Num;
+  Tap(ScreenCentre("UIControl/SmallGameView/GameChest/Item1/Button"));
+  Frame();
+  Frame();
+  EXPECT_EQ(user->SData->ChestDatas.at(1).Num, stock - 1);
+  EXPECT_TRUE(UIControl::Instance->GetFullView()->GetFullViewDic(FullViewType::EquipmentView)->activeInHierarchy());
 }

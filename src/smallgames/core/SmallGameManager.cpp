@@ -43,11 +43,13 @@ std::vector<Step> BuildStartOrder() {
       {"Festival10037", StartMember<&M::Festival10037>}, {"Festival10038", StartMember<&M::Festival10038>},
       {"Festival10039", StartMember<&M::Festival10039>}, {"Festival10040", StartMember<&M::Festival10040>},
       {"Festival10041", StartMember<&M::Festival10041>},
-      {"MinCarnival"}, {"MinDailyRewards"}, {"MinDoubleSpeed"}, {"MinChest"},
+      {"MinCarnival", StartMember<&M::MinCarnival>}, {"MinDailyRewards"},
+      {"MinDoubleSpeed", StartMember<&M::MinDoubleSpeed>},
+      {"MinChest", StartMember<&M::MinChest>},
       {"MinAnger", StartMember<&M::MinAnger>},
       {"MinAutoBattle", StartMember<&M::MinAutoBattle>},
       {"MinMonsters", StartMember<&M::MinMonsters>},
-      {"MinMagicCoin"}, {"MinMatch"},
+      {"MinMagicCoin"}, {"MinMatch", StartMember<&M::MinMatch>},
       {"MinMedal", StartMember<&M::MinMedal>},
   };
 }
@@ -57,9 +59,11 @@ std::vector<Step> BuildUpdateOrder() {
       {"ValentinesDay", UpdateMember<&M::ValentinesDay>}, {"BusinessFestival", UpdateMember<&M::BusinessFestival>},
       {"ChestMonster", UpdateMember<&M::ChestMonster>},
       {"DevilsEye", UpdateMember<&M::DevilsEye>}, {"News", UpdateMember<&M::News>},
-      {"News2", UpdateMember<&M::News2>}, {"Research", UpdateMember<&M::Research>}, {"MinCarnival"}, {"MinChest"},
+      {"News2", UpdateMember<&M::News2>}, {"Research", UpdateMember<&M::Research>},
+      {"MinCarnival", UpdateMember<&M::MinCarnival>},
+      {"MinChest", UpdateMember<&M::MinChest>},
       {"MinAutoBattle", UpdateMember<&M::MinAutoBattle>},
-      {"MinMatch"},
+      {"MinMatch", UpdateMember<&M::MinMatch>},
   };
 }
 
@@ -118,12 +122,15 @@ SmallGameManager::SmallGameManager() {
   ShiningVeil = std::make_unique<GameShiningVeil>();
   GoldSwitch = std::make_unique<GameGoldSwitch>();
   ChestMonster = std::make_unique<GameChestMonster>();
-  MinChest = std::make_unique<MinGameChest>();
   Research = std::make_unique<GameResearch>();
+  MinCarnival = std::make_unique<MinGameCarnival>();
+  MinDoubleSpeed = std::make_unique<MinGameDoubleSpeed>();
+  MinChest = std::make_unique<MinGameChest>();
   MinAnger = std::make_unique<MinGameAnger>();
   MinAutoBattle = std::make_unique<MinGameAutoBattle>();
   MinMonsters = std::make_unique<MinGameMonsters>();
   MinAD = std::make_unique<MinGameAD>();
+  MinMatch = std::make_unique<MinGameMatch>();
   MinMedal = std::make_unique<MinGameMedal>();
 }
 

@@ -24,7 +24,10 @@
 #include "smallgames/features/MinGameAD.h"
 #include "smallgames/features/MinGameAnger.h"
 #include "smallgames/features/MinGameAutoBattle.h"
+#include "smallgames/features/MinGameCarnival.h"
 #include "smallgames/features/MinGameChest.h"
+#include "smallgames/features/MinGameDoubleSpeed.h"
+#include "smallgames/features/MinGameMatch.h"
 #include "smallgames/features/MinGameMedal.h"
 #include "smallgames/features/MinGameMonsters.h"
 #include "smallgames/features/TimedBoosts.h"
@@ -106,10 +109,13 @@ class SmallGameManager {
   std::unique_ptr<GameResearch> Research;
   std::unique_ptr<GameGoldSwitch> GoldSwitch;
   std::unique_ptr<GameChestMonster> ChestMonster;
+  std::unique_ptr<MinGameCarnival> MinCarnival;
+  std::unique_ptr<MinGameDoubleSpeed> MinDoubleSpeed;
   std::unique_ptr<MinGameChest> MinChest;
   std::unique_ptr<MinGameAnger> MinAnger;
   std::unique_ptr<MinGameAutoBattle> MinAutoBattle;
   std::unique_ptr<MinGameMonsters> MinMonsters;
   std::unique_ptr<MinGameAD> MinAD;
+  std::unique_ptr<MinGameMatch> MinMatch;
   std::unique_ptr<MinGameMedal> MinMedal;
 };

@@ -12,6 +12,7 @@
 #include "smallgames/features/GameChestMonsterView.h"
 #include "smallgames/features/FeaturePages.h"
 #include "smallgames/features/GameMedalView.h"
+#include "smallgames/features/TopBarPages.h"
 #include "smallgames/seasons/SeasonPages.h"
 
 namespace smallgames {
@@ -195,6 +196,7 @@ void RegisterSmallGamePages() {
   Register<GameChestMonsterView>(FunType::GameChestMonster, kChestMonster,
                                  [](engine::GameObject* page) { AddUpgradeRows(page->FindChild("Upgrade/View/List")); });
   RegisterFeaturePages();
+  RegisterTopBarPages();
   seasons::RegisterSeasonPages();
 }
 
