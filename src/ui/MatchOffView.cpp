@@ -32,8 +32,6 @@ using engine::GameObject;
 
 namespace {
 
-// The boost multipliers for one and for both output boosts running.
-constexpr double kOneBoost = 1.5, kTwoBoosts = 2.25;
 constexpr double kDoubledStrike = 1.5;
 
 UserControl* User() { return UserControl::Instance; }
@@ -155,8 +153,8 @@ void MatchOffView::BuildHeroList() {
 
 void MatchOffView::ShowOutput() {
   const SavedData& save = *Save();
-  const int boosts = (save.GameMatchTimer > 0 ? 1 : 0) + (save.GameMatchMagicCoinTimer > 0 ? 1 : 0);
-  const double m = boosts == 2 ? kTwoBoosts : boosts == 1 ? kOneBoost : 1;
+  const int boosts = User()->RunningMatchBoosts();
+  const double m = User()->GetMatchOutputPro();
   GameObject* page = m_ScrollView2Obj.get();
   toolkit::SetChildText(page, "Desc2/tag/Text", boosts > 0 ? PlainNumber(m) : toolkit::GetText(TextType::WPText158));
   const double outputs[] = {save.BluePotion2ProduceSum, save.GreenPotion2ProduceSum, save.HamProduceSum};

@@ -44,9 +44,12 @@ UserControl* User() { return UserControl::Instance; }
 SavedData* Save() { return User() ? User()->SData.get() : nullptr; }
 const TextConfig& Texts() { return toolkit::Texts(); }
 
-MinGameAD* Ads() {
-  SmallGameManager* games = User() ? User()->m_SmallGameManager.get() : nullptr;
-  return games ? games->MinAD.get() : nullptr;
+SmallGameManager* Games() { return User() ? User()->m_SmallGameManager.get() : nullptr; }
+MinGameAD* Ads() { return Games() ? Games()->MinAD.get() : nullptr; }
+// The day's ten-times carnival starts, as the carnival counts them.
+int CarnivalAds() {
+  const MinGameCarnival* carnival = Games() ? Games()->MinCarnival.get() : nullptr;
+  return carnival ? carnival->GetAD_Carnival_Num() : 0;
 }
 
 // The exchanges in flight by entry: each lives as long as its request's reply handler.
@@ -137,8 +140,7 @@ void PhilanthropistView::RelastData() {
                         Texts().GetText(TextType::WPText19, save->ADPhilanthropistDayCount, kDailyBottleAds));
   constexpr int kDailyFeatureAds = 5;
   toolkit::SetChildText(m_Carnival.get(), "Text1",
-                        Texts().GetText(TextType::WPText20, std::min(save->AD_Carnival_Num, kDailyFeatureAds),
-                                        kDailyFeatureAds));
+                        Texts().GetText(TextType::WPText20, CarnivalAds(), MinGameCarnival::kDailyAds));
   toolkit::SetChildText(m_Carnival.get(), "Text2", toolkit::GetText(TextType::WPText22));
   toolkit::SetChildText(m_DevilsEye.get(), "Text1",
                         Texts().GetText(TextType::WPText21, save->AD_DevilsEye_Num, kDailyFeatureAds));

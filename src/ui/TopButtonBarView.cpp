@@ -46,9 +46,6 @@ const ButtonRow kButtons[] = {
 constexpr int kAutoBattleNode = 7033;
 constexpr int kGoldSwitchNode = 7087;
 constexpr int kShiningVeilNode = 7098;
-// A longer carnival comes with node 7363.
-constexpr int kLongCarnivalNode = 7363;
-constexpr int kCarnivalLength = 20, kLongCarnivalLength = 25, kCarnivalCharge = 300;
 // The monster tides counted in cycles of six.
 constexpr int kTideCycle = 6;
 // The two chest kinds of the stock.
@@ -97,15 +94,22 @@ void DrawChargedFeature(GameObject* bar, GameObject* label, GameObject* button, 
   SetTappable(button, status != ActivityStatus::Open);
 }
 
-// What the carnival button shows. The carnival joins the small-game manager with
-// its game; until then no carnival runs, and its state follows from the saved charge.
+// What the carnival button shows: the run's carnival, or before the small games
+// exist the saved charge with no carnival running.
 TopButtonBarView::CarnivalReading ReadCarnival() {
   TopButtonBarView::CarnivalReading carnival;
-  const SavedData* save = Save();
-  carnival.charge = save ? toolkit::SaturatingInt(std::floor(save->GetGameData(GameDataType::MinGameCarnivalTimer))) : 0;
-  carnival.maxTimer = kCarnivalCharge;
-  carnival.length = NodeBought(kLongCarnivalNode) ? kLongCarnivalLength : kCarnivalLength;
-  carnival.status = carnival.charge >= carnival.maxTimer ? ActivityStatus::Satisfy : ActivityStatus::NotSatisfied;
+  const MinGameCarnival* model = SmallGames() ? SmallGames()->MinCarnival.get() : nullptr;
+  if (!model) {
+    const SavedData* save = Save();
+    carnival.charge = save ? toolkit::SaturatingInt(std::floor(save->GetGameData(GameDataType::MinGameCarnivalTimer))) : 0;
+    carnival.status = carnival.charge >= carnival.maxTimer ? ActivityStatus::Satisfy : ActivityStatus::NotSatisfied;
+    return carnival;
+  }
+  carnival.charge = model->GetCharge();
+  carnival.maxTimer = model->MaxTimer;
+  carnival.length = model->GetMaxUpTimer();
+  carnival.remaining = model->m_TimerPro;
+  carnival.status = model->IsOpen();
   return carnival;
 }
 

@@ -23,6 +23,7 @@
 #include "smallgames/core/SmallGameManager.h"
 #include "ui/FloatingView.h"
 #include "ui/FullView.h"
+#include "ui/SmallGameView.h"
 #include "ui/UIControl.h"
 #include "ui/UiRootFixture.h"
 
@@ -331,4 +332,39 @@ TEST_F(InWindow, TheSignInBoardAndTheMagicCoinPageStandWhereTheyAreTapped) {
   tapAndDraw(page + "/ButtonMagicBook");
   ASSERT_NE(GameObject::Find("UIControl/FullView/InheritsView"), nullptr);
   EXPECT_TRUE(GameObject::Find("UIControl/FullView/InheritsView")->activeInHierarchy());
+}
+
+// The top bar's carnival, double-speed and chest pages and the challenge rewards
+// in the window: every button stands on the screen, and the chest page opens a
+// common chest under the mouse into the reveal.
+TEST_F(InWindow, TheTopBarsPagesAndTheChallengeRewardsStandOnTheScreenAndTakeTheMouse) {
+  UserControl* user = LoadMain();
+  for (int i = 0; i < 3; ++i) Frame();
+  const ui::Rect screen{0, 0, 1080, 1920};
+  struct Page {
+    FunType type;
+    std::vector<std::string> parts;
+  };
+  const Page pages[] = {
+      {FunType::GameCarnival, {"ButtonX", "ButtonOpen", "ButtonAD", "Bar", "Image/Text", "ButtonDesc3"}},
+      {FunType::GameDoubleSpeed, {"ButtonX", "ButtonAD", "Tips", "Text", "Text2", "DayNumText"}},
+      {FunType::GameMatch, {"ButtonX", "Item1/Button", "Item2/Button", "Ulock/Button", "Rewerd/Button", "GoldenKey"}},
+      {FunType::GameChest,
+       {"ButtonX", "Item1/Button", "Item1/Num/Button", "Item1/Icon/Button", "Item2/Button", "Item3/Button",
+        "Item3/Button2", "GoldenKey/Button", "Text"}},
+  };
+  for (const Page& page : pages) {
+    UIControl::Instance->GetSmallGameView()->ShowView(page.type);
+    Frame();
+    Frame();
+    const std::string at = "UIControl/SmallGameView/" + std::string(EnumToName(page.type));
+    for (const std::string& part : page.parts)
+      EXPECT_TRUE(Contains(screen, ScreenRect(at + "/" + part))) << at << "/" << part;
+  }
+  const int stock = user->SData->ChestDatas.at(1).Num;
+  Tap(ScreenCentre("UIControl/SmallGameView/GameChest/Item1/Button"));
+  Frame();
+  Frame();
+  EXPECT_EQ(user->SData->ChestDatas.at(1).Num, stock - 1);
+  EXPECT_TRUE(UIControl::Instance->GetFullView()->GetFullViewDic(FullViewType::EquipmentView)->activeInHierarchy());
 }

@@ -34,11 +34,12 @@ TEST_F(SmallGameFrameworkTest, TheWalksCallTheMembersThatExistInTheTablesOrder) 
                    "News",        "News2",    "PositiveEnergy", "WorldHealthDay", "LaborDay",     "ChildrenDay",
                    "DuanFestival", "NationalDay", "ElectronicFestival"};
   for (const std::string& festival : Festivals()) started.push_back(festival);
-  started.insert(started.end(), {"MinDailyRewards", "MinAnger", "MinAutoBattle", "MinMonsters", "MinMagicCoin", "MinMedal"});
+  started.insert(started.end(), {"MinCarnival", "MinDailyRewards", "MinDoubleSpeed", "MinChest", "MinAnger",
+                                 "MinAutoBattle", "MinMonsters", "MinMagicCoin", "MinMatch", "MinMedal"});
   EXPECT_EQ(SmallGameManager::Called(SmallGameManager::StartOrder()), started);
   EXPECT_EQ(SmallGameManager::Called(SmallGameManager::UpdateOrder()),
             (Names{"ValentinesDay", "BusinessFestival", "ChestMonster", "DevilsEye", "News", "News2", "Research",
-                   "MinAutoBattle"}));
+                   "MinCarnival", "MinChest", "MinAutoBattle", "MinMatch"}));
 
   // Init runs the start-ups: the bank's size from the nodes, the medal sums from the save.
   BuyNode(7298);

@@ -23,6 +23,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scenes.h"
 #include "platform/json/JsonValues.h"
+#include "platform/sdk/AdSdk.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Text.h"
 #include "server/ServerTestSupport.h"
@@ -174,6 +175,36 @@ class SmallGamesTest : public GameServerTest {
   // Game seconds of the tick, one per frame of a second.
   void RunGameSeconds(int seconds) {
     for (int end = user->m_CurrentTimer + seconds; user->m_CurrentTimer < end;) runner.Step(1.0);
+  }
+  // Main in play with a mine of level 100: the production its recalculation
+  // settled on (0 when none came).
+  double PlayWithAMine() {
+    Save().BuildingDatas.at(1001).L = 100;
+    Games().Init();
+    LoadMain();
+    if (!CollectOffline() || !RunFramesUntil([&] { return Save().BuildingsProduceSum > 0; })) return 0;
+    runner.Frames(40);
+    return Save().BuildingsProduceSum;
+  }
+  // The field's kills stop, then seconds run, so that the recalculations a boost
+  // scheduled at its end are over before a test ends.
+  void StopFieldAndRunOut(double seconds) {
+    if (engine::GameObject* field = engine::GameObject::Find("GameControl")) field->SetActive(false);
+    runner.Step(seconds);
+  }
+  // Starts the ad SDK and waits for its first video, which plays a second and ends
+  // as outcome says.
+  void VideoReady(engine::AdScript::Outcome outcome = engine::AdScript::Outcome::Close) {
+    engine::AdScript::Reset();
+    engine::AdScript::SetPlaySeconds(1);
+    engine::AdScript::SetOutcome(outcome);
+    user->m_ADManager.Init("player");
+    ASSERT_TRUE(runner.RunUntil([&] { return user->m_ADManager.m_AdSdkManager.CheckRewardAd(); }, 100));
+  }
+  // Frames until the video shown has ended and its answer arrived.
+  void VideoWatched() {
+    ASSERT_TRUE(runner.RunUntil([&] { return !user->m_ADManager.m_AdSdkManager.m_IsShow; }, 200));
+    runner.RunFor(1.5);
   }
 
   UserControl* user = nullptr;

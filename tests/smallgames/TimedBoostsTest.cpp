@@ -355,8 +355,8 @@ TEST_F(BoostPagesTest, APlayerBuysTheGoldSwitchFromTheTopBarAndProductionRisesUn
   EXPECT_DOUBLE_EQ(Save().BuildingsProduceSum, base);
 }
 
-// A boost bought in an earlier run of the app: the load of "Main" schedules the
-// recalculation at its end, so production drops at its end second.
+// A boost or double speed bought in an earlier run of the app: the load of "Main"
+// schedules the recalculation at its end, so production drops at its end second.
 TEST_F(BoostPagesTest, AfterARestartProductionDropsAtARunningBoostsEndSecond) {
   Save().BuildingDatas.at(1001).L = 100;
   Games().Init();
@@ -365,18 +365,20 @@ TEST_F(BoostPagesTest, AfterARestartProductionDropsAtARunningBoostsEndSecond) {
   const double base = Save().BuildingsProduceSum;
   ASSERT_GT(base, 0);
   Save().ShiningVeilTimer = Now() + 30;
+  Save().DoubleSpeedTimer = Now() + 45;
   Save().CandyBarStartTimer = Now() + 60;
   LoadMain();
   runner.Frames(40);
-  EXPECT_DOUBLE_EQ(Save().BuildingsProduceSum, base * 1.5 * 3);
+  EXPECT_DOUBLE_EQ(Save().BuildingsProduceSum, base * 1.5 * 3 * 2);
   // One recalculation takes its steps over the frames after it starts.
   auto at = [&](int second) {
     EXPECT_TRUE(runner.RunUntil([&] { return Now() >= second; }, 1000));
     runner.Frames(30);
     return Save().BuildingsProduceSum;
   };
-  EXPECT_DOUBLE_EQ(at(Save().ShiningVeilTimer - 4), base * 1.5 * 3);
-  EXPECT_DOUBLE_EQ(at(Save().ShiningVeilTimer), base * 3) << "from the veil's end second";
+  EXPECT_DOUBLE_EQ(at(Save().ShiningVeilTimer - 4), base * 1.5 * 3 * 2);
+  EXPECT_DOUBLE_EQ(at(Save().ShiningVeilTimer), base * 3 * 2) << "from the veil's end second";
+  EXPECT_DOUBLE_EQ(at(Save().DoubleSpeedTimer), base * 3) << "from double speed's";
   EXPECT_DOUBLE_EQ(at(Save().CandyBarStartTimer), base) << "from the candy bar's";
 }
 

@@ -16,7 +16,7 @@ class SmallGameViewTest : public MainSceneTest {
     MainSceneTest::SetUp();
     builds = 0;
     // A page template of its own; each build is counted.
-    for (const char* page : {"GameChest"})
+    for (const char* page : {"GameWoodLog"})
       engine::Resources::RegisterTemplate(std::string(ToolsUI::kSmallGamePages) + page,
                                           [page = std::string(page)](GameObject* parent) {
                                             ++builds;
@@ -34,27 +34,27 @@ class SmallGameViewTest : public MainSceneTest {
 };
 
 TEST_F(SmallGameViewTest, APageTemplateIsBuiltOnceAndTheCachedPageIsReused) {
-  window->ShowView(FunType::GameChest);
-  GameObject* chest = Page(FunType::GameChest);
-  ASSERT_NE(chest, nullptr);
-  EXPECT_EQ(chest->parent(), &window->gameObject());
-  EXPECT_TRUE(chest->activeSelf());
+  window->ShowView(FunType::GameWoodLog);
+  GameObject* custom = Page(FunType::GameWoodLog);
+  ASSERT_NE(custom, nullptr);
+  EXPECT_EQ(custom->parent(), &window->gameObject());
+  EXPECT_TRUE(custom->activeSelf());
   EXPECT_TRUE(Backdrop()->activeSelf());
 
   // A child page of the window is taken before any template; opening it hides the other.
   window->ShowView(FunType::GameMusic);
   EXPECT_TRUE(Page(FunType::GameMusic)->activeSelf());
-  EXPECT_FALSE(chest->activeSelf());
+  EXPECT_FALSE(custom->activeSelf());
 
-  window->ShowView(FunType::GameChest);
-  EXPECT_EQ(Page(FunType::GameChest), chest);
-  EXPECT_TRUE(chest->activeSelf());
+  window->ShowView(FunType::GameWoodLog);
+  EXPECT_EQ(Page(FunType::GameWoodLog), custom);
+  EXPECT_TRUE(custom->activeSelf());
   EXPECT_FALSE(Page(FunType::GameMusic)->activeSelf());
   EXPECT_EQ(builds, 1);
 
   // The backdrop closes the window with the click sound.
   Tap("SmallGameView/ButtonBG");
-  EXPECT_FALSE(chest->activeSelf());
+  EXPECT_FALSE(custom->activeSelf());
   EXPECT_FALSE(Backdrop()->activeSelf());
   EXPECT_EQ(ClipsPlayed(), std::vector<std::string>{ClipPath(AudioClipType::DefaultButton)});
 }
@@ -65,7 +65,7 @@ TEST_F(SmallGameViewTest, TheOfflineEarningsPageHasNoBackdropAndAMissingPageChan
   user->InitEffectDataValue();
   user->SetEffectDataValue(EffectType::OfflineRevenueBestSecondTime, 0, 10800);
   user->SData->LastSavedTimer = user->GetTime() - 3600;
-  window->ShowView(FunType::GameChest);
+  window->ShowView(FunType::GameWoodLog);
   window->ShowView(FunType::GameOffLineView);
   EXPECT_TRUE(Page(FunType::GameOffLineView)->activeSelf());
   EXPECT_FALSE(Backdrop()->activeSelf());

@@ -215,9 +215,11 @@ TEST_F(TopButtonBarViewTest, TheStockTheBalanceAndTheNoticeDot) {
   Save().ChestDatas.at(2).Num = 5;
   bar->ChangeChestImageText(0, 0);
   EXPECT_EQ(Label(kBar + "Right/ButtonChest/Num"), "<b>8</b>");
-  // Pages that are not part of the game yet open nothing.
+  // The chest button opens the chest page.
   EXPECT_TRUE(Tap(kBar + "Right/ButtonChest"));
-  EXPECT_EQ(UIControl::Instance->GetSmallGameView()->GetSmallGameViewDic(FunType::GameChest), nullptr);
+  GameObject* chests = UIControl::Instance->GetSmallGameView()->GetSmallGameViewDic(FunType::GameChest);
+  ASSERT_NE(chests, nullptr);
+  EXPECT_TRUE(chests->activeInHierarchy());
 }
 
 // The bar against the local game server, for its uploads.

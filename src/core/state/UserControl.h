@@ -186,6 +186,11 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // output and the medals' flat gold; then the challenge's potions and ham.
   void SettlementBuildingsCoin();
   void SettlementMatchOutput();
+  // The challenge output's factor: 2.25 while both its boost timers run, 1.5 while
+  // one does, else 1.
+  double GetMatchOutputPro() const;
+  // How many of the challenge output's two boost timers run.
+  int RunningMatchBoosts() const;
 
   // Production (UserControlProduction.cpp). Starts a recalculation now and, for
   // a timerout other than 0, another one timerout seconds later (a timed boost

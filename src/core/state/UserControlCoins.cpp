@@ -115,10 +115,15 @@ void UserControl::SettlementBuildingsCoin() {
   SBCoins(kOtherSource, CoinType::GoldenCoin, GetMedalValue(MedalAttType::Gold));
 }
 
+int UserControl::RunningMatchBoosts() const {
+  return SData ? (SData->GameMatchTimer > 0 ? 1 : 0) + (SData->GameMatchMagicCoinTimer > 0 ? 1 : 0) : 0;
+}
+
+double UserControl::GetMatchOutputPro() const { return kMatchBoostFactors[RunningMatchBoosts()]; }
+
 void UserControl::SettlementMatchOutput() {
   if (!SData) return;
-  const int boosts = (SData->GameMatchTimer > 0 ? 1 : 0) + (SData->GameMatchMagicCoinTimer > 0 ? 1 : 0);
-  const double factor = kMatchBoostFactors[boosts];
+  const double factor = GetMatchOutputPro();
   toolkit::AddToBalance(SData->BluePotion2, toolkit::SaturatedBalance(SData->BluePotion2ProduceSum * factor),
                         "blue potions");
   toolkit::AddToBalance(SData->GreenPotion2, toolkit::SaturatedBalance(SData->GreenPotion2ProduceSum * factor),

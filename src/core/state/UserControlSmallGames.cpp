@@ -28,13 +28,17 @@ void UserControl::CalcBuildingsProduceAtBoostEnds() {
   if (!m_SmallGameManager) return;
   const SmallGameManager& games = *m_SmallGameManager;
   for (int left : {games.GoldSwitch->GetRemainingTimer(), games.ShiningVeil->GetRemainingTimer(),
-                   std::max(games.CandyBar->GetRemainingTimer(), 0)})
+                   std::max(games.CandyBar->GetRemainingTimer(), 0), games.MinDoubleSpeed->GetRemainingTimer()})
     if (left > 0) StartCoroutine(TimeroutCalcBuildingsProduce(static_cast<float>(left)));
 }
 
-double UserControl::GetCarnivalPro() const { return 1; }
+double UserControl::GetCarnivalPro() const {
+  return m_SmallGameManager ? m_SmallGameManager->MinCarnival->GetPro() : 1;
+}
 
-double UserControl::GetDoubleSpeedPro() const { return 1; }
+double UserControl::GetDoubleSpeedPro() const {
+  return m_SmallGameManager ? m_SmallGameManager->MinDoubleSpeed->GetPro() : 1;
+}
 
 double UserControl::GetMedalValue(MedalAttType type) const {
   if (m_SmallGameManager) return m_SmallGameManager->MinMedal->GetValue(type);

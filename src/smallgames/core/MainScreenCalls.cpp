@@ -3,6 +3,7 @@
 #include "core/world/GameControl.h"
 #include "ui/BaseBarView.h"
 #include "ui/FloatingView.h"
+#include "ui/FullView.h"
 #include "ui/TopButtonBarView.h"
 #include "ui/MonstersView.h"
 #include "ui/NoviceGuideView.h"
@@ -47,6 +48,16 @@ void OnClickAll(double value) {
 void ShowDevilsEye(float timer) {
   if (FloatingView* overlay = UIControl::Instance ? UIControl::Instance->GetFloatingView() : nullptr)
     overlay->ShowDevilsEye(timer);
+}
+
+void ShowTipsCarnival(bool state, float timerout, int pro) {
+  if (FloatingView* overlay = UIControl::Instance ? UIControl::Instance->GetFloatingView() : nullptr)
+    overlay->ShowTipsCarnival(state, timerout, pro);
+}
+
+void ShowEquipmentView() {
+  if (FullView* full = UIControl::Instance ? UIControl::Instance->GetFullView() : nullptr)
+    full->ShowView(FullViewType::EquipmentView, false);
 }
 
 void PlayCubeEffect() {

@@ -28,6 +28,11 @@ void OnClickAll(double value);
 // A devil's eye on the floating overlay, living timer game seconds
 // (FloatingView.ShowDevilsEye).
 void ShowDevilsEye(float timer);
+// The carnival banner for timerout seconds, the ten-times picture for pro 10
+// (FloatingView.ShowTipsCarnival).
+void ShowTipsCarnival(bool state, float timerout, int pro);
+// The equipment reveal of the chest just opened (FullView.ShowView EquipmentView).
+void ShowEquipmentView();
 // The main field's cube effect (SceneControl.PlayCubeEffect).
 void PlayCubeEffect();
 // A line typed into the base bar's news ticker, whose tap then passes buffID on

@@ -1,5 +1,7 @@
 #include "smallgames/core/SmallGame.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "config/GameConfig.h"
@@ -49,6 +51,17 @@ void SmallGame::StartActivityEntry(int node, CallbackFun onClick) const {
 engine::GameObject* SmallGame::AddActivityEntry(CallbackFun onClick) const {
   ActivityView* list = UIControl::Instance ? UIControl::Instance->GetActivityView() : nullptr;
   return list ? list->AddActivityView(GameID, std::move(onClick)) : nullptr;
+}
+
+int SmallGame::SecondsUntil(int end) {
+  if (!UserControl::Instance) return 0;
+  const long long left = static_cast<long long>(end) - UserControl::Instance->GetTime();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+int SmallGame::ExtendedEnd(int end, int now, int seconds) {
+  const long long from = end > now ? end : now;
+  return static_cast<int>(std::min<long long>(from + seconds, std::numeric_limits<int>::max()));
 }
 
 void SmallGame::ShowPage(FunType type) {

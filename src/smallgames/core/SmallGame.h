@@ -47,6 +47,12 @@ class SmallGame {
   // Adds the member's entry to the activity list of the current "Main" scene, and
   // answers it (null without the list or the table row).
   engine::GameObject* AddActivityEntry(CallbackFun onClick) const;
+  // The server seconds from now to end, 0 once it has come (or without the player state).
+  static int SecondsUntil(int end);
+  // The end second of a period of seconds more, counted on from end while it is
+  // still ahead of now, else from now; a damaged save's end near the int range's
+  // top stays at its top.
+  static int ExtendedEnd(int end, int now, int seconds);
   // Opens the page of type in the small-game window of the current scene.
   static void ShowPage(FunType type);
 };

@@ -43,11 +43,13 @@ std::vector<Step> BuildStartOrder() {
       {"Festival10037", StartMember<&M::Festival10037>}, {"Festival10038", StartMember<&M::Festival10038>},
       {"Festival10039", StartMember<&M::Festival10039>}, {"Festival10040", StartMember<&M::Festival10040>},
       {"Festival10041", StartMember<&M::Festival10041>},
-      {"MinCarnival"}, {"MinDailyRewards", StartMember<&M::MinDailyRewards>}, {"MinDoubleSpeed"}, {"MinChest"},
+      {"MinCarnival", StartMember<&M::MinCarnival>}, {"MinDailyRewards", StartMember<&M::MinDailyRewards>},
+      {"MinDoubleSpeed", StartMember<&M::MinDoubleSpeed>},
+      {"MinChest", StartMember<&M::MinChest>},
       {"MinAnger", StartMember<&M::MinAnger>},
       {"MinAutoBattle", StartMember<&M::MinAutoBattle>},
       {"MinMonsters", StartMember<&M::MinMonsters>},
-      {"MinMagicCoin", StartMember<&M::MinMagicCoin>}, {"MinMatch"},
+      {"MinMagicCoin", StartMember<&M::MinMagicCoin>}, {"MinMatch", StartMember<&M::MinMatch>},
       {"MinMedal", StartMember<&M::MinMedal>},
   };
 }
@@ -57,9 +59,11 @@ std::vector<Step> BuildUpdateOrder() {
       {"ValentinesDay", UpdateMember<&M::ValentinesDay>}, {"BusinessFestival", UpdateMember<&M::BusinessFestival>},
       {"ChestMonster", UpdateMember<&M::ChestMonster>},
       {"DevilsEye", UpdateMember<&M::DevilsEye>}, {"News", UpdateMember<&M::News>},
-      {"News2", UpdateMember<&M::News2>}, {"Research", UpdateMember<&M::Research>}, {"MinCarnival"}, {"MinChest"},
+      {"News2", UpdateMember<&M::News2>}, {"Research", UpdateMember<&M::Research>},
+      {"MinCarnival", UpdateMember<&M::MinCarnival>},
+      {"MinChest", UpdateMember<&M::MinChest>},
       {"MinAutoBattle", UpdateMember<&M::MinAutoBattle>},
-      {"MinMatch"},
+      {"MinMatch", UpdateMember<&M::MinMatch>},
   };
 }
 
@@ -124,6 +128,8 @@ SmallGameManager::SmallGameManager() {
   Research = std::make_unique<GameResearch>();
   PositiveEnergy = std::make_unique<GamePositiveEnergy>();
   MinDailyRewards = std::make_unique<MinGameDailyRewards>();
+  MinCarnival = std::make_unique<MinGameCarnival>();
+  MinDoubleSpeed = std::make_unique<MinGameDoubleSpeed>();
   MinChest = std::make_unique<MinGameChest>();
   MinAnger = std::make_unique<MinGameAnger>();
   MinCurrency = std::make_unique<MinGameCurrency>();
@@ -131,6 +137,7 @@ SmallGameManager::SmallGameManager() {
   MinMonsters = std::make_unique<MinGameMonsters>();
   MinAD = std::make_unique<MinGameAD>();
   MinMagicCoin = std::make_unique<MinGameMagicCoin>();
+  MinMatch = std::make_unique<MinGameMatch>();
   MinMedal = std::make_unique<MinGameMedal>();
 }
 

@@ -26,8 +26,11 @@
 #include "smallgames/features/MinGameAD.h"
 #include "smallgames/features/MinGameAnger.h"
 #include "smallgames/features/MinGameAutoBattle.h"
+#include "smallgames/features/MinGameCarnival.h"
 #include "smallgames/features/MinGameChest.h"
 #include "smallgames/features/MinGameDailyRewards.h"
+#include "smallgames/features/MinGameDoubleSpeed.h"
+#include "smallgames/features/MinGameMatch.h"
 #include "smallgames/features/MinGameMedal.h"
 #include "smallgames/features/MinGameMonsters.h"
 #include "smallgames/features/PlainTopBarGames.h"
@@ -115,6 +118,8 @@ class SmallGameManager {
   std::unique_ptr<GameChestMonster> ChestMonster;
   std::unique_ptr<GamePositiveEnergy> PositiveEnergy;
   std::unique_ptr<MinGameDailyRewards> MinDailyRewards;
+  std::unique_ptr<MinGameCarnival> MinCarnival;
+  std::unique_ptr<MinGameDoubleSpeed> MinDoubleSpeed;
   std::unique_ptr<MinGameChest> MinChest;
   std::unique_ptr<MinGameAnger> MinAnger;
   std::unique_ptr<MinGameCurrency> MinCurrency;
@@ -122,5 +127,6 @@ class SmallGameManager {
   std::unique_ptr<MinGameMonsters> MinMonsters;
   std::unique_ptr<MinGameAD> MinAD;
   std::unique_ptr<MinGameMagicCoin> MinMagicCoin;
+  std::unique_ptr<MinGameMatch> MinMatch;
   std::unique_ptr<MinGameMedal> MinMedal;
 };

@@ -15,7 +15,7 @@ void SmallGamePage::OnDisable() {
   if (TipsView* tips = UIControl::CurrentTipsView()) tips->Close();
 }
 
-void SmallGamePage::Close() {
+void SmallGamePage::CloseWindow() {
   if (SmallGameView* window = UIControl::Instance ? UIControl::Instance->GetSmallGameView() : nullptr) window->Close();
 }
 

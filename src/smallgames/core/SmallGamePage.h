@@ -21,7 +21,9 @@ class SmallGamePage : public engine::Component {
   // Closes every dialog of the dialog layer (toasts stay).
   void OnDisable() override;
   // Closes the small-game window.
-  void Close();
+  void Close() { CloseWindow(); }
+  // The same for an answer that outlives its page (an ad, a server reply).
+  static void CloseWindow();
 
  protected:
   // The run's small games; null before the start-up road made them.

@@ -13,6 +13,7 @@
 #include "smallgames/features/FeaturePages.h"
 #include "smallgames/features/PlayerPages.h"
 #include "smallgames/features/GameMedalView.h"
+#include "smallgames/features/TopBarPages.h"
 #include "smallgames/seasons/SeasonPages.h"
 
 namespace smallgames {
@@ -197,6 +198,7 @@ void RegisterSmallGamePages() {
                                  [](engine::GameObject* page) { AddUpgradeRows(page->FindChild("Upgrade/View/List")); });
   RegisterFeaturePages();
   RegisterPlayerPages();
+  RegisterTopBarPages();
   seasons::RegisterSeasonPages();
 }
 

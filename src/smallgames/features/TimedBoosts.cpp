@@ -26,9 +26,7 @@ bool TimedBoost::IsOpen() const { return GetRemainingTimer() > 0; }
 
 int TimedBoost::GetRemainingTimer() const {
   const SavedData* save = Save();
-  if (!save) return 0;
-  const long long left = static_cast<long long>(save->*(m_Row->end)) - User()->GetTime();
-  return left > 0 ? static_cast<int>(left) : 0;
+  return save ? SecondsUntil(save->*(m_Row->end)) : 0;
 }
 
 int TimedBoost::GetDuration(int magicBottle) const {
@@ -44,9 +42,7 @@ void TimedBoost::Extend(int magicBottle) {
   UserControl* user = User();
   const int now = user->GetTime();
   int& end = save->*(m_Row->end);
-  // A damaged save's end near the int range's top stays at its top.
-  const long long from = end > now ? end : now;
-  end = static_cast<int>(std::min<long long>(from + GetDuration(magicBottle), std::numeric_limits<int>::max()));
+  end = ExtendedEnd(end, now, GetDuration(magicBottle));
   user->CalcBuildingsProduce(static_cast<float>(end - now));
 }
 
