@@ -185,9 +185,10 @@ TEST_F(TessmoveTest, TheCameraEasesAfterTheFigureOnlyInPlay) {
 // A carousel on a circle of four characters, as a character-selection scene would hold it.
 class TessmoveCarousel : public testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Build(4); }
+  void Build(int count) {
     auto* registry = GameObject::Create("CharacterManager")->AddComponent<CharacterManager>();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < count; ++i)
       registry->characters.push_back([i](GameObject* parent) {
         GameObject* object = GameObject::Create("Character" + std::to_string(i), parent);
         auto* character = object->AddComponent<Character>();
@@ -245,6 +246,20 @@ TEST_F(TessmoveCarousel, ASnapOnTheCircleEndsOnThePlaceAndSelectingStoresIt) {
   EXPECT_FALSE(scroller->currentCharacter->GetComponent<Character>()->Unlock()) << "unlocking writes nothing";
   engine::PlayerPrefs::SetInt("HERO2", 1);
   EXPECT_TRUE(scroller->currentCharacter->GetComponent<Character>()->IsUnlocked()) << "the upper-cased name is the key";
+}
+
+class TessmoveCarouselOfThree : public TessmoveCarousel {
+ protected:
+  void SetUp() override { Build(3); }
+};
+
+TEST_F(TessmoveCarouselOfThree, ASnapOnTheCircleNeverStepsPastItsPlace) {
+  // A frame's share of the turn left is 1/30 / 0.3 x 10 x 2 pi / 3, more than twice the
+  // turn: each step is cut to what is left, or the snap would swing ever wider.
+  scroller->currentAngle = scroller->characterAngleSpace * 1.2f;
+  scroller->StartCoroutine(scroller->SnapAndRotateCircleVer());
+  runner.Frames(3);
+  EXPECT_NEAR(scroller->currentAngle, scroller->characterAngleSpace, 0.011);
 }
 
 }  // namespace
