@@ -74,18 +74,10 @@ constexpr Clip kClips[] = {
     {"pushingBoxes", 0.3, &SoundManager::pushingBoxes},
 };
 
-engine::AudioSource* Source(const char* name, GameObject* parent) {
-  auto* source = GameObject::Create(name, parent)->AddComponent<engine::AudioSource>();
-  source->playOnEnable = false;
-  return source;
-}
-
 void BuildSound() {
   auto* sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
   for (const Clip& clip : kClips) (sound->*clip.sound).clip = arcade::SceneClip(kArt, clip.name, clip.seconds);
-  sound->bgmSource = engine::MakeHandle(Source("Music", &sound->gameObject()));
-  sound->sfxSource = engine::MakeHandle(Source("Effects", &sound->gameObject()));
-  sound->specialSfxSource = engine::MakeHandle(Source("Special Effects", &sound->gameObject()));
+  sound->MakeSources();
 }
 
 int TouchPlaneLayer() {
