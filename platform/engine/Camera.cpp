@@ -1,6 +1,8 @@
 #include "platform/engine/Camera.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Textures.h"
@@ -45,23 +47,49 @@ const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
 void Camera::OnEnable() { Enabled().push_back(this); }
 void Camera::OnDisable() { std::erase(Enabled(), this); }
 
-bool Camera::CanProject() const { return orthographicSize > 0 && screenSize.x > 0 && screenSize.y > 0; }
+bool Camera::CanProject() const {
+  const bool view = orthographic ? orthographicSize > 0 : fieldOfView > 0 && fieldOfView < 180;
+  return view && screenSize.x > 0 && screenSize.y > 0;
+}
 
-float Camera::UnitsPerPixel() const { return CanProject() ? 2 * orthographicSize / screenSize.y : 0.0f; }
+float Camera::UnitsPerPixel() const {
+  if (!CanProject()) return 0.0f;
+  const float halfHeight =
+      orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180);
+  return 2 * halfHeight / screenSize.y;
+}
+
+namespace {
+
+// A perspective point's depth, kept off zero so that a point beside the camera maps far out.
+float Depth(float z) { return std::fabs(z) < 1e-6f ? std::copysign(1e-6f, z) : z; }
+
+}  // namespace
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   float upp = UnitsPerPixel();
   if (upp == 0) return {};
   Vector3 d = world - transform().position();
   if (Quaternion turn = transform().rotation(); !turn.IsIdentity()) d = turn.Inverse() * d;
+  if (!orthographic) upp *= Depth(d.z);
   return {d.x / upp + screenSize.x / 2, d.y / upp + screenSize.y / 2, d.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   float upp = UnitsPerPixel();
+  if (!orthographic) upp *= screen.z;
   Vector3 local{(screen.x - screenSize.x / 2) * upp, (screen.y - screenSize.y / 2) * upp, screen.z};
   if (Quaternion turn = transform().rotation(); !turn.IsIdentity()) local = turn * local;
   return transform().position() + local;
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+  const Vector3 eye = transform().position();
+  if (!CanProject()) return {eye, transform().forward()};
+  const Vector3 start = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+  const Vector3 direction =
+      orthographic ? transform().forward() : (ScreenToWorldPoint({screen.x, screen.y, 1}) - eye).normalized();
+  return {start, direction};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {

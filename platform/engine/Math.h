@@ -25,12 +25,24 @@ struct Vector3 {
   }
   float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
   float sqrMagnitude() const { return x * x + y * y + z * z; }
+  // The vector at length 1, or zero for a vector of length 0.00001 or less.
+  Vector3 normalized() const {
+    const float length = magnitude();
+    return length > 1e-5f ? Vector3{x / length, y / length, z / length} : Vector3{};
+  }
   friend float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
   static Vector3 One() { return {1, 1, 1}; }
   static Vector3 Up() { return {0, 1, 0}; }
   static Vector3 Right() { return {1, 0, 0}; }
   // The direction a camera looks in and an object faces: +z.
   static Vector3 Forward() { return {0, 0, 1}; }
+};
+
+// A half-line from origin along direction (of length 1).
+struct Ray {
+  Vector3 origin;
+  Vector3 direction{0, 0, 1};
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 struct Color {

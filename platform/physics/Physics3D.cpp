@@ -2,6 +2,7 @@
 #include <variant>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactHandlers.h"
 #include "platform/physics/Physics.h"
@@ -150,11 +151,35 @@ void PhysicsWorld3D::Step(double seconds) {
   }
 }
 
+bool PhysicsWorld3D::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) const {
+  hit = {};
+  const Ray unit{ray.origin, ray.direction.normalized()};
+  if (unit.direction == Vector3{}) return false;
+  for (Collider* c : colliders_) {
+    if (!c->isActiveAndEnabled() || !LayerMask::Contains(layerMask, c->gameObject().layer())) continue;
+    float distance = 0;
+    const bool enters = std::visit(
+        [&](const auto& shape) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(shape)>, std::monostate>)
+            return false;
+          else
+            return RayEnters(shape, unit, distance);
+        },
+        ShapeOf(*c));
+    if (enters && distance <= maxDistance && (!hit || distance < hit.distance))  // ties keep the earlier
+      hit = {c, unit.GetPoint(distance), distance};
+  }
+  return static_cast<bool>(hit);
+}
+
 // ---- settings --------------------------------------------------------------
 
 Vector3 Physics::gravity() { return PhysicsWorld3D::Get().gravity; }
 void Physics::SetGravity(Vector3 gravity) { PhysicsWorld3D::Get().gravity = gravity; }
 void Physics::Simulate(double seconds) { PhysicsWorld3D::Get().Step(seconds); }
 void Physics::Reset() { PhysicsWorld3D::Get().Reset(); }
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+  return PhysicsWorld3D::Get().Raycast(ray, hit, maxDistance, layerMask);
+}
 
 }  // namespace engine

@@ -15,6 +15,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+struct RaycastHit;
 
 class PhysicsWorld3D {
  public:
@@ -28,6 +29,7 @@ class PhysicsWorld3D {
 
   void Step(double seconds);
   void Reset();
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) const;
 
   Vector3 gravity = {0, -9.81f, 0};
 

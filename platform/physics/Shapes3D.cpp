@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -84,6 +85,41 @@ bool Overlaps(const BoxShape& a, const BoxShape& b) {
       if (std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
     }
   }
+  return true;
+}
+
+bool RayEnters(const SphereShape& sphere, const Ray& ray, float& distance) {
+  const Vector3 offset = ray.origin - sphere.center;
+  const float along = Dot(offset, ray.direction);
+  const float outside = offset.sqrMagnitude() - sphere.radius * sphere.radius;
+  if (outside < 0) return false;
+  const float discriminant = along * along - outside;
+  if (discriminant < 0) return false;
+  const float t = -along - std::sqrt(discriminant);
+  if (t < 0) return false;
+  distance = t;
+  return true;
+}
+
+// The slabs between each pair of the box's faces: the ray is inside the box while it is
+// inside all three, so it enters where the last slab begins.
+bool RayEnters(const BoxShape& box, const Ray& ray, float& distance) {
+  float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
+  const Vector3 offset = ray.origin - box.center;
+  for (int i = 0; i < 3; ++i) {
+    const float from = Dot(offset, box.axes[i]), speed = Dot(ray.direction, box.axes[i]), half = Along(box.half, i);
+    if (std::fabs(speed) < 1e-9f) {
+      if (std::fabs(from) > half) return false;  // beside the slab, parallel to it
+      continue;
+    }
+    float a = (-half - from) / speed, b = (half - from) / speed;
+    if (a > b) std::swap(a, b);
+    enter = std::max(enter, a);
+    leave = std::min(leave, b);
+    if (enter > leave) return false;
+  }
+  if (enter < 0) return false;  // behind the origin, or the origin is inside
+  distance = enter;
   return true;
 }
 

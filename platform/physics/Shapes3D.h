@@ -29,4 +29,9 @@ bool Overlaps(const BoxShape& a, const BoxShape& b);
 // The point of the box nearest to p (p itself when inside).
 Vector3 ClosestPoint(const BoxShape& box, Vector3 p);
 
+// Where a ray (its direction of length 1) enters the shape: the distance along it, or
+// false when it passes by, points away or starts inside.
+bool RayEnters(const SphereShape& sphere, const Ray& ray, float& distance);
+bool RayEnters(const BoxShape& box, const Ray& ray, float& distance);
+
 }  // namespace engine

@@ -243,7 +243,7 @@ void PhilanthropistView::CallbackButtonReceive(const ArcadeEntry& entry, bool an
 void PhilanthropistView::ButtonPlay(const ArcadeEntry& entry) {
   UserControl* user = User();
   SavedData* save = Save();
-  // A game whose scene is not part of the game yet: nothing is counted or set.
+  // A game whose scene is not registered (a "Main" built without the arcade scenes) is not started.
   if (!save || !engine::SceneManager::IsRegistered(UserControl::ArcadeScene(entry.state))) return;
   if (user->m_ClickDelayManager.Check(entry.debounceKey, kTapSeconds)) return;
   const int plays = save->*entry.plays;

@@ -25,17 +25,21 @@ void CarouselBase::MakeCopies(const std::vector<engine::ObjectBuilder>& designs,
     listCharacter.push_back(copy->handle());
     copy->transform().localScale = originalScale;
     copy->SetParent(&gameObject());
-    copy->transform().localPosition =
-        copy->transform().localPosition + Vector3{characterSpace * static_cast<float>(static_cast<int>(i) - startIndex), 0, 0};
+    PlaceCopy(copy->transform(), static_cast<int>(i), startIndex);
   }
   if (startIndex >= 0 && static_cast<std::size_t>(startIndex) < listCharacter.size())
     currentCharacter = listCharacter[static_cast<std::size_t>(startIndex)];
   if (engine::GameObject* current = currentCharacter.get()) {
     current->transform().localScale = originalScale * maxScale;
-    current->transform().SetPosition(current->transform().position() + Vector3::Forward() * moveForwardAmount);
+    if (StandsInLine())
+      current->transform().SetPosition(current->transform().position() + Vector3::Forward() * moveForwardAmount);
   }
   lastCurrentCharacter = {};
   StartRotateCurrentCharacter();
+}
+
+void CarouselBase::PlaceCopy(engine::Transform& tf, int index, int startIndex) {
+  tf.localPosition = tf.localPosition + Vector3{characterSpace * static_cast<float>(index - startIndex), 0, 0};
 }
 
 void CarouselBase::MoveAndScale(engine::Transform& tf, Vector3 moveVector) {
@@ -67,15 +71,20 @@ engine::GameObject* CarouselBase::FindCharacterNearestToCenter() const {
   return nearest;
 }
 
-void CarouselBase::SlideBySwipe() {
+std::optional<Vector3> CarouselBase::SwipeMove() const {
   const double elapsed = endTime - startTime;
-  if (elapsed <= 0) return;  // no time passed: the swipe has no speed
+  if (elapsed <= 0) return std::nullopt;  // no time passed: the swipe has no speed
   const float dx = endPos.x - startPos.x;
   const float speed = static_cast<float>(std::fabs(dx) / elapsed / 10);
   const Vector3 direction{dx > 0 ? 1.0f : -1.0f, 0, 0};
-  const Vector3 move = direction * (speed * scrollSpeedFactor * static_cast<float>(engine::Time::deltaTime()));
+  return direction * (speed * scrollSpeedFactor * static_cast<float>(engine::Time::deltaTime()));
+}
+
+void CarouselBase::SlideBySwipe() {
+  const std::optional<Vector3> move = SwipeMove();
+  if (!move) return;
   for (const auto& handle : listCharacter)
-    if (engine::GameObject* copy = handle.get()) MoveAndScale(copy->transform(), move);
+    if (engine::GameObject* copy = handle.get()) MoveAndScale(copy->transform(), *move);
 }
 
 void CarouselBase::StartRotateCurrentCharacter() {

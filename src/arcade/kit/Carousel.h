@@ -3,8 +3,10 @@
 // by side along the carousel's x axis, the one nearest the centre grown and brought
 // forward and spinning; a sideways swipe slides them all, a release snaps the nearest
 // to the centre. Each game's scroller derives from it, supplies its designs and
-// controls, and drives the steps from its own frame.
+// controls, and drives the steps from its own frame; a scroller may place its copies
+// otherwise (PlaceCopy).
 
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -56,12 +58,19 @@ class CarouselBase : public engine::Component {
   // Makes the copies of the designs (in carousel order) around the start index: each at
   // the centre with originalRotation, on the carousel layer with its direct children,
   // told its place (OnCopyMade), at originalScale, made a child of the carousel keeping
-  // its world placement and moved characterSpace per place along the carousel's x axis;
-  // the current one grown and brought forward, and spinning.
+  // its world placement and placed (PlaceCopy); the current one grown, brought forward
+  // when the copies stand in a line, and spinning.
   void MakeCopies(const std::vector<engine::ObjectBuilder>& designs, int startIndex);
   virtual void OnCopyMade(engine::GameObject& /*copy*/, int /*index*/) {}
-  // A frame's swipe from startPos to endPos between startTime and endTime: every copy
-  // slides sideways by the swipe's speed; no time passed (a stopped clock) moves none.
+  // Where a new copy goes: characterSpace per place from the start index along the
+  // carousel's x axis. A scroller that places its copies otherwise answers false from
+  // StandsInLine, and its current copy is not brought forward.
+  virtual void PlaceCopy(engine::Transform& tf, int index, int startIndex);
+  virtual bool StandsInLine() const { return true; }
+  // A frame's swipe from startPos to endPos between startTime and endTime: the move of
+  // the copies, sideways by the swipe's speed; none when no time passed (a stopped clock).
+  std::optional<engine::Vector3> SwipeMove() const;
+  // Every copy slides by the frame's swipe move (MoveAndScale).
   void SlideBySwipe();
   // The centre's x and z in the carousel's space.
   engine::Vector3 LocalCenter() const;

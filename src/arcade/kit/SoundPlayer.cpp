@@ -1,9 +1,26 @@
 #include "arcade/kit/SoundPlayer.h"
 
 #include "arcade/common/MainGameSound.h"
+#include "platform/engine/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace arcadekit {
+
+namespace {
+
+engine::AudioSource* Source(const char* name, engine::GameObject* parent) {
+  auto* source = engine::GameObject::Create(name, parent)->AddComponent<engine::AudioSource>();
+  source->playOnEnable = false;
+  return source;
+}
+
+}  // namespace
+
+void SoundPlayer::MakeSources() {
+  bgmSource = engine::MakeHandle(Source("Music", &gameObject()));
+  sfxSource = engine::MakeHandle(Source("Effects", &gameObject()));
+  specialSfxSource = engine::MakeHandle(Source("Special Effects", &gameObject()));
+}
 
 void SoundPlayer::PlaySound(Sound& sound, bool isSpecialSound, bool autoScaleVolume, float maxVolumeScale) {
   StartCoroutine(CRPlaySound(sound, isSpecialSound, autoScaleVolume, maxVolumeScale));

@@ -46,6 +46,10 @@ class SoundPlayer : public engine::Component {
   void ResumeMusic();
   void StopMusic();
 
+  // The scene's three sources, children "Music", "Effects" and "Special Effects" of the
+  // player's object, none playing on its own.
+  void MakeSources();
+
   bool IsMusicOff() const;
   bool IsSoundOff() const;
   void SetMusicOn(bool isOn);

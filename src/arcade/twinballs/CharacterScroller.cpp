@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "arcade/kit/Shown.h"
 #include "arcade/twinballs/Character.h"
 #include "arcade/twinballs/CharacterManager.h"
 #include "arcade/twinballs/CoinManager.h"
@@ -20,9 +21,7 @@ arcadekit::StaticEvent<int> CharacterScroller::SelectCurCharacter;
 
 namespace {
 
-void Show(const engine::Handle<engine::GameObject>& object, bool on) {
-  if (engine::GameObject* o = object.get()) o->SetActive(on);
-}
+using arcadekit::Show;
 
 int WalletCoins() { return CoinManager::Instance ? CoinManager::Instance->Coins : 0; }
 

@@ -7,7 +7,6 @@
 #include "arcade/twinballs/CoinManager.h"
 #include "arcade/twinballs/GameManager.h"
 #include "arcade/twinballs/PlayerController.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Smoothing.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
@@ -85,36 +84,12 @@ void CameraController::ChangeCharacter(int /*cur*/) {
 
 void CameraController::WaitingPlayerController() {
   playerTransform = CurrentPair();
-  if (engine::GameObject* pair = playerTransform.get())
-    originalDistance = transform().position() - pair->transform().position();
+  KeepDistance();
 }
 
 void CameraController::LateUpdate() {
-  engine::GameObject* pair = playerTransform.get();
-  if (!pair || !GameManager::Instance || GameManager::Instance->GetGameState() != GameState::Playing) return;
-  targetPos = pair->transform().position() + originalDistance;
-  transform().SetPosition(engine::SmoothDamp(transform().position(), targetPos, velocity, smoothTime,
-                                             static_cast<float>(engine::Time::deltaTime())));
-}
-
-void CameraController::FixPosition() {
-  if (engine::GameObject* pair = playerTransform.get())
-    transform().SetPosition(pair->transform().position() + originalDistance);
-}
-
-void CameraController::ShakeCamera() {
-  originalPos = transform().position();
-  currentShakeDuration = shakeDuration;
-  StartCoroutine(Shake());
-}
-
-engine::Routine CameraController::Shake() {
-  while (currentShakeDuration > 0) {
-    transform().SetPosition(originalPos + engine::Random::insideUnitSphere() * shakeAmount);
-    currentShakeDuration -= static_cast<float>(engine::Time::deltaTime()) * decreaseFactor;
-    co_await engine::NextFrame();
-  }
-  transform().SetPosition(originalPos);
+  if (!GameManager::Instance || GameManager::Instance->GetGameState() != GameState::Playing) return;
+  FollowStep(static_cast<float>(engine::Time::deltaTime()), targetPos);
 }
 
 // ---- coins -----------------------------------------------------------------

@@ -2,6 +2,7 @@
 // What follows the pair: objects that keep their distance to it (and go with it when
 // it dies), the camera that sits on it during a run, and the coins' spin and bob.
 
+#include "arcade/kit/FollowCamera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -29,25 +30,14 @@ class FollowPlayer : public engine::Component {
   void FixedUpdate() override;
 };
 
-class CameraController : public engine::Component {
+class CameraController : public arcadekit::FollowCamera {
  public:
   static CameraController* Instance;
 
-  engine::Handle<engine::GameObject> playerTransform;
-  engine::Vector3 velocity;
-  engine::Vector3 originalDistance;
-  float smoothTime = 0;
-  float shakeDuration = 0.1f;
-  float shakeAmount = 0.2f;
-  float decreaseFactor = 0.3f;
-  engine::Vector3 originalPos;
-  float currentShakeDuration = 0;
   engine::Vector3 targetPos;
 
   void ChangeCharacter(int cur);
   void WaitingPlayerController();
-  void FixPosition();
-  void ShakeCamera();
 
   void Awake() override;
   void OnEnable() override;
@@ -56,9 +46,6 @@ class CameraController : public engine::Component {
   // Only during a run: on the pair at its first distance, in the same frame.
   void LateUpdate() override;
   void OnDestroy() override;
-
- private:
-  engine::Routine Shake();
 };
 
 class CoinController : public engine::Component {

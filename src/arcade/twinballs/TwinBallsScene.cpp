@@ -80,21 +80,13 @@ constexpr Clip kClips[] = {
     {"Sounds/TwinBalls/unlock", 0.5, &SoundManager::unlock},       {"Sounds/TwinBalls/jump", 0.3, &SoundManager::jump},
 };
 
-engine::AudioSource* Source(const char* name, GameObject* parent) {
-  auto* source = GameObject::Create(name, parent)->AddComponent<engine::AudioSource>();
-  source->playOnEnable = false;
-  return source;
-}
-
 void BuildSound() {
   auto* sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
   for (const Clip& clip : kClips) {
     engine::Resources::RegisterAudioClip(clip.path, clip.seconds);
     (sound->*clip.sound).clip = engine::Resources::LoadAudioClip(clip.path);
   }
-  sound->bgmSource = engine::MakeHandle(Source("Music", &sound->gameObject()));
-  sound->sfxSource = engine::MakeHandle(Source("Effects", &sound->gameObject()));
-  sound->specialSfxSource = engine::MakeHandle(Source("Special Effects", &sound->gameObject()));
+  sound->MakeSources();
 }
 
 GameObject* BuildCamera() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arcade/common/ArcadeExit.h"
+#include "arcade/kit/Shown.h"
 #include "arcade/twinballs/CoinManager.h"
 #include "arcade/twinballs/GameManager.h"
 #include "arcade/twinballs/ScoreManager.h"
@@ -15,9 +16,7 @@ namespace Gyrolet {
 
 namespace {
 
-void Show(const engine::Handle<engine::GameObject>& object, bool on) {
-  if (engine::GameObject* o = object.get()) o->SetActive(on);
-}
+using arcadekit::Show;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "arcade/fifteen/FifteenPuzlzeScene.h"
 #include "arcade/smashout/SmashOutScene.h"
+#include "arcade/tessmove/TessmoveScene.h"
 #include "arcade/twinballs/TwinBallsScene.h"
 #include "config/GameConfig.h"
 #include "core/FeelControl.h"
@@ -26,6 +27,7 @@ void RegisterGameScenes() {
   engine::SceneManager::Register(kFifteenPuzlzeScene, BuildFifteenPuzlzeScene);
   engine::SceneManager::Register(kSmashOutScene, BuildSmashOutScene);
   engine::SceneManager::Register(Gyrolet::kTwinBallsScene, Gyrolet::BuildTwinBallsScene);
+  engine::SceneManager::Register(Tessmove::kTessmoveScene, Tessmove::BuildTessmoveScene);
 }
 
 }  // namespace startup
