@@ -17,8 +17,8 @@
 #include "platform/engine/Scenes.h"
 #include "platform/render/FrameDrawing.h"
 #include "platform/ui/RectTransform.h"
-#include "smallgames/core/SmallGameManager.h"
 #include "platform/ui/Text.h"
+#include "smallgames/core/SmallGameManager.h"
 #include "ui/FullView.h"
 #include "ui/UIControl.h"
 
