@@ -13,16 +13,19 @@ on_virtual_display() {
   BRINDLEWICK_REQUIRE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
 }
 
+# Full debug information made the two builds about 6.5 GB, more than a CI disk had free: the
+# normal build carries none (190 MB) and the sanitizer build only line tables, which is all
+# its reports need to name file and line.
 echo "== normal build (g++)"
 cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
-  -DBRINDLEWICK_WERROR=ON -DBRINDLEWICK_BENCH=ON
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" -DBRINDLEWICK_WERROR=ON -DBRINDLEWICK_BENCH=ON
 cmake --build build/normal -j "$jobs"
 ctest --test-dir build/normal --output-on-failure -j "$jobs" -LE render
 on_virtual_display ctest --test-dir build/normal --output-on-failure -j "$jobs" -L render
 
 echo "== sanitizer build (clang++, address + undefined behaviour)"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DBRINDLEWICK_WERROR=ON -DBRINDLEWICK_SANITIZE=ON -DBRINDLEWICK_BENCH=OFF
+  -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only" -DBRINDLEWICK_WERROR=ON -DBRINDLEWICK_SANITIZE=ON -DBRINDLEWICK_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -LE render

@@ -8,6 +8,7 @@
 // which defines `enum class BattleTypes` and its name table.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -27,10 +28,22 @@ struct EnumNames;
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::entries; };
 
+// How many members from the first are numbered 0, 1, 2, ... in order: for a
+// value below that, its place in the table is the value itself.
+template <NamedEnum E>
+inline constexpr std::size_t InOrderMembers = [] {
+  std::size_t count = 0;
+  while (count < EnumNames<E>::entries.size() && static_cast<std::size_t>(EnumNames<E>::entries[count].value) == count)
+    ++count;
+  return count;
+}();
+
 // The member name of value, or "" when the value has no member.
 template <NamedEnum E>
 constexpr std::string_view EnumToName(E value) {
-  for (const auto& entry : EnumNames<E>::entries)
+  const auto& entries = EnumNames<E>::entries;
+  if (const auto place = static_cast<std::size_t>(value); place < InOrderMembers<E>) return entries[place].name;
+  for (const auto& entry : entries)
     if (entry.value == value) return entry.name;
   return {};
 }

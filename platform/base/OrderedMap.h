@@ -3,16 +3,26 @@
 // map of the save is one of these: table order is the order of play, and the save
 // writes its maps in the order their entries were added.
 //
-// Entries live on the heap, so references and pointers to values stay valid while
+// Entries never move, so references and pointers to values stay valid while
 // other entries are added or removed. Lookup by key is hashed; lookup by position
 // is constant time; removal is linear in the size.
+//
+// Storage: entries are built in blocks of places that the map allocates as it
+// grows (each block twice the one before, or as reserve asks), and a removed
+// entry's place is reused; the order is a list of the entries' addresses. A map of
+// a few entries is searched entry by entry; a larger one has a key index, an
+// open-addressing table of positions in that list (with each key's hash), so a
+// key is stored once, in its entry. Adding an entry allocates nothing once the
+// map has room (reserve makes the room at once).
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,9 +35,9 @@ class OrderedMap {
 
   template <bool Const>
   class Iter {
-    using Entry = std::unique_ptr<std::pair<const K, V>>;
-    using Base = std::conditional_t<Const, typename std::vector<Entry>::const_iterator,
-                                    typename std::vector<Entry>::iterator>;
+    using Entry = std::pair<const K, V>;
+    using Base = std::conditional_t<Const, typename std::vector<Entry*>::const_iterator,
+                                    typename std::vector<Entry*>::iterator>;
     Base it_;
 
    public:
@@ -43,7 +53,7 @@ class OrderedMap {
     Iter(const Iter<false>& other) : it_(other.base()) {}
     Base base() const { return it_; }
     reference operator*() const { return **it_; }
-    pointer operator->() const { return it_->get(); }
+    pointer operator->() const { return *it_; }
     Iter& operator++() { ++it_; return *this; }
     Iter operator++(int) { Iter t = *this; ++it_; return t; }
     Iter& operator--() { --it_; return *this; }
@@ -57,43 +67,66 @@ class OrderedMap {
 
   OrderedMap() = default;
   OrderedMap(const OrderedMap& other) { *this = other; }
-  OrderedMap(OrderedMap&&) noexcept = default;
-  OrderedMap& operator=(OrderedMap&&) noexcept = default;
+  OrderedMap(OrderedMap&& other) noexcept { TakeFrom(other); }
+  OrderedMap& operator=(OrderedMap&& other) noexcept {
+    if (this != &other) {
+      clear();
+      TakeFrom(other);
+    }
+    return *this;
+  }
   OrderedMap& operator=(const OrderedMap& other) {
     if (this == &other) return *this;
     clear();
+    reserve(other.size());
     for (const auto& [k, v] : other) emplace(k, v);
     return *this;
   }
+  ~OrderedMap() { DestroyEntries(); }
 
-  std::size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
-  void clear() { entries_.clear(); index_.clear(); }
+  std::size_t size() const { return order_.size(); }
+  bool empty() const { return order_.empty(); }
+  void clear() {
+    DestroyEntries();
+    order_.clear();
+    slots_.clear();
+    blocks_.clear();
+    free_.clear();
+    unusedInBlock_ = 0;
+  }
 
-  iterator begin() { return iterator(entries_.begin()); }
-  iterator end() { return iterator(entries_.end()); }
-  const_iterator begin() const { return const_iterator(entries_.begin()); }
-  const_iterator end() const { return const_iterator(entries_.end()); }
+  // Makes room for count entries in all, so that adding them allocates nothing.
+  void reserve(std::size_t count) {
+    order_.reserve(count);
+    if (count > kScanned && SlotsFor(count) > slots_.size()) Rehash(SlotsFor(count));
+    const std::size_t room = free_.size() + unusedInBlock_;
+    if (count > order_.size() + room) AddBlock(count - order_.size() - room);
+  }
 
-  bool contains(const K& key) const { return index_.count(key) != 0; }
+  iterator begin() { return iterator(order_.begin()); }
+  iterator end() { return iterator(order_.end()); }
+  const_iterator begin() const { return const_iterator(order_.begin()); }
+  const_iterator end() const { return const_iterator(order_.end()); }
+
+  bool contains(const K& key) const { return Position(key) != kNone; }
 
   iterator find(const K& key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? end() : iterator(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    const std::size_t pos = Position(key);
+    return pos == kNone ? end() : iterator(order_.begin() + static_cast<std::ptrdiff_t>(pos));
   }
   const_iterator find(const K& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? end() : const_iterator(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    const std::size_t pos = Position(key);
+    return pos == kNone ? end() : const_iterator(order_.begin() + static_cast<std::ptrdiff_t>(pos));
   }
 
   // The value under key, or null.
   V* Get(const K& key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second]->second;
+    const std::size_t pos = Position(key);
+    return pos == kNone ? nullptr : &order_[pos]->second;
   }
   const V* Get(const K& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second]->second;
+    const std::size_t pos = Position(key);
+    return pos == kNone ? nullptr : &order_[pos]->second;
   }
 
   V& at(const K& key) {
@@ -116,21 +149,23 @@ class OrderedMap {
   // Inserts at the end when the key is new; otherwise leaves the map unchanged.
   template <class... Args>
   std::pair<iterator, bool> emplace(const K& key, Args&&... args) {
-    if (auto it = find(key); it != end()) return {it, false};
-    index_.emplace(key, entries_.size());
-    entries_.push_back(std::make_unique<value_type>(std::piecewise_construct, std::forward_as_tuple(key),
-                                                    std::forward_as_tuple(std::forward<Args>(args)...)));
-    return {iterator(entries_.end() - 1), true};
+    const std::uint32_t hash = Indexed() ? Hash(key) : 0;
+    if (const std::size_t pos = Find(key, hash); pos != kNone)
+      return {iterator(order_.begin() + static_cast<std::ptrdiff_t>(pos)), false};
+    Append(key, hash, std::forward<Args>(args)...);
+    return {iterator(order_.end() - 1), true};
   }
 
   // Replaces the value in place when the key exists, else appends.
   template <class M>
   V& insert_or_assign(const K& key, M&& value) {
-    if (V* v = Get(key)) {
-      *v = std::forward<M>(value);
-      return *v;
+    const std::uint32_t hash = Indexed() ? Hash(key) : 0;
+    if (const std::size_t pos = Find(key, hash); pos != kNone) {
+      V& held = order_[pos]->second;
+      held = std::forward<M>(value);
+      return held;
     }
-    return emplace(key, std::forward<M>(value)).first->second;
+    return Append(key, hash, std::forward<M>(value)).second;
   }
 
   // Appends a new entry; a key given twice is a content error and throws.
@@ -142,32 +177,146 @@ class OrderedMap {
   }
 
   bool erase(const K& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    std::size_t pos = it->second;
-    index_.erase(it);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-    for (std::size_t i = pos; i < entries_.size(); ++i) index_[entries_[i]->first] = i;
+    const std::size_t pos = Position(key);
+    if (pos == kNone) return false;
+    value_type* entry = order_[pos];
+    order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(pos));
+    entry->~value_type();
+    free_.push_back(entry);
+    if (Indexed()) Rehash(slots_.size());  // the positions after it moved
     return true;
   }
 
   // Entry by position in insertion order, or null outside 0 .. size - 1.
   value_type* AtIndex(std::ptrdiff_t pos) {
-    return pos < 0 || static_cast<std::size_t>(pos) >= entries_.size() ? nullptr : entries_[static_cast<std::size_t>(pos)].get();
+    return pos < 0 || static_cast<std::size_t>(pos) >= order_.size() ? nullptr : order_[static_cast<std::size_t>(pos)];
   }
   const value_type* AtIndex(std::ptrdiff_t pos) const {
-    return pos < 0 || static_cast<std::size_t>(pos) >= entries_.size() ? nullptr : entries_[static_cast<std::size_t>(pos)].get();
+    return pos < 0 || static_cast<std::size_t>(pos) >= order_.size() ? nullptr : order_[static_cast<std::size_t>(pos)];
   }
 
   // Position of key in insertion order, or -1.
   std::ptrdiff_t IndexOf(const K& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+    const std::size_t pos = Position(key);
+    return pos == kNone ? -1 : static_cast<std::ptrdiff_t>(pos);
   }
 
  private:
-  std::vector<std::unique_ptr<value_type>> entries_;
-  std::unordered_map<K, std::size_t> index_;
+  // Raw room for one entry.
+  struct Storage {
+    alignas(value_type) std::byte bytes[sizeof(value_type)];
+  };
+  // A slot of the index: the entry's position + 1 (0 for a free slot) and its key's hash.
+  struct Slot {
+    std::uint32_t entry = 0;
+    std::uint32_t hash = 0;
+  };
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kFirstBlock = 2;
+  // Maps up to this size are searched entry by entry, without an index.
+  static constexpr std::size_t kScanned = 8;
+
+  static std::uint32_t Hash(const K& key) {
+    // Spread the bits (std::hash of an integer is the integer itself).
+    const std::uint64_t mixed = static_cast<std::uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::uint32_t>(mixed >> 32);
+  }
+  // A power of two that keeps the index at most half full.
+  static std::size_t SlotsFor(std::size_t count) {
+    std::size_t slots = 8;
+    while (slots < 2 * count) slots *= 2;
+    return slots;
+  }
+
+  bool Indexed() const { return !slots_.empty(); }
+  // The position of key; hash is its hash when the map is indexed.
+  std::size_t Find(const K& key, std::uint32_t hash) const { return Indexed() ? Position(key, hash) : Scan(key); }
+  // A new entry at the end, for a key the map lacks.
+  template <class... Args>
+  value_type& Append(const K& key, std::uint32_t hash, Args&&... args) {
+    if (order_.size() == order_.capacity()) order_.reserve(2 * order_.size() + kFirstBlock);
+    void* place = TakePlace();
+    value_type* entry;
+    try {
+      entry = ::new (place) value_type(std::piecewise_construct, std::forward_as_tuple(key),
+                                       std::forward_as_tuple(std::forward<Args>(args)...));
+    } catch (...) {
+      free_.push_back(place);
+      throw;
+    }
+    order_.push_back(entry);
+    if (Indexed() && SlotsFor(order_.size()) <= slots_.size())
+      Place({static_cast<std::uint32_t>(order_.size()), hash});
+    else if (Indexed() || order_.size() > kScanned)
+      Rehash(SlotsFor(order_.size()));
+    return *entry;
+  }
+  std::size_t Scan(const K& key) const {
+    for (std::size_t pos = 0; pos < order_.size(); ++pos)
+      if (order_[pos]->first == key) return pos;
+    return kNone;
+  }
+  std::size_t Position(const K& key) const { return Indexed() ? Position(key, Hash(key)) : Scan(key); }
+  // In the index, with the key's hash.
+  std::size_t Position(const K& key, std::uint32_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.entry == 0) return kNone;
+      if (slot.hash == hash && order_[slot.entry - 1]->first == key) return slot.entry - 1;
+    }
+  }
+  void Place(Slot slot) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = slot.hash & mask;
+    while (slots_[i].entry != 0) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
+  void Rehash(std::size_t slotCount) {
+    slots_.assign(slotCount, Slot{});
+    for (std::size_t pos = 0; pos < order_.size(); ++pos)
+      Place({static_cast<std::uint32_t>(pos + 1), Hash(order_[pos]->first)});
+  }
+
+  // A block of count places after the others; what the last block had left is
+  // kept among the free places.
+  void AddBlock(std::size_t count) {
+    for (; unusedInBlock_ > 0; --unusedInBlock_)
+      free_.push_back(&blocks_.back().first[blocks_.back().second - unusedInBlock_]);
+    blocks_.emplace_back(std::make_unique_for_overwrite<Storage[]>(count), count);
+    unusedInBlock_ = count;
+  }
+  void* TakePlace() {
+    if (!free_.empty()) {
+      void* place = free_.back();
+      free_.pop_back();
+      return place;
+    }
+    if (unusedInBlock_ == 0) AddBlock(blocks_.empty() ? kFirstBlock : 2 * blocks_.back().second);
+    Storage& place = blocks_.back().first[blocks_.back().second - unusedInBlock_];
+    --unusedInBlock_;
+    return &place;
+  }
+  void DestroyEntries() {
+    for (value_type* entry : order_) entry->~value_type();
+  }
+  void TakeFrom(OrderedMap& other) {
+    order_ = std::move(other.order_);
+    slots_ = std::move(other.slots_);
+    blocks_ = std::move(other.blocks_);
+    free_ = std::move(other.free_);
+    unusedInBlock_ = std::exchange(other.unusedInBlock_, 0);
+    other.order_.clear();
+    other.slots_.clear();
+    other.blocks_.clear();
+    other.free_.clear();
+  }
+
+  std::vector<value_type*> order_;
+  std::vector<Slot> slots_;
+  std::vector<std::pair<std::unique_ptr<Storage[]>, std::size_t>> blocks_;
+  std::vector<void*> free_;
+  std::size_t unusedInBlock_ = 0;
 };
 
 }  // namespace engine

@@ -1,20 +1,39 @@
 #include "platform/engine/Resources.h"
 
-#include <map>
-#include <memory>
+#include <deque>
 #include <stdexcept>
-#include <variant>
+#include <unordered_map>
 
 namespace engine {
 
 namespace {
 
-using Entry = std::variant<std::unique_ptr<Sprite>, std::unique_ptr<AudioClip>, std::unique_ptr<Material>,
-                           std::unique_ptr<ObjectBuilder>>;
+// A template with the path it is registered under (the index's key views it).
+struct Template {
+  std::string path;
+  ObjectBuilder builder;
+};
 
+// A registered resource: its kind and the object, held in the store's lists.
+struct Held {
+  ResourceKind kind;
+  const void* object;
+};
+
+// The resources of each kind live in a list of their own (a deque keeps them in
+// place as it grows, and allocates them in blocks); the index maps each path to
+// its resource and views the path that the resource holds.
 struct Store {
-  std::map<std::string, Entry, std::less<>> entries;
+  std::deque<Sprite> sprites;
+  std::deque<AudioClip> clips;
+  std::deque<Material> materials;
+  std::deque<Template> templates;
+  std::unordered_map<std::string_view, Held> index;
   std::vector<ResourceMiss> misses;
+
+  // The shipped game registers a few thousand resources.
+  static constexpr std::size_t kExpected = 4096;
+  Store() { index.reserve(kExpected); }
 };
 
 Store& TheStore() {
@@ -22,64 +41,79 @@ Store& TheStore() {
   return store;
 }
 
-template <class T, class... Args>
-void Register(const std::string& path, Args&&... args) {
-  auto& entries = TheStore().entries;
-  auto it = entries.find(path);
-  if (it == entries.end()) {
-    entries.emplace(path, std::make_unique<T>(std::forward<Args>(args)...));
-    return;
-  }
-  if (!std::holds_alternative<std::unique_ptr<T>>(it->second))
-    throw std::logic_error("the resource '" + path + "' is already registered as another kind");
+std::string_view PathOf(const Template& held) { return held.path; }
+template <class T>
+std::string_view PathOf(const T& held) {
+  return held.path();
 }
 
-template <class T>
-const T* Load(std::string_view path, ResourceKind kind) {
+// Adds the resource that make() builds to list unless its path is registered:
+// then keeps the first entry, which must be of the same kind.
+template <class List, class Make>
+void Register(ResourceKind kind, List& list, Make&& make) {
+  const auto& held = list.emplace_back(make());
+  const auto [entry, added] = TheStore().index.try_emplace(PathOf(held), Held{kind, &held});
+  if (added) return;
+  const bool sameKind = entry->second.kind == kind;
+  list.pop_back();
+  if (!sameKind)
+    throw std::logic_error("the resource '" + std::string(entry->first) + "' is already registered as another kind");
+}
+
+const void* Load(std::string_view path, ResourceKind kind) {
   auto& store = TheStore();
-  auto it = store.entries.find(path);
-  if (it != store.entries.end())
-    if (auto* held = std::get_if<std::unique_ptr<T>>(&it->second)) return held->get();
+  if (auto it = store.index.find(path); it != store.index.end() && it->second.kind == kind) return it->second.object;
   store.misses.push_back({std::string(path), kind});
   return nullptr;
 }
 
 }  // namespace
 
-void Resources::RegisterSprite(const std::string& path, Vector2 size) { Register<Sprite>(path, path, size); }
-
-void Resources::RegisterAudioClip(const std::string& path, double lengthSeconds) {
-  Register<AudioClip>(path, path, lengthSeconds);
+void Resources::RegisterSprite(std::string path, Vector2 size) {
+  Register(ResourceKind::Sprite, TheStore().sprites, [&] { return Sprite(std::move(path), size); });
 }
 
-void Resources::RegisterMaterial(const std::string& path) { Register<Material>(path, path); }
-
-void Resources::RegisterTemplate(const std::string& path, ObjectBuilder builder) {
-  Register<ObjectBuilder>(path, std::move(builder));
+void Resources::RegisterAudioClip(std::string path, double lengthSeconds) {
+  Register(ResourceKind::AudioClip, TheStore().clips, [&] { return AudioClip(std::move(path), lengthSeconds); });
 }
 
-const Sprite* Resources::LoadSprite(std::string_view path) { return Load<Sprite>(path, ResourceKind::Sprite); }
+void Resources::RegisterMaterial(std::string path) {
+  Register(ResourceKind::Material, TheStore().materials, [&] { return Material(std::move(path)); });
+}
+
+void Resources::RegisterTemplate(std::string path, ObjectBuilder builder) {
+  Register(ResourceKind::Template, TheStore().templates, [&] { return Template{std::move(path), std::move(builder)}; });
+}
+
+const Sprite* Resources::LoadSprite(std::string_view path) {
+  return static_cast<const Sprite*>(Load(path, ResourceKind::Sprite));
+}
 
 const AudioClip* Resources::LoadAudioClip(std::string_view path) {
-  return Load<AudioClip>(path, ResourceKind::AudioClip);
+  return static_cast<const AudioClip*>(Load(path, ResourceKind::AudioClip));
 }
 
-const Material* Resources::LoadMaterial(std::string_view path) { return Load<Material>(path, ResourceKind::Material); }
+const Material* Resources::LoadMaterial(std::string_view path) {
+  return static_cast<const Material*>(Load(path, ResourceKind::Material));
+}
 
 const ObjectBuilder* Resources::LoadTemplate(std::string_view path) {
-  return Load<ObjectBuilder>(path, ResourceKind::Template);
+  const auto* held = static_cast<const Template*>(Load(path, ResourceKind::Template));
+  return held ? &held->builder : nullptr;
 }
 
-bool Resources::Has(std::string_view path) {
-  auto& entries = TheStore().entries;
-  return entries.find(path) != entries.end();
-}
+bool Resources::Has(std::string_view path) { return TheStore().index.count(path) != 0; }
 
 const std::vector<ResourceMiss>& Resources::Misses() { return TheStore().misses; }
 
 void Resources::Clear() {
-  TheStore().entries.clear();
-  TheStore().misses.clear();
+  Store& store = TheStore();
+  store.index.clear();
+  store.sprites.clear();
+  store.clips.clear();
+  store.materials.clear();
+  store.templates.clear();
+  store.misses.clear();
 }
 
 }  // namespace engine

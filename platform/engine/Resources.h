@@ -66,10 +66,10 @@ struct ResourceMiss {
 struct Resources {
   // Registering a path again as the same kind keeps the first entry (and its
   // handle); registering it as another kind is a content error and throws.
-  static void RegisterSprite(const std::string& path, Vector2 size = {1, 1});
-  static void RegisterAudioClip(const std::string& path, double lengthSeconds);
-  static void RegisterMaterial(const std::string& path);
-  static void RegisterTemplate(const std::string& path, ObjectBuilder builder);
+  static void RegisterSprite(std::string path, Vector2 size = {1, 1});
+  static void RegisterAudioClip(std::string path, double lengthSeconds);
+  static void RegisterMaterial(std::string path);
+  static void RegisterTemplate(std::string path, ObjectBuilder builder);
 
   static const Sprite* LoadSprite(std::string_view path);
   static const AudioClip* LoadAudioClip(std::string_view path);

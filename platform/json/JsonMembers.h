@@ -22,9 +22,11 @@ template <class Record, class Value>
 struct Field {
   std::string_view name;
   Value Record::*member;
+  // The name as the writer starts the member: between quotes, with the colon.
+  std::string_view quotedName;
 };
 template <class Record, class Value>
-Field(std::string_view, Value Record::*) -> Field<Record, Value>;
+Field(std::string_view, Value Record::*, std::string_view) -> Field<Record, Value>;
 
 // Specialised by ENGINE_JSON_MEMBERS: `list` is a tuple of Fields.
 template <class T>
@@ -53,4 +55,4 @@ constexpr std::array<std::string_view, MemberCount<T>> MemberNames() {
   };
 
 // One member of the enclosing ENGINE_JSON_MEMBERS list, named as declared.
-#define ENGINE_JSON_FIELD(member) ::engine::json::Field{#member, &Record::member}
+#define ENGINE_JSON_FIELD(member) ::engine::json::Field{#member, &Record::member, "\"" #member "\":"}

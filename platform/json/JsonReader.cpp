@@ -11,12 +11,7 @@ namespace engine::json {
 
 namespace {
 
-// Up to this many names an object's names are compared one by one.
-constexpr std::size_t kFewNames = 16;
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-bool EndsToken(char c) { return IsSpace(c) || c == ',' || c == ']' || c == '}' || c == '/'; }
+bool EndsToken(char c) { return chars::Is(c, chars::kEndsToken); }
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -45,20 +40,21 @@ bool ParseInteger(std::string_view token, std::int64_t& value) {
 
 bool NameSet::Insert(std::string_view name) {
   if (many_.empty()) {
-    if (std::find(few_.begin(), few_.end(), name) != few_.end()) return false;
-    if (few_.size() < kFewNames) {
-      few_.emplace_back(name);
+    const auto few = few_.begin() + static_cast<std::ptrdiff_t>(fewCount_);
+    if (std::find(few_.begin(), few, name) != few) return false;
+    if (fewCount_ < kFew) {
+      few_[fewCount_++] = name;
       return true;
     }
-    many_.insert(few_.begin(), few_.end());
-    few_.clear();
+    many_.insert(few_.begin(), few);
+    fewCount_ = 0;
   }
   return many_.emplace(name).second;
 }
 
-bool JsonReader::SkipSpace() {
+bool JsonReader::SkipSpaceAndComments() {
   while (p_ < end_) {
-    if (IsSpace(*p_)) {
+    if (chars::Is(*p_, chars::kSpace)) {
       ++p_;
       continue;
     }
@@ -79,31 +75,6 @@ bool JsonReader::SkipSpace() {
   return true;
 }
 
-Token JsonReader::Peek() {
-  if (!SkipSpace()) return Token::Invalid;
-  if (p_ == end_) return Token::End;
-  switch (*p_) {
-    case '{': return Token::Object;
-    case '[': return Token::Array;
-    case '"': return Token::String;
-    case 't': return Token::True;
-    case 'f': return Token::False;
-    case 'n': return Token::Null;
-    case '-':
-    case '.':
-    case 'N':
-    case 'I': return Token::Number;
-    default: return *p_ >= '0' && *p_ <= '9' ? Token::Number : Token::Invalid;
-  }
-}
-
-bool JsonReader::Enter(char open) {
-  if (Peek() == Token::Invalid || !At(open) || depth_ >= kMaxDepth) return false;
-  ++p_;
-  ++depth_;
-  return true;
-}
-
 bool JsonReader::ReadLiteral(std::string_view literal) {
   if (static_cast<std::size_t>(end_ - p_) < literal.size() || std::string_view(p_, literal.size()) != literal) return false;
   p_ += literal.size();
@@ -119,17 +90,24 @@ bool JsonReader::ReadBool(bool& value) {
   return false;
 }
 
-std::string_view JsonReader::NumberToken() {
-  const char* start = p_;
-  while (p_ < end_ && !EndsToken(*p_)) ++p_;
-  return {start, static_cast<std::size_t>(p_ - start)};
-}
-
 bool JsonReader::ReadNumber(Number& number) {
   if (Peek() != Token::Number) return false;
-  const std::string_view token = NumberToken();
-  number.real = token.find_first_of(".eE") != std::string_view::npos || token == "NaN" || token == "Infinity" ||
-                token == "-Infinity";
+  const char* start = p_;
+  // A plain integer of up to 18 digits (the usual number) is read as it is scanned.
+  const char* q = p_ + (*p_ == '-');
+  std::int64_t whole = 0;
+  const char* digitsEnd = q + std::min<std::ptrdiff_t>(end_ - q, 18);
+  for (; q < digitsEnd && *q >= '0' && *q <= '9'; ++q) whole = whole * 10 + (*q - '0');
+  if (q > start + (*start == '-') && (q == end_ || EndsToken(*q))) {
+    number.real = false;
+    number.integer = *start == '-' ? -whole : whole;
+    p_ = q;
+    return true;
+  }
+  bool point = false;
+  for (; p_ < end_ && !EndsToken(*p_); ++p_) point = point || *p_ == '.' || *p_ == 'e' || *p_ == 'E';
+  const std::string_view token(start, static_cast<std::size_t>(p_ - start));
+  number.real = point || token == "NaN" || token == "Infinity" || token == "-Infinity";
   if (number.real) return ParseDouble(token, number.value);
   return ParseInteger(token, number.integer);
 }
@@ -199,20 +177,14 @@ bool JsonReader::ReadString(std::string& value) {
   }
 }
 
-bool JsonReader::ReadName(std::string_view& name, std::string& scratch) {
-  if (!At('"')) return false;
-  const char* start = p_ + 1;
-  const char* q = start;
-  while (q < end_ && *q != '"' && *q != '\\') ++q;
-  if (q < end_ && *q == '"') {
-    name = {start, static_cast<std::size_t>(q - start)};
-    p_ = q + 1;
-    return true;
-  }
-  if (!ReadString(scratch)) return false;
-  name = scratch;
+bool JsonReader::ReadEscapedName(std::string_view& name) {
+  std::string& kept = unescaped_.emplace_back();
+  if (!ReadString(kept)) return false;
+  name = kept;
   return true;
 }
+
+bool JsonReader::ReadText(std::string_view& text) { return Peek() == Token::String && ReadName(text); }
 
 bool JsonReader::Skip() {
   switch (Peek()) {
@@ -222,8 +194,8 @@ bool JsonReader::Skip() {
     }
     case Token::Array: return ReadArray([&] { return Skip(); });
     case Token::String: {
-      std::string ignored;
-      return ReadString(ignored);
+      std::string_view ignored;
+      return ReadText(ignored);
     }
     case Token::Number: {
       Number ignored;

@@ -11,11 +11,12 @@
 // - Brackets nest at most kMaxDepth deep, so hostile nesting cannot exhaust the stack.
 // Every read answers false on malformed text; the caller gives up the whole read.
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_set>
-#include <vector>
 
 namespace engine::json {
 
@@ -29,16 +30,42 @@ struct Number {
   double value = 0;
 };
 
-// Names met in one object, to refuse a name given twice.
+// Names met in one object, to refuse a name given twice. It views the names,
+// which the reader keeps valid while it reads.
 class NameSet {
  public:
   // False when the name was already there.
   bool Insert(std::string_view name);
 
  private:
-  std::vector<std::string> few_;
-  std::unordered_set<std::string> many_;
+  static constexpr std::size_t kFew = 16;  // up to this many names are compared one by one
+  std::array<std::string_view, kFew> few_;
+  std::size_t fewCount_ = 0;
+  std::unordered_set<std::string_view> many_;
 };
+
+// Whether two names are the same (names are short: compared in place).
+inline bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// The kinds of characters the reader tells apart, by byte.
+namespace chars {
+inline constexpr unsigned char kSpace = 1;     // whitespace
+inline constexpr unsigned char kEndsToken = 2;  // ends a number or literal: whitespace , ] } /
+inline constexpr unsigned char kSkipped = 4;    // may start what SkipSpace skips: whitespace and /
+inline constexpr std::array<unsigned char, 256> kClasses = [] {
+  std::array<unsigned char, 256> classes{};
+  for (unsigned char c : {' ', '\t', '\n', '\r', '\f', '\v'}) classes[c] = kSpace | kEndsToken | kSkipped;
+  for (unsigned char c : {',', ']', '}'}) classes[c] = kEndsToken;
+  classes['/'] = kEndsToken | kSkipped;
+  return classes;
+}();
+inline bool Is(char c, unsigned char kind) { return (kClasses[static_cast<unsigned char>(c)] & kind) != 0; }
+}  // namespace chars
 
 class JsonReader {
  public:
@@ -46,14 +73,21 @@ class JsonReader {
 
   // The kind of the next value, after whitespace and comments; Invalid for a
   // character that starts no value or a broken comment.
-  Token Peek();
+  [[gnu::always_inline]] Token Peek() {
+    if (!SkipSpace()) return Token::Invalid;
+    if (p_ == end_) return Token::End;
+    return TokenAt(*p_);
+  }
 
   bool ReadNull();
   bool ReadBool(bool& value);
   bool ReadNumber(Number& number);
   bool ReadString(std::string& value);
+  // Reads a string as a view: of the document where it has no escapes, else of
+  // its unescaped copy, which the reader keeps until it is destroyed.
+  bool ReadText(std::string_view& text);
   // Reads an object: member(name) is called for each member with the reader at
-  // its value, which it must read (or Skip); name is valid until then.
+  // its value, which it must read (or Skip); name stays valid while the reader lives.
   template <class F>
   bool ReadObject(F&& member);
   // Reads an array: element() is called for each element, which it must read.
@@ -64,9 +98,32 @@ class JsonReader {
   bool Skip();
 
  private:
-  bool SkipSpace();
+  static Token TokenAt(char c) {
+    switch (c) {
+      case '{': return Token::Object;
+      case '[': return Token::Array;
+      case '"': return Token::String;
+      case 't': return Token::True;
+      case 'f': return Token::False;
+      case 'n': return Token::Null;
+      case '-':
+      case '.':
+      case 'N':
+      case 'I': return Token::Number;
+      default: return c >= '0' && c <= '9' ? Token::Number : Token::Invalid;
+    }
+  }
+  [[gnu::always_inline]] bool SkipSpace() {
+    return (p_ < end_ && !chars::Is(*p_, chars::kSkipped)) || SkipSpaceAndComments();
+  }
+  bool SkipSpaceAndComments();
   bool At(char c) const { return p_ < end_ && *p_ == c; }
-  bool Enter(char open);
+  bool Enter(char open) {
+    if (Peek() == Token::Invalid || !At(open) || depth_ >= kMaxDepth) return false;
+    ++p_;
+    ++depth_;
+    return true;
+  }
   // Takes the closing bracket, which must come next.
   bool Close(char close) {
     if (!At(close)) return false;
@@ -74,24 +131,36 @@ class JsonReader {
     --depth_;
     return true;
   }
-  bool ReadName(std::string_view& name, std::string& scratch);
+  // A name without escapes is viewed in the document; one with escapes goes
+  // through ReadEscapedName.
+  bool ReadName(std::string_view& name) {
+    if (!At('"')) return false;
+    const char* start = p_ + 1;
+    const char* q = start;
+    while (q < end_ && *q != '"' && *q != '\\') ++q;
+    if (q == end_ || *q != '"') return ReadEscapedName(name);
+    name = {start, static_cast<std::size_t>(q - start)};
+    p_ = q + 1;
+    return true;
+  }
+  bool ReadEscapedName(std::string_view& name);
   bool ReadEscape(std::string& out);
   bool ReadLiteral(std::string_view literal);
-  std::string_view NumberToken();
 
   const char* p_;
   const char* end_;
   int depth_ = 0;
+  // Strings with escapes read as views (a deque keeps them in place).
+  std::deque<std::string> unescaped_;
 };
 
 template <class F>
 bool JsonReader::ReadObject(F&& member) {
   if (!Enter('{') || !SkipSpace()) return false;
   if (At('}')) return Close('}');
-  std::string scratch;
   for (;;) {
     std::string_view name;
-    if (!ReadName(name, scratch) || !SkipSpace() || !At(':')) return false;
+    if (!ReadName(name) || !SkipSpace() || !At(':')) return false;
     ++p_;
     if (!member(name) || !SkipSpace()) return false;
     if (!At(',')) return Close('}');

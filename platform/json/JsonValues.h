@@ -87,9 +87,9 @@ void WriteMap(JsonWriter& writer, const OrderedMap<K, V>& map) {
       writer.BeginArray();
       for (const auto& [key, value] : map) {
         writer.BeginObject();
-        writer.Name("Key");
+        writer.QuotedName(R"("Key":)");
         writer.Int(key);
-        writer.Name("Value");
+        writer.QuotedName(R"("Value":)");
         WriteValue(writer, value);
         writer.EndObject();
       }
@@ -112,7 +112,7 @@ void WriteRecord(JsonWriter& writer, const T& record) {
   writer.BeginObject();
   std::apply(
       [&](const auto&... field) {
-        ((writer.Name(field.name), WriteValue(writer, record.*field.member)), ...);
+        ((writer.QuotedName(field.quotedName), WriteValue(writer, record.*field.member)), ...);
       },
       Members<T>::list);
   writer.EndObject();
@@ -140,7 +140,7 @@ void WriteValue(JsonWriter& writer, const T& value) {
     if (name.empty())
       writer.Int(EnumInt(value));
     else
-      writer.String(name);
+      writer.PlainString(name);
   } else if constexpr (IsOrderedMap<T>) {
     WriteMap(writer, value);
   } else if constexpr (Described<T>) {
@@ -201,8 +201,8 @@ bool EnumFromNames(std::string_view text, E& value) {
 template <NamedEnum E>
 bool ReadEnum(JsonReader& reader, E& value, Token token) {
   if (token == Token::String) {
-    std::string text;
-    return reader.ReadString(text) && EnumFromNames(text, value);
+    std::string_view text;
+    return reader.ReadText(text) && EnumFromNames(text, value);
   }
   Number number;
   std::underlying_type_t<E> raw = 0;
@@ -231,11 +231,12 @@ bool ReadEntry(JsonReader& reader, OrderedMap<K, V>& map) {
   V value{};
   bool hasKey = false;
   bool hasValue = false;
-  NameSet others;
+  std::optional<NameSet> others;  // made only when the entry has other members
   const bool read = reader.ReadObject([&](std::string_view name) {
-    if (name == "Key") return !std::exchange(hasKey, true) && ReadValue(reader, key);
-    if (name == "Value") return !std::exchange(hasValue, true) && ReadValue(reader, value);
-    return others.Insert(name) && reader.Skip();
+    if (SameName(name, "Key")) return !std::exchange(hasKey, true) && ReadValue(reader, key);
+    if (SameName(name, "Value")) return !std::exchange(hasValue, true) && ReadValue(reader, value);
+    if (!others) others.emplace();
+    return others->Insert(name) && reader.Skip();
   });
   if (!read || !hasKey || !hasValue) return false;
   map.insert_or_assign(key, std::move(value));
@@ -277,13 +278,16 @@ bool ReadRecord(JsonReader& reader, T& record) {
   static constexpr auto names = MemberNames<T>();
   static constexpr auto readers = MemberReaders<T>(std::make_index_sequence<count>());
   std::array<bool, count> seen{};
-  NameSet unknown;
+  std::optional<NameSet> unknown;  // made only when the document has members the record lacks
   std::size_t next = 0;  // documents usually list the members in order
   return reader.ReadObject([&](std::string_view name) {
     std::size_t i = next;
-    if (i >= count || names[i] != name)
-      for (i = 0; i < count && names[i] != name;) ++i;
-    if (i == count) return unknown.Insert(name) && reader.Skip();
+    if (i >= count || !SameName(names[i], name))
+      for (i = 0; i < count && !SameName(names[i], name);) ++i;
+    if (i == count) {
+      if (!unknown) unknown.emplace();
+      return unknown->Insert(name) && reader.Skip();
+    }
     if (seen[i]) return false;
     seen[i] = true;
     next = i + 1;
@@ -335,9 +339,17 @@ bool ReadValue(JsonReader& reader, T& value) {
 
 template <class T>
 std::string ToJson(const T& value, Layout layout) {
+  // Documents of one type come in much the same size: the text starts with room
+  // for the last one of its layout, so that it does not grow piece by piece.
+  static thread_local std::size_t lastSize[2] = {};
+  std::size_t& expected = lastSize[layout == Layout::Pretty];
   std::string text;
-  JsonWriter writer(text, layout);
-  WriteValue(writer, value);
+  text.reserve(expected + expected / 8);
+  {
+    JsonWriter writer(text, layout);
+    WriteValue(writer, value);
+  }  // the writer cuts the text to what it wrote
+  expected = text.size();
   return text;
 }
 

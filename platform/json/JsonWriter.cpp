@@ -1,6 +1,6 @@
 #include "platform/json/JsonWriter.h"
 
-#include <charconv>
+#include <algorithm>
 
 #include "platform/json/JsonText.h"
 
@@ -8,104 +8,60 @@ namespace engine::json {
 
 namespace {
 constexpr std::size_t kIndent = 4;
+constexpr std::size_t kLeastRoom = 256;
+}  // namespace
+
+void JsonWriter::Grow(std::size_t n) {
+  // The room the text already has (reserved by the caller) is used first.
+  out_.resize(std::max({2 * out_.size(), used_ + n, kLeastRoom, out_.capacity()}));
 }
 
 void JsonWriter::NewLine() {
-  if (!pretty_) return;
-  out_ += '\n';
-  out_.append(open_.size() * kIndent, ' ');
-}
-
-void JsonWriter::BeforeValue() {
-  if (afterName_) {
-    afterName_ = false;
-    return;
-  }
-  if (!open_.empty()) StartItem();
-}
-
-void JsonWriter::StartItem() {
-  Open& owner = open_.back();
-  if (owner.used) out_ += ',';
-  owner.used = true;
-  NewLine();
+  const std::size_t indent = open_.size() * kIndent;
+  char* at = Room(indent + 1);
+  at[0] = '\n';
+  std::memset(at + 1, ' ', indent);
+  used_ += indent + 1;
 }
 
 void JsonWriter::Name(std::string_view name) {
   StartItem();
-  out_ += '"';
-  out_.append(name);
-  out_ += pretty_ ? "\": " : "\":";
+  Put('"');
+  Put(name);
+  Put(pretty_ ? "\": " : "\":");
   afterName_ = true;
 }
 
 void JsonWriter::EscapedName(std::string_view name) {
   StartItem();
-  AppendString(out_, name);
-  out_ += pretty_ ? ": " : ":";
+  PutBy([&](std::string& out) { AppendString(out, name); });
+  Put(pretty_ ? ": " : ":");
   afterName_ = true;
-}
-
-void JsonWriter::BeginObject() {
-  BeforeValue();
-  out_ += '{';
-  open_.push_back({false, false});
-}
-
-void JsonWriter::BeginArray() {
-  BeforeValue();
-  out_ += '[';
-  open_.push_back({true, false});
-}
-
-void JsonWriter::EndObject() {
-  const bool used = open_.back().used;
-  open_.pop_back();
-  if (used) {
-    NewLine();
-  } else if (pretty_) {
-    out_ += "\n\n";
-    out_.append(open_.size() * kIndent, ' ');
-  }
-  out_ += '}';
-}
-
-void JsonWriter::EndArray() {
-  const bool used = open_.back().used;
-  open_.pop_back();
-  if (used) NewLine();
-  out_ += ']';
 }
 
 void JsonWriter::Null() {
   BeforeValue();
-  out_ += "null";
+  Put("null");
 }
 
 void JsonWriter::Bool(bool value) {
   BeforeValue();
-  out_ += value ? "true" : "false";
-}
-
-void JsonWriter::Int(std::int64_t value) {
-  BeforeValue();
-  char text[24];
-  out_.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+  Put(value ? "true" : "false");
 }
 
 void JsonWriter::Double(double value) {
   BeforeValue();
-  AppendDouble(out_, value);
+  PutBy([&](std::string& out) { AppendDouble(out, value); });
 }
 
 void JsonWriter::Float(float value) {
   BeforeValue();
-  AppendFloat(out_, value);
+  PutBy([&](std::string& out) { AppendFloat(out, value); });
 }
 
 void JsonWriter::String(std::string_view value) {
   BeforeValue();
-  AppendString(out_, value);
+  PutBy([&](std::string& out) { AppendString(out, value); });
 }
 
 }  // namespace engine::json

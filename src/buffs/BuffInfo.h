@@ -4,13 +4,13 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "buffs/BuffType.h"
 #include "config/EffectType.h"
 #include "config/TableDump.h"
 #include "config/UnlockType.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/TextForms.h"
 
 class BuffInfo {
  public:
@@ -25,8 +25,8 @@ class BuffInfo {
   // "Art/Buffs/<id>", or null when the game ships no such picture.
   const engine::Sprite* Icon = nullptr;
   BuffType Type = BuffType::Ordinary;
-  std::vector<std::string> Name;
-  std::vector<std::string> Desc;
+  TextForms Name;
+  TextForms Desc;
   double BuyCoin = 0;
   // Tier label number 1 to 20, 0 for none.
   int stratum = 0;

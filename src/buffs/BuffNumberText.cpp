@@ -1,74 +1,109 @@
 #include "buffs/BuffNumberText.h"
 
+#include <charconv>
 #include <stdexcept>
-#include <vector>
 
 namespace buffs {
 
 namespace {
 
+// Number texts of the tables have a few dozen digits; a product has the digits of both.
+constexpr std::size_t kMaxDigits = 128;
+
 // A number text as its decimal digits (no point, no sign) times 10^exponent.
 struct Decimal {
-  std::string digits;
+  char digits[kMaxDigits];
+  std::size_t count = 0;
   int exponent = 0;
+
+  std::string_view Digits() const { return {digits, count}; }
 };
 
 Decimal ParseDecimal(std::string_view text) {
   Decimal number;
   const auto e = text.find_first_of("Ee");
   const std::string_view mantissa = text.substr(0, e);
-  if (e != std::string_view::npos) number.exponent = std::stoi(std::string(text.substr(e + 1)));
+  if (e != std::string_view::npos) number.exponent = ExponentOf(text.substr(e + 1));
   for (char c : mantissa) {
     if (c == '.') {
       number.exponent -= static_cast<int>(mantissa.size() - mantissa.find('.') - 1);
     } else if (c >= '0' && c <= '9') {
-      number.digits.push_back(c);
+      if (number.count == kMaxDigits / 2) throw std::invalid_argument("number text with too many digits");
+      number.digits[number.count++] = c;
     } else {
       throw std::invalid_argument("not a plain number text: \"" + std::string(text) + "\"");
     }
   }
-  if (number.digits.empty()) throw std::invalid_argument("number text without digits");
+  if (number.count == 0) throw std::invalid_argument("number text without digits");
   return number;
 }
 
-std::string ToText(Decimal number) {
-  const auto first = number.digits.find_first_not_of('0');
-  if (first == std::string::npos) return "0";
-  number.digits.erase(0, first);
-  while (number.digits.back() == '0') {
-    number.digits.pop_back();
-    ++number.exponent;
+std::string ToText(const Decimal& number) {
+  std::string_view digits = number.Digits();
+  const auto first = digits.find_first_not_of('0');
+  if (first == std::string_view::npos) return "0";
+  digits.remove_prefix(first);
+  int exponent = number.exponent;
+  while (digits.back() == '0') {
+    digits.remove_suffix(1);
+    ++exponent;
   }
-  if (number.exponent >= 0 && number.exponent < 4) return number.digits + std::string(number.exponent, '0');
-  if (number.exponent >= 4) return Scientific(number.digits, number.exponent);
+  if (exponent >= 0 && exponent < 4) return std::string(digits).append(static_cast<std::size_t>(exponent), '0');
+  if (exponent >= 4) return Scientific(digits, exponent);
   // Fractions are written with a point ("1.01", "0.05").
-  const auto point = static_cast<std::size_t>(-number.exponent);
-  if (point >= number.digits.size()) return "0." + std::string(point - number.digits.size(), '0') + number.digits;
-  return number.digits.substr(0, number.digits.size() - point) + "." + number.digits.substr(number.digits.size() - point);
+  const auto point = static_cast<std::size_t>(-exponent);
+  std::string text;
+  if (point >= digits.size()) return text.append("0.").append(point - digits.size(), '0').append(digits);
+  return text.append(digits.substr(0, digits.size() - point)).append(".").append(digits.substr(digits.size() - point));
 }
 
 }  // namespace
 
+int ExponentOf(std::string_view text) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  int exponent = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), exponent);
+  if (error != std::errc() || end != text.data() + text.size())
+    throw std::invalid_argument("not an exponent: \"" + std::string(text) + "\"");
+  return exponent;
+}
+
 std::string DecimalProduct(std::string_view a, std::string_view b) {
   const Decimal x = ParseDecimal(a);
   const Decimal y = ParseDecimal(b);
-  std::vector<int> sum(x.digits.size() + y.digits.size(), 0);
-  for (std::size_t i = x.digits.size(); i-- > 0;)
-    for (std::size_t j = y.digits.size(); j-- > 0;) sum[i + j + 1] += (x.digits[i] - '0') * (y.digits[j] - '0');
-  for (std::size_t i = sum.size(); i-- > 1;) {
+  int sum[kMaxDigits] = {};
+  const std::size_t count = x.count + y.count;
+  for (std::size_t i = x.count; i-- > 0;)
+    for (std::size_t j = y.count; j-- > 0;) sum[i + j + 1] += (x.digits[i] - '0') * (y.digits[j] - '0');
+  for (std::size_t i = count; i-- > 1;) {
     sum[i - 1] += sum[i] / 10;
     sum[i] %= 10;
   }
   Decimal product;
   product.exponent = x.exponent + y.exponent;
-  for (int d : sum) product.digits.push_back(static_cast<char>('0' + d));
+  for (std::size_t i = 0; i < count; ++i) product.digits[product.count++] = static_cast<char>('0' + sum[i]);
   return ToText(product);
 }
 
 std::string Scientific(std::string_view mantissa, int exponent) {
-  return std::string(mantissa) + "E+" + std::to_string(exponent);
+  char digits[12];
+  const auto written = std::to_chars(digits, digits + sizeof digits, exponent);
+  std::string text;
+  text.reserve(mantissa.size() + 2 + static_cast<std::size_t>(written.ptr - digits));
+  return text.append(mantissa).append("E+").append(digits, written.ptr);
 }
 
-std::string PercentFactor(int percent) { return DecimalProduct(std::to_string(100 + percent), "0.01"); }
+std::string PercentFactor(int percent) {
+  // (100 + percent) hundredths: the whole part, then the hundredths without a trailing zero.
+  const int hundredths = 100 + percent;
+  if (hundredths < 0) return DecimalProduct(std::to_string(hundredths), "0.01");
+  std::string text = std::to_string(hundredths / 100);
+  const int fraction = hundredths % 100;
+  if (fraction == 0) return text;
+  text += '.';
+  text += static_cast<char>('0' + fraction / 10);
+  if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+  return text;
+}
 
 }  // namespace buffs

@@ -15,6 +15,9 @@ namespace buffs {
 // point ("1.01").
 std::string DecimalProduct(std::string_view a, std::string_view b);
 
+// The exponent of a scientific number text, the part after its "E" ("+46", "-2").
+int ExponentOf(std::string_view text);
+
 // "<mantissa>E+<exponent>", the scientific form of the tables ("2.5E+16").
 std::string Scientific(std::string_view mantissa, int exponent);
 

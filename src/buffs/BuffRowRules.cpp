@@ -12,7 +12,7 @@ BuffConditionSlot OwnedByFeature(std::string_view primaryID, std::string_view pr
 std::string PowerOfTenStep(std::string_view first, int exponentStep, int k) {
   const auto e = first.find("E+");
   if (e == std::string_view::npos) throw std::logic_error("a ladder start without an exponent");
-  const int exponent = std::stoi(std::string(first.substr(e + 2))) + exponentStep * (k - 1);
+  const int exponent = buffs::ExponentOf(first.substr(e + 1)) + exponentStep * (k - 1);
   return buffs::Scientific(first.substr(0, e), exponent);
 }
 

@@ -1,6 +1,7 @@
 #include "buffs/BuffTexts.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace buffs {
 
@@ -50,9 +51,13 @@ std::string BreakChineseLine(std::string_view text) {
 bool HasJapaneseForm(std::string_view text) { return std::count(text.begin(), text.end(), '`') >= 3; }
 
 std::string MinesMoreEfficient(int percent, bool japanese) {
-  const std::string n = std::to_string(percent);
-  std::string text = "矿山产出收益加成" + n + "%`礦山產出收益加成" + n + "%`Mines are " + n + "% more efficient.";
-  if (japanese) text += "`鉱山産出＋" + n + "%";
+  char digits[12];
+  const std::string_view n(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, percent).ptr - digits));
+  std::string text;
+  text.reserve(128);
+  text.append("矿山产出收益加成").append(n).append("%`礦山產出收益加成").append(n).append("%`Mines are ").append(n);
+  text.append("% more efficient.");
+  if (japanese) text.append("`鉱山産出＋").append(n).append("%");
   return text;
 }
 

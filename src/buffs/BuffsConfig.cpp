@@ -1,7 +1,9 @@
 #include "buffs/BuffsConfig.h"
 
+#include <charconv>
 #include <stdexcept>
 
+#include "config/IconPath.h"
 #include "config/TableNumber.h"
 #include "core/state/UserControl.h"
 #include "toolkit/TextSplit.h"
@@ -31,9 +33,13 @@ void BuffsConfig::InitHierarchyLabelInfos(int stratum, std::string_view name, st
 
 std::string BuffsConfig::UnlockKey(int id, UnlockType type, UnlockType type2, UnlockType type3) {
   if (type2 == UnlockType::Empty && type3 == UnlockType::Empty) return std::string(engine::EnumToName(type));
+  const std::string_view kinds[] = {engine::EnumToName(type), engine::EnumToName(type2), engine::EnumToName(type3)};
+  char digits[12];
+  const std::string_view number(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, id).ptr - digits));
   std::string key;
-  for (UnlockType kind : {type, type2, type3}) key.append(engine::EnumToName(kind)).append("_");
-  return key + std::to_string(id);
+  key.reserve(kinds[0].size() + kinds[1].size() + kinds[2].size() + 3 + number.size());
+  for (std::string_view kind : kinds) key.append(kind).append("_");
+  return key.append(number);
 }
 
 void BuffsConfig::InitBuffs(int id, BuffType type, std::string_view name, EffectType effectType,
@@ -71,7 +77,7 @@ void BuffsConfig::InitBuffs(int id, BuffType type, std::string_view name, Effect
   info.buffUnlockType3 = buffUnlockType3;
   info.primaryID3 = ParseTableNumber(primaryID3);
   info.primaryVal3 = ParseTableNumber(primaryVal3);
-  info.Icon = engine::Resources::LoadSprite("Art/Buffs/" + std::to_string(id));
+  info.Icon = engine::Resources::LoadSprite(IconPath("Art/Buffs/", id));
 
   ++m_Count;
   std::string key = UnlockKey(id, buffUnlockType, buffUnlockType2, buffUnlockType3);

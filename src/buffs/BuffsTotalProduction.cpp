@@ -9,8 +9,7 @@
 // before the chain rows, and rows of one kind keep id order.
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -127,7 +126,7 @@ bool IsRootTenPriced(int id, const std::string& threshold) {
 }
 
 std::string RootTenPrice(const std::string& threshold) {
-  const int n = std::stoi(threshold.substr(threshold.find('+') + 1));
+  const int n = buffs::ExponentOf(std::string_view(threshold).substr(threshold.find('+')));
   const char* mantissa = n <= kLastCycledStep
                              ? kRootTenMantissas[static_cast<std::size_t>((n - 38) % 3)]
                              : kLateRootTenMantissas[static_cast<std::size_t>(n - kLastCycledStep - 1)];
@@ -297,8 +296,10 @@ void AddChainRows(std::vector<FoodRow>& rows) {
 // A price as the table order compares it: at three significant digits.
 double ComparedPrice(const std::string& price) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2e", ParseTableNumber(price));
-  return std::strtod(text, nullptr);
+  const char* end = std::to_chars(text, text + sizeof text, ParseTableNumber(price), std::chars_format::scientific, 2).ptr;
+  double compared = 0;
+  std::from_chars(text, end, compared);
+  return compared;
 }
 
 void SortIntoTableOrder(std::vector<FoodRow>& rows) {

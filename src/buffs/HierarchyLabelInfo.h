@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/TableDump.h"
+#include "toolkit/TextForms.h"
 
 class HierarchyLabelInfo {
  public:
@@ -19,8 +20,8 @@ class HierarchyLabelInfo {
 
   void Describe(dump::FieldWriter& w) const { w("Name", Name)("Desc", Desc)("Color", Color); }
 
-  std::vector<std::string> Name;
-  std::vector<std::string> Desc;
+  TextForms Name;
+  TextForms Desc;
   // Red, green, blue, alpha on a 0 to 255 scale.
   std::vector<float> Color;
 };

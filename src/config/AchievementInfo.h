@@ -4,20 +4,20 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/RewardType.h"
 #include "config/TableDump.h"
 #include "config/UnlockType.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/TextForms.h"
 
 class AchievementInfo {
  public:
   int ID = 0;
   const engine::Sprite* Icon = nullptr;
-  std::vector<std::string> Name;
+  TextForms Name;
   // Every form carries {0}, the threshold.
-  std::vector<std::string> Desc;
+  TextForms Desc;
   // The kind of measure, which is also the row's group.
   UnlockType unlockType = UnlockType::Empty;
   // The mine id for the per-mine kinds, else unused by the condition.

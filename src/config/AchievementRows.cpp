@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "config/TextConfigFormat.h"
-#include "toolkit/ToolsManager.h"
+#include "toolkit/TextForms.h"
 
 namespace achievementrows {
 
@@ -59,9 +59,15 @@ const char* QuotedName(int id) {
   return nullptr;
 }
 
+// Whether the fourth form (after the third '`') is there and not empty.
 bool HasJapaneseForm(std::string_view text) {
-  const auto forms = ToolsManager::SetTextLanguage(text);
-  return forms.size() > 3 && !forms[3].empty();
+  std::size_t at = 0;
+  for (int separators = 0; separators < 3; ++separators) {
+    at = text.find(TextForms::kSeparator, at);
+    if (at == std::string_view::npos) return false;
+    ++at;
+  }
+  return at < text.size() && text[at] != TextForms::kSeparator;
 }
 
 std::string NameForm(const char* pattern, const Threshold& threshold, const char* material) {
@@ -70,11 +76,12 @@ std::string NameForm(const char* pattern, const Threshold& threshold, const char
 
 std::string DerivedName(const NameForms& forms, const Threshold& threshold, const MineText* mine, bool japanese) {
   std::string name = NameForm(forms.hans, threshold, mine ? mine->hans : nullptr);
+  name.reserve(4 * name.size() + 64);
   const std::pair<const char*, const char*> others[] = {{forms.hant, mine ? mine->hant : nullptr},
                                                         {forms.en, mine ? mine->en : nullptr},
                                                         {japanese ? forms.ja : nullptr, mine ? mine->ja : nullptr}};
   for (const auto& [pattern, material] : others)
-    if (pattern) name += "`" + NameForm(pattern, threshold, material);
+    if (pattern) name.append("`").append(NameForm(pattern, threshold, material));
   return name;
 }
 

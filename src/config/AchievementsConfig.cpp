@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/GameConfig.h"
+#include "config/IconPath.h"
 #include "config/TableNumber.h"
 #include "config/TextConfigFormat.h"
 #include "core/state/UserControl.h"
@@ -28,7 +29,7 @@ void AchievementsConfig::InitAchievements(int id, std::string_view name, UnlockT
   info.unlockType = unlockType;
   info.Primary1 = ParseTableNumber(primary1);
   info.Primary2 = ParseTableNumber(primary2);
-  info.Icon = engine::Resources::LoadSprite("Art/Achievements/" + std::to_string(id));
+  info.Icon = engine::Resources::LoadSprite(IconPath("Art/Achievements/", id));
   info.rewardType = rewardType;
   info.Value = value;
   info.SteamKey = std::string(steamKey);

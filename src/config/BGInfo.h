@@ -3,12 +3,12 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "toolkit/ToolsManager.h"
+#include "toolkit/TextForms.h"
 
 struct BGInfo {
-  std::vector<std::string> Name;
+  TextForms Name;
 
   std::string GetName() const { return ToolsManager::GetTextLanguage(Name); }
   void InitName(std::string_view str) { Name = ToolsManager::SetTextLanguage(str); }

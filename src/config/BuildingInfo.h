@@ -4,10 +4,10 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/TableDump.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/TextForms.h"
 
 class BuildingInfo {
  public:
@@ -17,9 +17,9 @@ class BuildingInfo {
   // Gold per second of one level before multipliers.
   double ProduceCoin = 0;
   const engine::Sprite* Icon = nullptr;
-  std::vector<std::string> Name;
-  std::vector<std::string> Desc;
-  std::vector<std::string> QualityDesc;
+  TextForms Name;
+  TextForms Desc;
+  TextForms QualityDesc;
   // Tier-label production factor.
   double HierarchyLabelPro = 1;
   // Production factor from upgrades.

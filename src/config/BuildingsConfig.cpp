@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/GameConfig.h"
+#include "config/IconPath.h"
 #include "config/TableNumber.h"
 #include "core/state/UserControl.h"
 #include "toolkit/ToolsManager.h"
@@ -35,7 +36,7 @@ void BuildingsConfig::InitBuildings(int id, std::string_view name, std::string_v
   info.InitQualityDesc(qualityDesc);
   info.BuyCoin = ParseTableNumber(buyCoin);
   info.ProduceCoin = ParseTableNumber(produceCoin);
-  info.Icon = engine::Resources::LoadSprite("Art/Buildings/" + std::to_string(id));
+  info.Icon = engine::Resources::LoadSprite(IconPath("Art/Buildings/", id));
   m_BuildingInfos.Add(id, std::move(info));
 }
 

@@ -3,14 +3,14 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/TableDump.h"
+#include "toolkit/TextForms.h"
 
 class ChestInfo {
  public:
   int ID = 0;
-  std::vector<std::string> Name;
+  TextForms Name;
   // Seconds that add one chest of this kind to the stock, before the belt.
   int MaxTimer = 0;
 

@@ -1,5 +1,6 @@
 #include "config/CurrencyConfig.h"
 
+#include "config/IconPath.h"
 #include "toolkit/ToolsManager.h"
 
 std::string StoreInfo::GetName() const { return ToolsManager::GetTextLanguage(Name); }
@@ -19,7 +20,7 @@ void CurrencyConfig::InitStore(int id, std::string_view name, int magicBottle, C
   StoreInfo info;
   info.ID = id;
   info.InitName(name);
-  info.Icon = engine::Resources::LoadSprite("Art/Stores/" + std::to_string(id));
+  info.Icon = engine::Resources::LoadSprite(IconPath("Art/Stores/", id));
   info.MagicBottle = magicBottle;
   info.commodityType = commodityType;
   info.storeType = storeType;

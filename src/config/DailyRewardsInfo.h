@@ -3,11 +3,11 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/RewardType.h"
 #include "config/TableDump.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/TextForms.h"
 
 class DailyRewardsInfo {
  public:
@@ -22,7 +22,7 @@ class DailyRewardsInfo {
   // The amount label shown on the board.
   std::string Num;
   // Nothing shows it.
-  std::vector<std::string> Desc;
+  TextForms Desc;
 
   std::string GetDesc() const;
   void InitDesc(std::string_view str);

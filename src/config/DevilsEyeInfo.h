@@ -3,18 +3,18 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/DevilsEyeType.h"
 #include "config/TableDump.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/TextForms.h"
 
 class DevilsEyeInfo {
  public:
   int ID = 0;
   DevilsEyeType Type = DevilsEyeType::CoinSum;
-  std::vector<std::string> Name;
-  std::vector<std::string> Desc;
+  TextForms Name;
+  TextForms Desc;
   // The row's weight in the reward draw.
   int Pro = 0;
   // The percent of the spendable gold or the seconds of production, by Type.

@@ -3,14 +3,14 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/TableDump.h"
 #include "toolkit/ToolsManager.h"
+#include "toolkit/TextForms.h"
 
 struct DungeonInfo {
   int ID = 0;
-  std::vector<std::string> Name;
+  TextForms Name;
   float X = 0;
   float Y = 0;
   float Left_x = 0;

@@ -3,13 +3,13 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/EquipmentData.h"
 #include "config/EquipmentQualityType.h"
 #include "config/EquipmentType.h"
 #include "config/TableDump.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/TextForms.h"
 
 class EquipmentInfo {
  public:
@@ -18,11 +18,11 @@ class EquipmentInfo {
   int Level = 0;
   const engine::Sprite* Icon = nullptr;
   EquipmentType Type = EquipmentType::Empty;
-  std::vector<std::string> Name;
+  TextForms Name;
   // What the value does; {0} is the formatted value.
-  std::vector<std::string> Att1;
+  TextForms Att1;
   // The set bonus text.
-  std::vector<std::string> Att2;
+  TextForms Att2;
 
   // The name in the current language, in the colour tag of the quality for
   // qualities White to Red.

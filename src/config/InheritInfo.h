@@ -9,6 +9,7 @@
 #include "config/EffectType.h"
 #include "config/TableDump.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/TextForms.h"
 
 class InheritInfo {
  public:
@@ -23,8 +24,8 @@ class InheritInfo {
   }
 
   int ID = 0;
-  std::vector<std::string> Name;
-  std::vector<std::string> Desc;
+  TextForms Name;
+  TextForms Desc;
   // "Art/Inherits/<id>", or null when the game ships no such picture.
   const engine::Sprite* Icon = nullptr;
   // Price in magic coins.

@@ -15,8 +15,10 @@ namespace {
 constexpr int kFirstJapaneseDesc = 7369;
 
 std::string Join(const Texts& t, bool japanese) {
-  std::string text = t.hans + "`" + t.hant + "`" + t.en;
-  if (japanese) text += "`" + t.ja;
+  std::string text;
+  text.reserve(t.hans.size() + t.hant.size() + t.en.size() + t.ja.size() + 3);
+  text.append(t.hans).append("`").append(t.hant).append("`").append(t.en);
+  if (japanese) text.append("`").append(t.ja);
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/GameConfig.h"
+#include "config/IconPath.h"
 #include "config/TableNumber.h"
 #include "core/state/FestivalKeepRules.h"
 #include "core/state/UserControl.h"
@@ -73,7 +74,7 @@ void InheritsConfig::InitInherits(int id, std::string_view name, EffectType effe
   info.ID = id;
   info.InitName(name);
   info.BuyCoin = ParseTableNumber(buyCoin);
-  info.Icon = engine::Resources::LoadSprite("Art/Inherits/" + std::to_string(id));
+  info.Icon = engine::Resources::LoadSprite(IconPath("Art/Inherits/", id));
   info.InitDesc(desc);
   info.NeedID = ParseNodeIds(needID);
   info.EffectType = effectType;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "config/IconPath.h"
 #include "toolkit/ToolsManager.h"
 
 std::string MedalInfo::GetName() const { return ToolsManager::GetTextLanguage(name); }
@@ -97,7 +98,7 @@ void MedalConfig::InitMedal(int id, std::string_view name, std::string_view desc
                             double value7, double value8) {
   MedalInfo info;
   info.ID = id;
-  info.Icon = engine::Resources::LoadSprite("Art/Medals/" + std::to_string(id));
+  info.Icon = engine::Resources::LoadSprite(IconPath("Art/Medals/", id));
   info.InitName(name);
   info.InitDesc(desc);
   info.InitMedalLevel(medalLevel);

@@ -4,22 +4,22 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/MedalAttType.h"
 #include "config/TableDump.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/TextForms.h"
 
 class MedalInfo {
  public:
   int ID = 0;
   const engine::Sprite* Icon = nullptr;
-  std::vector<std::string> name;
-  std::vector<std::string> desc;
+  TextForms name;
+  TextForms desc;
   // The series and level label, such as "II-III".
-  std::vector<std::string> medalLevel;
-  std::vector<std::string> descCondition;
-  std::vector<std::string> descAttribute;
+  TextForms medalLevel;
+  TextForms descCondition;
+  TextForms descAttribute;
   double value1 = 0;
   double value2 = 0;
   double value3 = 0;

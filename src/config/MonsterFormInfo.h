@@ -4,24 +4,24 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/TableDump.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/TextForms.h"
 
 class MonsterFormInfo {
  public:
   // The spawnable object; null when the resource is missing.
   const engine::ObjectBuilder* go = nullptr;
-  std::vector<std::string> Name;
+  TextForms Name;
   const engine::Sprite* Icon = nullptr;
   // Share of the mines' output per second that one kill pays, before bonuses.
   double ProducePro = 0;
   // Hero experience per kill, before the experience-card bonus.
   double Exp = 0;
-  std::vector<std::string> NameExpCard;
-  std::vector<std::string> NameCoinCard;
+  TextForms NameExpCard;
+  TextForms NameCoinCard;
   const engine::Sprite* IconExpCard = nullptr;
   const engine::Sprite* IconCoinCard = nullptr;
   // The path go was loaded from, so the table dump can name it.

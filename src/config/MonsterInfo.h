@@ -10,14 +10,15 @@
 #include "config/MonsterType.h"
 #include "config/TableDump.h"
 #include "platform/base/OrderedMap.h"
+#include "toolkit/TextForms.h"
 
 class MonsterInfo {
  public:
   int ID = 0;
-  std::vector<std::string> Name;
-  std::vector<std::string> Desc;
-  std::vector<std::string> AccessDesc;
-  std::vector<std::string> AttributeDesc;
+  TextForms Name;
+  TextForms Desc;
+  TextForms AccessDesc;
+  TextForms AttributeDesc;
   // Parsed from the row; nothing reads them.
   double buyCoin = 0;
   double produceCoin = 0;

@@ -3,19 +3,19 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/TableDump.h"
 #include "config/TalentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "toolkit/ToolsManager.h"
+#include "toolkit/TextForms.h"
 
 struct RolesInfo {
   int ID = 0;
-  std::vector<std::string> name;
+  TextForms name;
   // Character sketch, base talent and how the hero is obtained.
-  std::vector<std::string> channelDesc;
+  TextForms channelDesc;
   TalentType type = TalentType::Empty;
   // Base value of the talent.
   double typePro = 0;

@@ -1,5 +1,6 @@
 #include "config/SmallGameConfig.h"
 
+#include "config/IconPath.h"
 #include "toolkit/ToolsManager.h"
 
 std::string SmallGameInfo::GetName() const { return ToolsManager::GetTextLanguage(Name); }
@@ -69,7 +70,7 @@ void SmallGameConfig::InitGames(int id, std::string_view name) {
   info.ID = id;
   info.Idx = m_Idx;
   info.InitName(name);
-  info.Icon = engine::Resources::LoadSprite("Art/Games/" + std::to_string(id));
+  info.Icon = engine::Resources::LoadSprite(IconPath("Art/Games/", id));
   m_Games.Add(id, std::move(info));
   ++m_Idx;
 }

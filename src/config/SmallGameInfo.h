@@ -4,17 +4,17 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/TableDump.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/TextForms.h"
 
 class SmallGameInfo {
  public:
   int ID = 0;
   // Running number from 1 in table order: the place in the activity list.
   int Idx = 0;
-  std::vector<std::string> Name;
+  TextForms Name;
   const engine::Sprite* Icon = nullptr;
 
   std::string GetName() const;

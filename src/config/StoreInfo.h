@@ -3,17 +3,17 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/CommodityType.h"
 #include "config/StoreType.h"
 #include "config/TableDump.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/TextForms.h"
 
 class StoreInfo {
  public:
   int ID = 0;
-  std::vector<std::string> Name;
+  TextForms Name;
   const engine::Sprite* Icon = nullptr;
   // The change of the player's bottle count that buying makes: the price, negative.
   int MagicBottle = 0;

@@ -5,19 +5,34 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+// While set, hears every text ParseTableNumber reads (the table-build benchmark
+// collects the texts of one build so).
+inline void (*TableNumberListener)(std::string_view text) = nullptr;
+
 // The number a table text stands for; a text that is not a number ("nan" and
 // "inf" included) is a content error and throws, so a broken row cannot slip
 // into a table.
 inline double ParseTableNumber(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  const auto last = text.find_last_not_of(" \t");
-  if (first == std::string_view::npos) throw std::invalid_argument("table number is empty");
-  const std::string_view digits = text.substr(first, last - first + 1);
+  if (TableNumberListener) TableNumberListener(text);
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::string_view digits = text;
+  while (!digits.empty() && blank(digits.front())) digits.remove_prefix(1);
+  while (!digits.empty() && blank(digits.back())) digits.remove_suffix(1);
+  if (digits.empty()) throw std::invalid_argument("table number is empty");
+  // Most texts are small whole numbers ("0", "1001"): up to 15 digits they are
+  // exact as a double, read digit by digit.
+  if (digits.size() <= 15) {
+    std::int64_t whole = 0;
+    std::size_t at = 0;
+    for (; at < digits.size() && digits[at] >= '0' && digits[at] <= '9'; ++at) whole = whole * 10 + (digits[at] - '0');
+    if (at == digits.size()) return static_cast<double>(whole);
+  }
   double value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/IconPath.h"
 #include "config/TextConfigFormat.h"
 #include "toolkit/ToolsManager.h"
 
@@ -130,7 +131,7 @@ void TaskConfig::InitTask(int id, TaskType type, int targetID, double value, Fun
                           std::string_view desc, std::string_view tips, int star) {
   TaskInfo info;
   info.ID = id;
-  info.Icon = engine::Resources::LoadSprite("Art/Tasks/" + std::to_string(id));
+  info.Icon = engine::Resources::LoadSprite(IconPath("Art/Tasks/", id));
   info.Type = type;
   info.funType = funType;
   info.TargetID = targetID;

@@ -3,12 +3,12 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/FunType.h"
 #include "config/TableDump.h"
 #include "config/TaskType.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/TextForms.h"
 
 class TaskInfo {
  public:
@@ -26,11 +26,11 @@ class TaskInfo {
   // 1 to 3; nothing reads it.
   int Star = 0;
   // The title; {0} the progress and {1} the goal where present.
-  std::vector<std::string> Name;
+  TextForms Name;
   // What completion unlocks or pays.
-  std::vector<std::string> Desc;
+  TextForms Desc;
   // A hint nothing shows.
-  std::vector<std::string> Tips;
+  TextForms Tips;
 
   // The title in the current language, progress and goal through the big-number formatter.
   std::string GetName(double value, double maxValue) const;

@@ -13,6 +13,7 @@
 #include "config/TableDump.h"
 #include "config/TextType.h"
 #include "platform/base/OrderedMap.h"
+#include "toolkit/TextForms.h"
 
 class TextConfig : public ConfigTable {
  public:
@@ -44,7 +45,7 @@ class TextConfig : public ConfigTable {
   // {0} = the text of type2.
   std::string GetText(TextType type, TextType type2) const;
 
-  engine::OrderedMap<TextType, std::vector<std::string>> m_Text;
+  engine::OrderedMap<TextType, TextForms> m_Text;
 
  private:
   std::string Format(TextType type, std::initializer_list<std::string_view> args) const;

@@ -23,6 +23,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Resources.h"
 #include "toolkit/CallbackFun.h"
+#include "toolkit/TextForms.h"
 #include "ui/ContentItem.h"
 
 namespace engine::ui {
@@ -35,11 +36,14 @@ class ToolsManager {
  public:
   // Language forms, separated by '`' in the order Simplified Chinese,
   // Traditional Chinese, English, Japanese. Empty forms are kept in place.
-  static std::vector<std::string> SetTextLanguage(std::string_view text);
+  static TextForms SetTextLanguage(std::string_view text);
   // The form of the current language; the first form when that language has none.
+  static std::string GetTextLanguage(const TextForms& forms);
   static std::string GetTextLanguage(const std::vector<std::string>& list);
   // As above; a null list gives the empty text.
+  static std::string GetTextLanguage(const TextForms* forms);
   static std::string GetTextLanguage(const std::vector<std::string>* list);
+  static std::string GetTextLanguage(std::nullptr_t) { return {}; }
   // The form of the current language of a text written as its forms ("简`繁`English").
   static std::string GetTextLanguageOf(std::string_view forms);
   // The index GetTextLanguage picks from a list of formCount forms.

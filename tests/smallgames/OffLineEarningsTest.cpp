@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/AppSettings.h"
 #include "platform/engine/Random.h"
 #include "platform/sdk/AdSdk.h"
 #include "smallgames/SmallGamesFixture.h"
@@ -39,7 +38,9 @@ class OffLineEarningsTest : public SmallGamesTest {
   bool Playing() { return Save().IsGameState == GameState::StartGame; }
   // Starts the ad SDK and waits for its first video.
   void VideoReady(AdScript::Outcome outcome) {
-    engine::AppSettings::Load(std::string(BRINDLEWICK_SOURCE_DIR) + "/app-settings.json");
+    // The ad settings are the repository's; the game keeps talking to this test's server,
+    // not to the default address where another run's server may be listening.
+    PointAppAt(server);
     AdScript::Reset();
     AdScript::SetPlaySeconds(1);
     AdScript::SetOutcome(outcome);
