@@ -12,6 +12,7 @@
 #include "core/state/TSEvent.h"
 #include "core/world/PixelCharacterController.h"
 #include "core/world/RoleControl.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -174,7 +175,11 @@ TEST_F(RolesPanel, AChestPieceOrABottleChangeRedrawsTheShownPanelInPlayOnly) {
   EXPECT_NE(SpriteOf(slot), "100_Gold") << "not in StartGame";
   user->SetGameState(GameState::StartGame);
   UIControl::Instance->ViewShow(ViewType::BuffsView);
+  Save().EquipmentDatas.at(EquipmentType::Weapons).QualityType = EquipmentQualityType::Purple;
   TriggerGameEvent(TSEvent::EquipmentChange);
+  const GameObject* hidden = UIControl::Instance->GetViewObject(ViewType::RolesView)->FindChild(
+      "View/Scroll View2/Viewport/Content/Obj/Equipments/Weapons/Image");
+  EXPECT_NE(hidden->GetComponent<engine::ui::Image>()->sprite, toolkit::GetIcon("100_Purple")) << "not while hidden";
   UIControl::Instance->ViewShow(ViewType::RolesView);
   Save().EquipmentDatas.at(EquipmentType::Weapons).QualityType = EquipmentQualityType::Red;
   TriggerGameEvent(TSEvent::CurrencyChange);
