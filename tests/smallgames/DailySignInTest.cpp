@@ -210,7 +210,7 @@ TEST_F(DailySignInTest, AFailedClaimOfAGoldDayPaysNothingAndTheRetryPaysOnce) {
 
   EXPECT_NEAR(paidBy([this] { Claim(5); }), hour, hour / 10) << "the retry pays the hour";
   EXPECT_EQ(DayAt("View1", 5), Claimed(5));
-  EXPECT_LT(paidBy([this] {
+  EXPECT_LT(paidBy([] {
               Panel()->ButtonReceive(5);
               EXPECT_TRUE(Answered());
             }),
