@@ -30,10 +30,11 @@ TEST_F(MagicCoinPageTest, TheProgressCountsTheGoldSinceTheLastWholeCoinAgainstWh
     double earned;
     double needed;
   };
-  for (const Case c : {Case{1e13, 2e12, 19e12}, Case{5e11, 5e11, 1e12}}) {
+  // An exact cube (4 coins) has earned nothing towards the fifth.
+  for (const Case c : {Case{1e13, 2e12, 19e12}, Case{5e11, 5e11, 1e12}, Case{64e12, 0, 61e12}}) {
     SCOPED_TRACE(c.history);
     Save().GoldenCoinHistory = c.history;
-    const GameMagicCoinView::Progress progress = GameMagicCoinView::ProgressOf(user->GetSumMagicCoin());
+    const GameMagicCoinView::Progress progress = GameMagicCoinView::ProgressOf(c.history);
     EXPECT_EQ(Fmt(progress.earned) + " / " + Fmt(progress.needed), Fmt(c.earned) + " / " + Fmt(c.needed));
   }
   Save().GoldenCoinHistory = 1e13;

@@ -38,7 +38,7 @@ TEST_F(UIControlTest, TheMainSceneRegistersItsViewsAndAnswersNoneForTheRest) {
                                                ViewType::FloatingView, ViewType::TipsView, ViewType::FullView,
                                                ViewType::NoviceGuideView, ViewType::BuildingsView,
                                                ViewType::AchievementsView, ViewType::RolesView, ViewType::BuffsView,
-                                               ViewType::DailyRewardsView, ViewType::SettingsView, ViewType::MonstersView,
+                                               ViewType::SettingsView, ViewType::DailyRewardsView, ViewType::MonstersView,
                                                ViewType::PhilanthropistView, ViewType::MatchOffView}));
   EXPECT_NE(root->GetTopButtonBarView(), nullptr);
   EXPECT_NE(root->GetBuildingsView(), nullptr);

@@ -181,6 +181,8 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   double GetSumMagicCoin() const;
   // What lifetime gold is worth in magic coins, the rule of GetSumMagicCoin.
   static double MagicCoinsWorth(double lifetimeGold);
+  // The lifetime gold that a whole number of magic coins takes.
+  static double GoldOfMagicCoins(double coins);
   double GetSumMagicCoinExp() const;
   // The per-second pay of the tick: the experience per second, every mine's
   // output and the medals' flat gold; then the challenge's potions and ham.

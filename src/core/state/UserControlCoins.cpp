@@ -41,10 +41,6 @@ void ShowGoldToast(double val) {
                         kGoldToastSeconds);
 }
 
-// The gold n whole coins are worth, cubed in the order the gold of an exact cube is
-// written, so that an exact cube compares equal.
-double GoldOfCoins(double n) { return n * n * n * kGoldPerMagicCube; }
-
 }  // namespace
 
 void UserControl::SBCoins(int id, CoinType type, double val) {
@@ -79,6 +75,10 @@ bool UserControl::ReduceCoins(CoinType type, double val) {
   return true;
 }
 
+// Cubed in the order the gold of an exact cube is written, so that an exact cube
+// compares equal.
+double UserControl::GoldOfMagicCoins(double coins) { return coins * coins * coins * kGoldPerMagicCube; }
+
 // The cube root of gold / 10^12, kept between its exact floor and the next whole
 // number. std::cbrt can land a hair off a whole root (15 cubed gives 14.999...), so
 // its floor is checked by cubing the candidate and its neighbour.
@@ -86,12 +86,12 @@ double UserControl::MagicCoinsWorth(double lifetimeGold) {
   const double root = std::cbrt(lifetimeGold / kGoldPerMagicCube);
   if (!std::isfinite(root)) return root;
   double whole = std::floor(root);
-  if (GoldOfCoins(whole + 1) <= lifetimeGold)
+  if (GoldOfMagicCoins(whole + 1) <= lifetimeGold)
     whole += 1;
-  else if (GoldOfCoins(whole) > lifetimeGold)
+  else if (GoldOfMagicCoins(whole) > lifetimeGold)
     whole -= 1;
   // An exact cube is its whole root, with no way gone towards the next coin.
-  if (GoldOfCoins(whole) == lifetimeGold) return whole;
+  if (GoldOfMagicCoins(whole) == lifetimeGold) return whole;
   return std::clamp(root, whole, std::nextafter(whole + 1, whole));
 }
 

@@ -12,19 +12,16 @@
 
 namespace {
 
-// Gold per cubed magic coin.
-constexpr double kGoldPerCoinCube = 1e12;
 // Each magic coin paid out speeds the mines by one percent.
 constexpr double kCoinsPerMultiple = 100;
 
-double Cube(double x) { return x * x * x; }
-
 }  // namespace
 
-GameMagicCoinView::Progress GameMagicCoinView::ProgressOf(double sum) {
-  const double whole = std::floor(sum);
-  return {std::floor(kGoldPerCoinCube * (Cube(sum) - Cube(whole))),
-          std::floor(kGoldPerCoinCube * (Cube(whole + 1) - Cube(whole)))};
+GameMagicCoinView::Progress GameMagicCoinView::ProgressOf(double lifetimeGold) {
+  const double whole = std::floor(UserControl::MagicCoinsWorth(lifetimeGold));
+  if (!std::isfinite(whole)) return {0, 0};
+  const double reached = UserControl::GoldOfMagicCoins(whole);
+  return {std::floor(lifetimeGold - reached), std::floor(UserControl::GoldOfMagicCoins(whole + 1) - reached)};
 }
 
 void GameMagicCoinView::Awake() {
@@ -49,7 +46,7 @@ void GameMagicCoinView::Refresh() {
   const SavedData& save = *user->SData;
   const TextConfig& texts = toolkit::Texts();
   const double round = user->GetCoins(CoinType::MagicCoinRound);
-  const Progress progress = ProgressOf(user->GetSumMagicCoin());
+  const Progress progress = ProgressOf(save.GoldenCoinHistory);
   auto format = [](double value) { return ToolsManager::NumFormat(value); };
   toolkit::SetChildText(block, "Coin/Reward/Text", format(round));
   toolkit::SetChildText(block, "Coin/Reward/Text1", texts.GetText(TextType::Text26));

@@ -20,12 +20,12 @@ class GameMagicCoinView : public SmallGamePage {
   void CallBakcMagicBook();
 
   // The two numbers of the progress: the gold earned since the last whole magic
-  // coin and the gold the next whole coin takes in all, for a worth of sum coins.
+  // coin and the gold the next whole coin takes in all, for that lifetime gold.
   struct Progress {
     double earned;
     double needed;
   };
-  static Progress ProgressOf(double sum);
+  static Progress ProgressOf(double lifetimeGold);
 
   MinGameMagicCoin* Model = nullptr;
   engine::Handle<engine::GameObject> m_MagicCoin;
