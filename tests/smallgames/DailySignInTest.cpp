@@ -21,8 +21,6 @@ namespace {
 
 using gameserver::Endpoint;
 
-constexpr const char* kPlayer = "sm4llG4mes";
-
 class DailySignInTest : public SmallGamesTest {
  protected:
   void SetUp() override {
