@@ -6,8 +6,8 @@
 // free plays a login day, then 3 more after an ad each) and trades 10 of the
 // points its game reported for magic bottles.
 //
-// A game whose scene is not part of the game yet cannot be started: its play
-// button counts and sets nothing. An exchange held down sends a request every
+// A game whose scene is not registered (a "Main" built without the arcade
+// scenes) cannot be started: its play button counts and sets nothing. An exchange held down sends a request every
 // half second; each one waits for the server, and the points go down with the
 // answer, so a request is sent only while the points still hold 10 for every
 // exchange of that game in flight.

@@ -5,10 +5,9 @@
 // order, the game-second tick updates some of them in StartGame (Update), and the
 // novice-task card unlocks a few through Fun.
 //
-// The members are reached through their typed properties, in the table's order;
-// members that are not part of the game yet are absent, and the two walks skip
-// them. Each walk is written as the whole order of the table, every member with
-// its step or none.
+// The members are reached through their typed properties, in the table's order.
+// Each walk is written as the whole order of the table, every member with its
+// step (the store's MinCurrency is never started).
 
 #include <memory>
 #include <string_view>
@@ -39,8 +38,7 @@
 
 class SmallGameManager {
  public:
-  // One place of a walk: the member's property name and its call, none for a
-  // member that is not part of the game yet.
+  // One place of a walk: the member's property name and its call.
   struct Step {
     std::string_view member;
     void (*run)(SmallGameManager& manager) = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameServerFixture.h"
 #include "core/PlayerStateFixture.h"
 #include "core/SoundFixture.h"
 #include "core/startup/GameScenes.h"
@@ -52,8 +53,14 @@ struct ReportLog : fieldviews::FieldReports {
 
 class FieldTest : public testing::Test {
  protected:
-  void TearDown() override { fieldviews::Attach(nullptr); }
+  void TearDown() override {
+    fieldviews::Attach(nullptr);
+    engine::AppSettings::Load(RepositoryAppSettings());
+  }
   void SetUp() override {
+    // The field's uploads (a pause, the offline page's close) find no server: a
+    // loopback port that refuses at once, not a host name left to the resolver.
+    LoadAppSettingsWith({{"ServerBaseUrl", "127.0.0.1:1"}});
     fieldviews::Attach(&reports);
     CreateGameConfig();
     FeelControl::Create();

@@ -21,7 +21,7 @@ class Traps : public FieldTest {
     FieldTest::SetUp();
     LoadMain();
     user->SetGameState(GameState::StopGame);
-    // The pause's upload finds no server here; its error is logged before a test reads the log.
+    // The pause's upload finds no server; its error is logged before a test reads the log.
     ASSERT_TRUE(runner.RunUntil([&] { return !user->IsUploading(); }));
   }
   static engine::GameObject& Trap(AttackUnitType type) {
