@@ -16,7 +16,7 @@ on_virtual_display() {
 # normal build carries none (190 MB) and the sanitizer build only line tables, which is all
 # its reports need to name file and line. The sanitizer build links the game's libraries as
 # shared ones, so its eleven test programs do not each carry an instrumented copy of the game
-# (2 GB in place of 3.5 GB).
+# (2.6 GB in place of 3.5 GB).
 echo "== normal build (g++)"
 cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" -DBRINDLEWICK_WERROR=ON -DBRINDLEWICK_BENCH=ON
