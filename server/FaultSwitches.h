@@ -16,6 +16,9 @@ enum class Endpoint { Timestamp, GetPlayerData, SetPlayerData, GetInfo, DelCurre
 struct Fault {
   // Wait this long before answering.
   int delayMs = 0;
+  // Serve the request, then wait this long before the answer leaves: a reply that
+  // arrives after the replies of requests served later.
+  int answerDelayMs = 0;
   // Answer with this HTTP error status (400 to 599).
   int status = 0;
   // Answer with this text as the whole body (a malformed or scripted reply).

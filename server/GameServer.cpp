@@ -117,6 +117,7 @@ void GameServer::Serve(Endpoint endpoint, httplib::Response& res, bool json, Ans
     res.status = 500;
     res.set_content("internal error", kText);
   }
+  if (fault.answerDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault.answerDelayMs));
 }
 
 void GameServer::Route() {

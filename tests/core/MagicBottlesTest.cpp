@@ -172,6 +172,20 @@ TEST_F(MagicBottles, TwoQualityPurchasesInFlightEachRaiseTheirOwnMine) {
   EXPECT_EQ(ServerBalance(), 0);
 }
 
+TEST_F(MagicBottles, ChangesInFlightTogetherEndOnTheBalanceTheServerEndedOn) {
+  // The first change is served at once but its answer leaves late: the second,
+  // if it went beside it, would be served and answered first, and the late answer
+  // would then bring back the balance before the second change.
+  server->Faults().Set(Endpoint::DelCurrency, {.answerDelayMs = 300, .times = 1});
+  std::vector<bool> answers;
+  ASSERT_TRUE(user->RequestCurrency(10, [&](bool answered) { answers.push_back(answered); }));
+  ASSERT_TRUE(user->RequestCurrency(5, [&](bool answered) { answers.push_back(answered); }));
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+  EXPECT_EQ(user->UData.MagicBottle, 15);
+  EXPECT_EQ(ServerBalance(), 15);
+}
+
 TEST_F(MagicBottles, AChestPlaceCostsTenForEveryTwelveCommonOrEightRarePlaces) {
   struct Case {
     int kind;

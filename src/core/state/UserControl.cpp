@@ -33,6 +33,7 @@ void UserControl::OnDestroy() {
 }
 
 void UserControl::Update() {
+  SendNextSignedRequest();
   m_SecondTimer += static_cast<float>(engine::Time::deltaTime());
   if (m_SecondTimer < 1.0f) return;
   // One game second per frame at most; a long frame's rest ticks on later frames.

@@ -8,6 +8,7 @@
 // Every game second it keeps the server clock fresh and counts the tap debounce
 // down; only in StartGame does it also run the economy second and the autosave.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -464,6 +465,15 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // set the clock since.
   bool m_TimeRequestPending = false;
   bool m_HasServerTime = false;
+  // The signed requests waiting for the one in flight to be answered.
+  struct SignedRequest {
+    std::string url;
+    std::string value;
+    CallbackFun5 fun;
+    int passedValue = 0;
+  };
+  std::deque<SignedRequest> m_SignedRequests;
+  engine::RoutineHandle m_SignedRequestInFlight;
   // The save uploads in flight, each with the DataOrder it carries.
   struct UploadInFlight {
     engine::RoutineHandle routine;
@@ -502,9 +512,16 @@ class UserControl : public engine::GameEventListener, public engine::IApplicatio
   // The economy second of StartGame: played time, income, the timed small games
   // and one of the two unlock passes.
   void UpdateActivity();
-  // Starts the signed request of the template (RequestTemplates) with the value
+  // Sends the signed request of the template (RequestTemplates) with the value
   // sent; fun hears the reply with passedValue, and a failure shows its toast.
+  // Signed requests go one at a time, in the order asked: every reply carries the
+  // whole user record, and replies to requests in flight together could arrive in
+  // another order than the server served them, an older balance replacing a newer.
+  // Each is signed when it leaves, with the time and balance of then.
   void SendSignedRequest(std::string_view url, std::string_view value, CallbackFun5 fun, int passedValue);
+  // Sends the first waiting signed request unless one is in flight. Update asks
+  // too, for the requests left waiting when a routine was stopped with its object.
+  void SendNextSignedRequest();
   // Goes on with the save now in SData: completed (its upload order raised to
   // ordersToPass when lower), then the user record is asked for.
   void CompleteSaveAndGetInfo(double ordersToPass = 0);

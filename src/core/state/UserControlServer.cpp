@@ -22,5 +22,25 @@ void UserControl::GetTimestamp() {
 
 void UserControl::SendSignedRequest(std::string_view url, std::string_view value, CallbackFun5 fun,
                                     int passedValue) {
-  StartCoroutine(net::GetRequest(net::GetUrl(*this, url, value), std::move(fun), passedValue, net::FailureToast::Show));
+  m_SignedRequests.push_back({std::string(url), std::string(value), std::move(fun), passedValue});
+  SendNextSignedRequest();
+}
+
+void UserControl::SendNextSignedRequest() {
+  if (m_SignedRequestInFlight.IsRunning() || m_SignedRequests.empty()) return;
+  SignedRequest request = std::move(m_SignedRequests.front());
+  m_SignedRequests.pop_front();
+  // The next request leaves once fun has heard this reply, so what fun asks for
+  // itself waits behind the requests asked before it. The routine lives in this
+  // object, so the reply never outlives it.
+  auto answered = [this, fun = std::move(request.fun)](bool ret, const std::string& str, int value) {
+    if (fun) fun(ret, str, value);
+    m_SignedRequestInFlight = {};
+    SendNextSignedRequest();
+  };
+  m_SignedRequestInFlight = {};
+  const engine::RoutineHandle routine = StartCoroutine(net::GetRequest(
+      net::GetUrl(*this, request.url, request.value), std::move(answered), request.passedValue, net::FailureToast::Show));
+  // A reply that came at once has sent the next request already.
+  if (!m_SignedRequestInFlight) m_SignedRequestInFlight = routine;
 }
