@@ -1,13 +1,8 @@
 #include "arcade/tessmove/SoundManager.h"
 
-#include "arcade/kit/Publication.h"
 #include "platform/engine/GameObject.h"
 
 namespace Tessmove {
-
-SoundManager* SoundManager::Instance = nullptr;
-arcadekit::StaticEvent<bool> SoundManager::MusicStatusChanged;
-arcadekit::StaticEvent<bool> SoundManager::SoundStatusChanged;
 
 void SoundManager::Awake() {
   if (Instance && Instance != this) {
@@ -18,7 +13,5 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() { ApplyGameSettings(); }
-
-void SoundManager::OnDestroy() { arcadekit::Unpublish(this, Instance); }
 
 }  // namespace Tessmove

@@ -1,19 +1,9 @@
 #include "arcade/twinballs/Character.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "arcade/twinballs/CoinManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace Gyrolet {
-
-void Character::Awake() {
-  std::transform(characterName.begin(), characterName.end(), characterName.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-}
-
-bool Character::IsUnlocked() const { return isFree || engine::PlayerPrefs::GetInt(characterName, 0) == 1; }
 
 bool Character::Unlock() {
   if (IsUnlocked()) return true;

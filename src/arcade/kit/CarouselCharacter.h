@@ -1,0 +1,25 @@
+#pragma once
+// A character of a game's carousel: its place, its name (the key of its stored unlock
+// flag), its price and whether it is free. It is unlocked when free or when its stored
+// flag is 1.
+
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace arcadekit {
+
+class CarouselCharacter : public engine::Component {
+ public:
+  int characterSequenceNumber = 0;
+  std::string characterName;
+  int price = 0;
+  bool isFree = false;
+
+  bool IsUnlocked() const;
+
+  // The name is the key in upper case.
+  void Awake() override;
+};
+
+}  // namespace arcadekit
