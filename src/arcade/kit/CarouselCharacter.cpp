@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
+#include "arcade/kit/Shown.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "toolkit/Widgets.h"
 
 namespace arcadekit {
 
@@ -14,6 +17,15 @@ void CarouselCharacter::Awake() {
 
 bool CarouselCharacter::IsUnlocked() const {
   return isFree || engine::PlayerPrefs::GetInt(characterName, 0) == 1;
+}
+
+void ShowPrice(const CarouselCharacter* character, const engine::Handle<engine::GameObject>& priceText,
+               const engine::Handle<engine::GameObject>& priceImg) {
+  if (!character) return;
+  const bool priced = !character->isFree;
+  Show(priceText, priced);
+  Show(priceImg, priced);
+  if (priced) toolkit::SetText(priceText.get(), std::to_string(character->price));
 }
 
 }  // namespace arcadekit

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 
 namespace arcadekit {
 
@@ -21,5 +23,10 @@ class CarouselCharacter : public engine::Component {
   // The name is the key in upper case.
   void Awake() override;
 };
+
+// The carousel's price: its text (the price) and image shown for a character that
+// is not free, hidden for a free one; nothing without a character.
+void ShowPrice(const CarouselCharacter* character, const engine::Handle<engine::GameObject>& priceText,
+               const engine::Handle<engine::GameObject>& priceImg);
 
 }  // namespace arcadekit

@@ -195,14 +195,7 @@ void CharacterScroller::Snap() {
   StartCoroutine(SnapAndRotateCircleVer());
 }
 
-void CharacterScroller::ShowPrice() {
-  const Character* character = Current();
-  if (!character) return;
-  const bool priced = !character->isFree;
-  Show(priceText, priced);
-  Show(priceImg, priced);
-  if (priced) toolkit::SetText(priceText.get(), std::to_string(character->price));
-}
+void CharacterScroller::ShowPrice() { arcadekit::ShowPrice(Current(), priceText, priceImg); }
 
 void CharacterScroller::ShowControls() {
   if (currentCharacter.get() == lastCurrentCharacter.get()) return;

@@ -96,14 +96,7 @@ void CharacterScroller::FollowPointer() {
   }
 }
 
-void CharacterScroller::ShowPrice() {
-  Character* design = Current();
-  if (!design) return;
-  const bool priced = !design->isFree;
-  Show(priceText, priced);
-  Show(priceImg, priced);
-  if (priced) toolkit::SetText(priceText.get(), std::to_string(design->price));
-}
+void CharacterScroller::ShowPrice() { arcadekit::ShowPrice(Current(), priceText, priceImg); }
 
 void CharacterScroller::ShowControls(bool released) {
   if (currentCharacter.get() == lastCurrentCharacter.get()) return;
