@@ -43,9 +43,20 @@ void BM_DrawMainScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMainScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Each iteration runs one game frame of the scene (not timed) and then draws it.
+template <class DrawFrame>
+void DrawEachGameFrame(benchmark::State& state, bench::MainScene& scene, DrawFrame draw) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.runner.Step();
+    state.ResumeTiming();
+    draw();
+  }
+}
+
 // A new game's "Main" as the start-up road leaves it: the field walking, the bars and the
-// mines panel; each iteration runs one game frame (not timed) and draws it, at the
-// default window size and at the reference size 1080 x 1920 (goal there: under 8 ms).
+// mines panel, at the default window size and at the reference size 1080 x 1920 (goal
+// there: under 8 ms).
 void BM_DrawGameMain(benchmark::State& state) {
   bench::MainScene scene(bench::NewGame, 30);
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
@@ -54,12 +65,7 @@ void BM_DrawGameMain(benchmark::State& state) {
     state.SkipWithError(target->error().c_str());
     return;
   }
-  for (auto _ : state) {
-    state.PauseTiming();
-    scene.runner.Step();
-    state.ResumeTiming();
-    target->Draw();
-  }
+  DrawEachGameFrame(state, scene, [&] { target->Draw(); });
   target.reset();
 }
 BENCHMARK(BM_DrawGameMain)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
@@ -81,15 +87,13 @@ void BM_ShowGameMainInWindow(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  for (auto _ : state) {
-    state.PauseTiming();
-    scene.runner.Step();
-    state.ResumeTiming();
+  DrawEachGameFrame(state, scene, [&] {
     window->HandleEvents();
     window->Draw();
     window->Show();
-  }
-  state.counters["FramesPerSecond"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  });
+  state.counters["FramesPerSecond"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   window.reset();
 }
 BENCHMARK(BM_ShowGameMainInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();

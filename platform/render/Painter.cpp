@@ -223,7 +223,7 @@ SDL_Color Painter::BlendOnSolid(SDL_Color under, SDL_Color over, const PixelRect
   SDL_RenderFillRect(renderer_, &pixel);
   std::uint8_t rgba[4] = {under.r, under.g, under.b, under.a};
   if (SDL_RenderReadPixels(renderer_, &pixel, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0)
-    planned_ = false;  // a renderer that cannot read back paints every command from the next frame on
+    planned_ = false;  // a renderer that cannot read back paints every command from here on
   return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
@@ -368,10 +368,10 @@ void Painter::MeasureLetters(CachedText& text) {
 
 const Painter::CachedTexture& Painter::Letters(const PlacedRun& run) {
   const Color& c = run.style.color;
+  const int face = FontLibrary::PixelSize(run.style.size) * 4 + (run.style.bold ? 2 : 0) + (run.style.italic ? 1 : 0);
   std::string key = run.text;
-  AppendNumbers(key, {FontLibrary::PixelSize(run.style.size) * 4 + (run.style.bold ? 2 : 0) + (run.style.italic ? 1 : 0),
-                      static_cast<int>(Channel(c.r)), static_cast<int>(Channel(c.g)), static_cast<int>(Channel(c.b)),
-                      static_cast<int>(Channel(c.a))});
+  AppendNumbers(key, {face, static_cast<int>(Channel(c.r)), static_cast<int>(Channel(c.g)),
+                      static_cast<int>(Channel(c.b)), static_cast<int>(Channel(c.a))});
   auto it = letters_.find(key);
   if (it == letters_.end()) {
     CachedTexture made;

@@ -173,8 +173,8 @@ DrawList AwkwardFrame(float shift) {
   list.push_back(DrawCommand::PushClip({2000, 2000, 10, 10}));
   fill({0, 500, 1080, 600}, solid);  // clipped away
   list.push_back(DrawCommand::PopClip());
-  list.push_back(DrawCommand::Text({0, 650, 1080, 60}, {0, 0, 0, 0.8f}, "一行很长很长的字，比框还宽，一直写到框的外面去了", 60,
-                                   TextAnchor::UpperLeft));
+  list.push_back(DrawCommand::Text({0, 650, 1080, 60}, {0, 0, 0, 0.8f},
+                                   "一行很长很长的字，比框还宽，一直写到框的外面去了", 60, TextAnchor::UpperLeft));
   list.push_back(DrawCommand::PopClip());
   list.push_back(DrawCommand::PopClip());  // one too many: the screen's own clip stays
   fill({200, 1700, 1, 30}, {1, 0, 0, 1});     // a pixel wide, just right of the fill after it
