@@ -368,9 +368,9 @@ void Painter::MeasureLetters(CachedText& text) {
 
 const Painter::CachedTexture& Painter::Letters(const PlacedRun& run) {
   const Color& c = run.style.color;
-  const int face = FontLibrary::PixelSize(run.style.size) * 4 + (run.style.bold ? 2 : 0) + (run.style.italic ? 1 : 0);
+  const int look = FontLibrary::PixelSize(run.style.size) * 4 + (run.style.bold ? 2 : 0) + (run.style.italic ? 1 : 0);
   std::string key = run.text;
-  AppendNumbers(key, {face, static_cast<int>(Channel(c.r)), static_cast<int>(Channel(c.g)),
+  AppendNumbers(key, {look, static_cast<int>(Channel(c.r)), static_cast<int>(Channel(c.g)),
                       static_cast<int>(Channel(c.b)), static_cast<int>(Channel(c.a))});
   auto it = letters_.find(key);
   if (it == letters_.end()) {
