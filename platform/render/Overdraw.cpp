@@ -6,11 +6,6 @@ namespace engine::render {
 
 namespace {
 
-bool Contains(const PixelRect& outer, const PixelRect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
 // A part of the window known to hold one colour, the one its source paint left.
 struct SolidPart {
   PixelRect pixels;
@@ -50,23 +45,37 @@ bool Covered(const PixelRect& pixels, const std::vector<PixelRect>& covers, std:
   return false;
 }
 
+// The paint whose solid parts (a solid paint falls into parts as others cut it) make up
+// the whole of `pixels`; -1 when none does.
+int SolidUnder(const std::vector<SolidPart>& solids, const PixelRect& pixels, std::vector<PixelRect> (&scratch)[3]) {
+  int source = -1;
+  std::vector<PixelRect>& parts = scratch[0];
+  parts.clear();
+  for (const SolidPart& part : solids) {
+    if (!Overlap(part.pixels, pixels)) continue;
+    if (source >= 0 && part.source != source) return -1;
+    source = part.source;
+    parts.push_back(part.pixels);
+  }
+  return source >= 0 && Covered(pixels, parts, scratch[1], scratch[2]) ? source : -1;
+}
+
 // Forward: blended fills that land on one solid colour fold.
 void FoldBlends(const std::vector<PaintArea>& areas, std::vector<PaintStep>& steps) {
   std::vector<SolidPart> solids;
-  std::vector<PixelRect> pieces;
+  std::vector<PixelRect> scratch[3];
   for (std::size_t i = 0; i < areas.size(); ++i) {
     const PaintArea& area = areas[i];
     if (area.pixels.empty()) continue;
     bool solid = area.kind == PaintArea::Kind::Opaque;
     if (area.kind == PaintArea::Kind::Blend) {
-      auto on = std::find_if(solids.begin(), solids.end(),
-                             [&](const SolidPart& part) { return Contains(part.pixels, area.pixels); });
-      if (on != solids.end()) {
-        steps[i] = {PaintStep::Action::Fold, on->source};
+      const int under = SolidUnder(solids, area.pixels, scratch);
+      if (under >= 0) {
+        steps[i] = {PaintStep::Action::Fold, under};
         solid = true;
       }
     }
-    CutSolids(solids, area.pixels, pieces);
+    CutSolids(solids, area.pixels, scratch[0]);
     if (solid) solids.push_back({area.pixels, static_cast<int>(i)});
   }
 }
