@@ -3,7 +3,8 @@
 // the reference size 1080 x 1920), and a screen shaped like it (a top bar, the mines
 // panel's rows with icons, rich-text prices and buy buttons, the tab bar, the field with
 // the hero and monsters) that the renderer's tests use. Goal: under 4 ms a frame at the
-// default size, under 8 ms at the reference size.
+// default size, under 8 ms at the reference size; in a window at the reference size, 60
+// frames a second.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/FrameDrawing.h"
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/render/Window.h"
 
 namespace {
 
@@ -41,9 +43,20 @@ void BM_DrawMainScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMainScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Each iteration runs one game frame of the scene (not timed) and then draws it.
+template <class DrawFrame>
+void DrawEachGameFrame(benchmark::State& state, bench::MainScene& scene, DrawFrame draw) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.runner.Step();
+    state.ResumeTiming();
+    draw();
+  }
+}
+
 // A new game's "Main" as the start-up road leaves it: the field walking, the bars and the
-// mines panel; each iteration runs one game frame (not timed) and draws it, at the
-// default window size and at the reference size 1080 x 1920 (goal there: under 8 ms).
+// mines panel, at the default window size and at the reference size 1080 x 1920 (goal
+// there: under 8 ms).
 void BM_DrawGameMain(benchmark::State& state) {
   bench::MainScene scene(bench::NewGame, 30);
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
@@ -52,15 +65,38 @@ void BM_DrawGameMain(benchmark::State& state) {
     state.SkipWithError(target->error().c_str());
     return;
   }
-  for (auto _ : state) {
-    state.PauseTiming();
-    scene.runner.Step();
-    state.ResumeTiming();
-    target->Draw();
-  }
+  DrawEachGameFrame(state, scene, [&] { target->Draw(); });
   target.reset();
 }
 BENCHMARK(BM_DrawGameMain)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The same frame in a window on SDL's software renderer at the reference size, put on
+// the screen each iteration (the display's own copy included, so timed by the wall
+// clock); run under a virtual display at least that large, e.g.
+//   xvfb-run -a -s "-screen 0 1200x2000x24" bench/render_frame_bench --benchmark_filter=Window
+// Goal: 60 frames a second (FramesPerSecond), the frame's budget of 16.7 ms.
+void BM_ShowGameMainInWindow(benchmark::State& state) {
+  bench::MainScene scene(bench::NewGame, 30);
+  engine::render::WindowOptions options;
+  options.width = 1080;
+  options.height = 1920;
+  options.softwareRenderer = true;
+  std::string error;
+  auto window = engine::render::GameWindow::Open(options, error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  DrawEachGameFrame(state, scene, [&] {
+    window->HandleEvents();
+    window->Draw();
+    window->Show();
+  });
+  state.counters["FramesPerSecond"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  window.reset();
+}
+BENCHMARK(BM_ShowGameMainInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The walk of the object tree alone, without painting.
 void BM_MainScreenDrawList(benchmark::State& state) {
