@@ -23,6 +23,8 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,9 @@ template <class K, class V>
 class OrderedMap {
  public:
   using value_type = std::pair<const K, V>;
+  // Q is a view of the key type's text.
+  template <class Q>
+  static constexpr bool ViewOfTextKey = std::is_same_v<K, std::string> && std::is_same_v<Q, std::string_view>;
 
   template <bool Const>
   class Iter {
@@ -187,6 +192,41 @@ class OrderedMap {
     return true;
   }
 
+  // A text key can be looked up by a view of the text, which makes no key of its own.
+  template <class Q>
+    requires ViewOfTextKey<Q>
+  V* Get(const Q& key) {
+    const std::size_t pos = Position(key);
+    return pos == kNone ? nullptr : &order_[pos]->second;
+  }
+  template <class Q>
+    requires ViewOfTextKey<Q>
+  const V* Get(const Q& key) const {
+    return const_cast<OrderedMap*>(this)->Get(key);
+  }
+  template <class Q>
+    requires ViewOfTextKey<Q>
+  V& at(const Q& key) {
+    V* v = Get(key);
+    if (!v) throw std::out_of_range("OrderedMap: no such key");
+    return *v;
+  }
+  template <class Q>
+    requires ViewOfTextKey<Q>
+  const V& at(const Q& key) const {
+    return const_cast<OrderedMap*>(this)->at(key);
+  }
+  // The entry under a text key, added at the end with a default value (its key
+  // made from the view) when the key is new.
+  template <class Q>
+    requires ViewOfTextKey<Q>
+  value_type& FindOrAdd(const Q& key) {
+    const std::uint32_t hash = Indexed() ? Hash(key) : 0;
+    if (const std::size_t pos = Find(key, hash); pos != kNone) return *order_[pos];
+    Append(key, hash);
+    return *order_.back();
+  }
+
   // Entry by position in insertion order, or null outside 0 .. size - 1.
   value_type* AtIndex(std::ptrdiff_t pos) {
     return pos < 0 || static_cast<std::size_t>(pos) >= order_.size() ? nullptr : order_[static_cast<std::size_t>(pos)];
@@ -216,9 +256,11 @@ class OrderedMap {
   // Maps up to this size are searched entry by entry, without an index.
   static constexpr std::size_t kScanned = 8;
 
-  static std::uint32_t Hash(const K& key) {
+  // Q is K, or a view of a text key (whose hash is the text's hash).
+  template <class Q>
+  static std::uint32_t Hash(const Q& key) {
     // Spread the bits (std::hash of an integer is the integer itself).
-    const std::uint64_t mixed = static_cast<std::uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ull;
+    const std::uint64_t mixed = static_cast<std::uint64_t>(std::hash<Q>{}(key)) * 0x9E3779B97F4A7C15ull;
     return static_cast<std::uint32_t>(mixed >> 32);
   }
   // A power of two that keeps the index at most half full.
@@ -230,10 +272,13 @@ class OrderedMap {
 
   bool Indexed() const { return !slots_.empty(); }
   // The position of key; hash is its hash when the map is indexed.
-  std::size_t Find(const K& key, std::uint32_t hash) const { return Indexed() ? Position(key, hash) : Scan(key); }
+  template <class Q>
+  std::size_t Find(const Q& key, std::uint32_t hash) const {
+    return Indexed() ? Position(key, hash) : Scan(key);
+  }
   // A new entry at the end, for a key the map lacks.
-  template <class... Args>
-  value_type& Append(const K& key, std::uint32_t hash, Args&&... args) {
+  template <class Q, class... Args>
+  value_type& Append(const Q& key, std::uint32_t hash, Args&&... args) {
     if (order_.size() == order_.capacity()) order_.reserve(2 * order_.size() + kFirstBlock);
     void* place = TakePlace();
     value_type* entry;
@@ -251,14 +296,19 @@ class OrderedMap {
       Rehash(SlotsFor(order_.size()));
     return *entry;
   }
-  std::size_t Scan(const K& key) const {
+  template <class Q>
+  std::size_t Scan(const Q& key) const {
     for (std::size_t pos = 0; pos < order_.size(); ++pos)
       if (order_[pos]->first == key) return pos;
     return kNone;
   }
-  std::size_t Position(const K& key) const { return Indexed() ? Position(key, Hash(key)) : Scan(key); }
+  template <class Q>
+  std::size_t Position(const Q& key) const {
+    return Indexed() ? Position(key, Hash(key)) : Scan(key);
+  }
   // In the index, with the key's hash.
-  std::size_t Position(const K& key, std::uint32_t hash) const {
+  template <class Q>
+  std::size_t Position(const Q& key, std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];

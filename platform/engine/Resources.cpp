@@ -2,8 +2,8 @@
 
 #include <deque>
 #include <stdexcept>
-#include <unordered_map>
 
+#include "platform/base/OrderedMap.h"
 #include "platform/engine/Recording.h"
 
 namespace engine {
@@ -24,18 +24,23 @@ struct Held {
 
 // The resources of each kind live in a list of their own (a deque keeps them in
 // place as it grows, and allocates them in blocks); the index maps each path to
-// its resource and views the path that the resource holds.
+// its resource and views the path that the resource holds. The index is an
+// OrderedMap, whose entries sit in a few blocks rather than one node each.
 struct Store {
   std::deque<Sprite> sprites;
   std::deque<AudioClip> clips;
   std::deque<Material> materials;
   std::deque<Template> templates;
-  std::unordered_map<std::string_view, Held> index;
+  OrderedMap<std::string_view, Held> index;
   std::vector<ResourceMiss> misses;
 
   // The shipped game registers a few thousand resources.
   static constexpr std::size_t kExpected = 4096;
   Store() { index.reserve(kExpected); }
+  void ClearIndex() {
+    index.clear();
+    index.reserve(kExpected);
+  }
 };
 
 Store& TheStore() {
@@ -54,7 +59,7 @@ std::string_view PathOf(const T& held) {
 template <class List, class Make>
 void Register(ResourceKind kind, List& list, Make&& make) {
   const auto& held = list.emplace_back(make());
-  const auto [entry, added] = TheStore().index.try_emplace(PathOf(held), Held{kind, &held});
+  const auto [entry, added] = TheStore().index.emplace(PathOf(held), Held{kind, &held});
   if (added) return;
   const bool sameKind = entry->second.kind == kind;
   list.pop_back();
@@ -64,7 +69,7 @@ void Register(ResourceKind kind, List& list, Make&& make) {
 
 const void* Load(std::string_view path, ResourceKind kind) {
   auto& store = TheStore();
-  if (auto it = store.index.find(path); it != store.index.end() && it->second.kind == kind) return it->second.object;
+  if (const Held* held = store.index.Get(path); held && held->kind == kind) return held->object;
   if (Recording::On()) store.misses.push_back({std::string(path), kind});
   return nullptr;
 }
@@ -79,7 +84,7 @@ void Resources::RegisterSprite(std::string path, PlaceholderArt art) {
   const std::string key = path;
   RegisterSprite(std::move(path));
   // The index holds the store's own sprites as const for its readers.
-  const Held& held = TheStore().index.find(key)->second;
+  const Held& held = TheStore().index.at(key);
   const_cast<Sprite*>(static_cast<const Sprite*>(held.object))->SetPlaceholder(std::move(art));
 }
 
@@ -112,13 +117,13 @@ const ObjectBuilder* Resources::LoadTemplate(std::string_view path) {
   return held ? &held->builder : nullptr;
 }
 
-bool Resources::Has(std::string_view path) { return TheStore().index.count(path) != 0; }
+bool Resources::Has(std::string_view path) { return TheStore().index.contains(path); }
 
 const std::vector<ResourceMiss>& Resources::Misses() { return TheStore().misses; }
 
 void Resources::Clear() {
   Store& store = TheStore();
-  store.index.clear();
+  store.ClearIndex();
   store.sprites.clear();
   store.clips.clear();
   store.materials.clear();

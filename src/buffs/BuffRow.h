@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "buffs/BuffsConfig.h"
 
@@ -22,19 +23,19 @@ struct BuffConditionSlot {
 struct BuffRow {
   int id = 0;
   BuffType type = BuffType::Ordinary;
-  std::string name;
+  TextForms name;
   std::array<BuffEffectSlot, 3> effects;
   std::array<BuffConditionSlot, 3> conditions;
-  std::string desc;
+  TextForms desc;
   std::string buyCoin;
   int stratum = 0;
   int group = 0;
 };
 
-inline void AddBuffRow(BuffsConfig& config, const BuffRow& row) {
+inline void AddBuffRow(BuffsConfig& config, BuffRow row) {
   const auto& [e1, e2, e3] = row.effects;
   const auto& [c1, c2, c3] = row.conditions;
-  config.InitBuffs(row.id, row.type, row.name, e1.type, e1.target, e1.value, e2.type, e2.target, e2.value, e3.type,
+  config.InitBuffs(row.id, row.type, std::move(row.name), e1.type, e1.target, e1.value, e2.type, e2.target, e2.value, e3.type,
                    e3.target, e3.value, c1.type, c1.primaryID, c1.primaryVal, c2.type, c2.primaryID, c2.primaryVal,
-                   c3.type, c3.primaryID, c3.primaryVal, row.desc, row.buyCoin, row.stratum, row.group);
+                   c3.type, c3.primaryID, c3.primaryVal, std::move(row.desc), row.buyCoin, row.stratum, row.group);
 }

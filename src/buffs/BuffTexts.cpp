@@ -12,6 +12,9 @@ constexpr int kLineColumns = 30;
 bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
 bool ClosesPhrase(std::string_view rest) {
+  // Every mark below starts with one of these two bytes in UTF-8.
+  const auto lead = static_cast<unsigned char>(rest.front());
+  if (lead != 0xE3 && lead != 0xEF) return false;
   for (std::string_view mark : {"，", "。", "、", "；", "：", "！", "？", "）"})
     if (rest.starts_with(mark)) return true;
   return false;

@@ -1,6 +1,7 @@
 #include "buffs/BuffsConfig.h"
 
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 
 #include "config/IconPath.h"
@@ -31,24 +32,45 @@ void BuffsConfig::InitHierarchyLabelInfos(int stratum, std::string_view name, st
   m_HierarchyLabelInfos.Add(stratum, std::move(info));
 }
 
-std::string BuffsConfig::UnlockKey(int id, UnlockType type, UnlockType type2, UnlockType type3) {
-  if (type2 == UnlockType::Empty && type3 == UnlockType::Empty) return std::string(engine::EnumToName(type));
-  const std::string_view kinds[] = {engine::EnumToName(type), engine::EnumToName(type2), engine::EnumToName(type3)};
-  char digits[12];
-  const std::string_view number(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, id).ptr - digits));
-  std::string key;
-  key.reserve(kinds[0].size() + kinds[1].size() + kinds[2].size() + 3 + number.size());
-  for (std::string_view kind : kinds) key.append(kind).append("_");
-  return key.append(number);
-}
+namespace {
 
-void BuffsConfig::InitBuffs(int id, BuffType type, std::string_view name, EffectType effectType,
+// The unlock key of a row, written in place: the first condition's kind when
+// the other two are Empty, otherwise the three kinds and the id joined by "_"
+// (a group of its own).
+class UnlockKey {
+ public:
+  UnlockKey(int id, UnlockType type, UnlockType type2, UnlockType type3) {
+    Append(engine::EnumToName(type));
+    if (type2 == UnlockType::Empty && type3 == UnlockType::Empty) return;
+    for (UnlockType kind : {type2, type3}) Append("_").Append(engine::EnumToName(kind));
+    Append("_");
+    size_ = static_cast<std::size_t>(std::to_chars(text_ + size_, text_ + sizeof text_, id).ptr - text_);
+  }
+  operator std::string_view() const { return {text_, size_}; }
+
+ private:
+  UnlockKey& Append(std::string_view piece) {
+    // Room for an int is kept at the end.
+    if (size_ + piece.size() + kIdRoom > sizeof text_) throw std::logic_error("an unlock key too long");
+    std::memcpy(text_ + size_, piece.data(), piece.size());
+    size_ += piece.size();
+    return *this;
+  }
+
+  static constexpr std::size_t kIdRoom = 11;
+  char text_[160];
+  std::size_t size_ = 0;
+};
+
+}  // namespace
+
+void BuffsConfig::InitBuffs(int id, BuffType type, TextForms name, EffectType effectType,
                             std::string_view targetID, std::string_view targetVal, EffectType effectType2,
                             std::string_view targetID2, std::string_view targetVal2, EffectType effectType3,
                             std::string_view targetID3, std::string_view targetVal3, UnlockType buffUnlockType,
                             std::string_view primaryID, std::string_view primaryVal, UnlockType buffUnlockType2,
                             std::string_view primaryID2, std::string_view primaryVal2, UnlockType buffUnlockType3,
-                            std::string_view primaryID3, std::string_view primaryVal3, std::string_view desc,
+                            std::string_view primaryID3, std::string_view primaryVal3, TextForms desc,
                             std::string_view buyCoin, int stratum, int group) {
   if (m_BuffsByKey.contains(id)) throw std::logic_error("buff " + std::to_string(id) + " given twice");
   BuffInfo info;
@@ -56,8 +78,8 @@ void BuffsConfig::InitBuffs(int id, BuffType type, std::string_view name, Effect
   info.Type = type;
   info.stratum = stratum;
   info.group = group;
-  info.InitName(name);
-  info.InitDesc(desc);
+  info.Name = std::move(name);
+  info.Desc = std::move(desc);
   info.BuyCoin = ParseTableNumber(buyCoin);
   info.EffectType = effectType;
   info.targetID = ParseTableNumber(targetID);
@@ -80,13 +102,14 @@ void BuffsConfig::InitBuffs(int id, BuffType type, std::string_view name, Effect
   info.Icon = engine::Resources::LoadSprite(IconPath("Art/Buffs/", id));
 
   ++m_Count;
-  std::string key = UnlockKey(id, buffUnlockType, buffUnlockType2, buffUnlockType3);
-  m_Buffs[key].Add(id, std::move(info));
-  m_BuffsByKey.Add(id, std::move(key));
+  auto& [key, rows] =
+      m_Buffs.FindOrAdd(std::string_view(UnlockKey(id, buffUnlockType, buffUnlockType2, buffUnlockType3)));
+  rows.Add(id, std::move(info));
+  m_BuffsByKey.Add(id, key);
 }
 
 const BuffInfo* BuffsConfig::GetBuffInfosByID(int id) const {
-  const std::string* key = m_BuffsByKey.Get(id);
+  const std::string_view* key = m_BuffsByKey.Get(id);
   if (!key) return nullptr;
   const BuffGroup* group = m_Buffs.Get(*key);
   return group ? group->Get(id) : nullptr;

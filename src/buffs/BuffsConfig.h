@@ -25,19 +25,16 @@ class BuffsConfig : public ConfigTable {
   // Files a tier label; a stratum given twice throws.
   void InitHierarchyLabelInfos(int stratum, std::string_view name, std::string_view desc, std::string_view color);
   // Builds one row and files it under its unlock key; an id given twice or a
-  // numeric text that is not a number throws.
-  void InitBuffs(int id, BuffType type, std::string_view name, EffectType effectType, std::string_view targetID,
+  // numeric text that is not a number throws. Name and description are taken
+  // as they are (a literal stays a view of itself).
+  void InitBuffs(int id, BuffType type, TextForms name, EffectType effectType, std::string_view targetID,
                  std::string_view targetVal, EffectType effectType2, std::string_view targetID2,
                  std::string_view targetVal2, EffectType effectType3, std::string_view targetID3,
                  std::string_view targetVal3, UnlockType buffUnlockType, std::string_view primaryID,
                  std::string_view primaryVal, UnlockType buffUnlockType2, std::string_view primaryID2,
                  std::string_view primaryVal2, UnlockType buffUnlockType3, std::string_view primaryID3,
-                 std::string_view primaryVal3, std::string_view desc, std::string_view buyCoin, int stratum,
+                 std::string_view primaryVal3, TextForms desc, std::string_view buyCoin, int stratum,
                  int group);
-
-  // The unlock key of a row: the first condition's kind when the other two are
-  // Empty, otherwise the three kinds and the id joined by "_" (a group of its own).
-  static std::string UnlockKey(int id, UnlockType type, UnlockType type2, UnlockType type3);
 
   // Unlock key -> rows of that key, in group order.
   const engine::OrderedMap<std::string, BuffGroup>& GetBuffInfos() const { return m_Buffs; }
@@ -68,7 +65,9 @@ class BuffsConfig : public ConfigTable {
   double GetBuyCoin(int id) const;
 
   engine::OrderedMap<int, HierarchyLabelInfo> m_HierarchyLabelInfos;
-  engine::OrderedMap<int, std::string> m_BuffsByKey;
+  // Id -> its row's unlock key, a view of the key in m_Buffs (whose entries never
+  // move, and which lives as long as this).
+  engine::OrderedMap<int, std::string_view> m_BuffsByKey;
   engine::OrderedMap<std::string, BuffGroup> m_Buffs;
   int m_Count = 0;
 

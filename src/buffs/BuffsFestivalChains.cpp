@@ -4,6 +4,7 @@
 // threshold, except where a chain gives its own first price. Each chain is one
 // themed set of names, head first.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "buffs/BuffNumberText.h"
@@ -19,7 +20,7 @@ struct Chain {
   const char* firstThreshold;
   int exponentStep;           // the threshold's step is 10^exponentStep
   std::vector<int> percents;  // each row's gain in chain order; one value for every row
-  std::vector<const char*> names;
+  std::vector<StaticText> names;
   const char* firstPrice = nullptr;  // the head's price when it is not the threshold; steps alike
 };
 
@@ -228,7 +229,7 @@ void BuildChain(BuffsConfig& config, const Chain& chain) {
                                : BuffConditionSlot{UnlockType::BuyBuffID, std::to_string(id - 1), "1"};
     row.desc = FestivalMinesDesc(id, percent);
     row.buyCoin = chain.firstPrice ? PowerOfTenStep(chain.firstPrice, chain.exponentStep, k) : threshold;
-    AddBuffRow(config, row);
+    AddBuffRow(config, std::move(row));
   }
 }
 

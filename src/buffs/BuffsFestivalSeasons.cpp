@@ -23,7 +23,7 @@ struct SeasonList {
   std::vector<int> percents;  // each row's gain in id order; one value for every row
   const char* firstPrice;     // the first row's price; "1" for drops
   int exponentStep;           // the price's step is 10^exponentStep; 0: every row costs firstPrice
-  std::vector<const char*> names;
+  std::vector<StaticText> names;
   std::vector<const char*> prices = {};  // a list of its own, in place of the ladder
 };
 
@@ -220,13 +220,13 @@ void BuildSeasonList(BuffsConfig& config, const SeasonList& list) {
     row.conditions[0] = OwnedByFeature();
     row.desc = FestivalMinesDesc(id, percent);
     row.buyCoin = ListPrice(list, i);
-    AddBuffRow(config, row);
+    AddBuffRow(config, std::move(row));
   }
 }
 
 // ---- the Special first lists, sold in order by their season ------------------
 
-BuffRow FirstListRow(int id, std::string name, std::string desc, std::string price) {
+BuffRow FirstListRow(int id, TextForms name, TextForms desc, std::string price) {
   BuffRow row;
   row.id = id;
   row.type = BuffType::Special;
@@ -240,7 +240,7 @@ BuffRow FirstListRow(int id, std::string name, std::string desc, std::string pri
 // GameWorldHealthDay: the miners, at 4.7E+38 × 1000^(k − 1).
 void WorldHealthDayFirstList(BuffsConfig& config) {
   struct Step {
-    const char* name;
+    StaticText name;
     int percent;
   };
   const Step steps[] = {{"维生素`維生素`Vitamins", 5},
@@ -255,7 +255,7 @@ void WorldHealthDayFirstList(BuffsConfig& config) {
                                "矿工生产力提高" + n + "%`礦工生產力提高" + n + "%`Miners are " + n + "% more efficient.",
                                PowerOfTenStep("4.7E+38", 3, k));
     row.effects[0] = {EffectType::BuildingProduce, "1001", buffs::PercentFactor(step.percent)};
-    AddBuffRow(config, row);
+    AddBuffRow(config, std::move(row));
     ++k;
   }
 }
@@ -264,7 +264,7 @@ void WorldHealthDayFirstList(BuffsConfig& config) {
 // that pay more minutes of idle gold; their stored price is 1.
 void NationalDayFirstList(BuffsConfig& config) {
   struct Firework {
-    const char* name;
+    StaticText name;
     int grantMinutes, priceMinutes;
   };
   const Firework fireworks[] = {{"烟花棒`煙花棒`Sparkler", 10, 1},
@@ -287,7 +287,7 @@ void NationalDayFirstList(BuffsConfig& config) {
 // GameFestival10020: each lucky cat raises one of mines 1001 to 1004 by 5 levels
 // and costs 10, 20, 30 or 40 minutes of production (by id, at purchase).
 void LuckyCatFirstList(BuffsConfig& config) {
-  const char* names[] = {"招财猫爪`招財貓爪`Lucky cat's paw", "招财猫铃`招財貓鈴`Lucky cat's bell",
+  const StaticText names[] = {"招财猫爪`招財貓爪`Lucky cat's paw", "招财猫铃`招財貓鈴`Lucky cat's bell",
                          "招财猫`招財貓`Lucky cat", "金招财猫`金招財貓`Golden lucky cat"};
   for (int k = 1; k <= 4; ++k) {
     const BuffMineWords& w = MineWordsOf(1000 + k);
@@ -312,7 +312,7 @@ void SnakeYearFirstList(BuffsConfig& config) {
   output.effects[0] = {EffectType::BuildingTotalProducePro, "0", "1.1"};
   for (BuffRow* row : {&mines, &upgrades, &output}) {
     row->conditions[0] = OwnedByFeature("0", "1");
-    AddBuffRow(config, *row);
+    AddBuffRow(config, std::move(*row));
   }
 }
 

@@ -71,7 +71,7 @@ void SpringFestival(BuffsConfig& config) {
     BuffRow row = SeasonRow(id, BuffType::Special, dish.name, dish.effect, dish.desc,
                             WholeNumberStep(2525, 3, id - 6401));
     row.conditions[0] = OwnedByFeature("0", "1");
-    AddBuffRow(config, row);
+    AddBuffRow(config, std::move(row));
     ++id;
   }
   BuffRow fortunes = SeasonRow(6416, BuffType::Special, "财源广进`財源廣進`Amass fortunes", AllMinesGain(20),
@@ -81,7 +81,7 @@ void SpringFestival(BuffsConfig& config) {
   fortunes.effects[1] = {EffectType::BuildingTotalPricePro, "0", "0.99"};
   fortunes.effects[2] = {EffectType::BuffTotalPricePro, "0", "0.98"};
   fortunes.conditions[0] = OwnedByFeature("0", "1");
-  AddBuffRow(config, fortunes);
+  AddBuffRow(config, std::move(fortunes));
 
   const char* elements[] = {"金元素`金元素`Golden element", "木元素`木元素`Wooden element",
                             "水元素`水元素`Water element",  "火元素`火元素`Fire element",
@@ -139,7 +139,7 @@ void MidAutumn(BuffsConfig& config) {
                             hare.effect, hare.desc, WholeNumberStep(530909559, 3, k));
     row.effects[1] = hare.effect2;
     if (row.id == 6516) row.conditions[0] = OwnedByFeature("9016", "1");
-    AddBuffRow(config, row);
+    AddBuffRow(config, std::move(row));
     ++k;
   }
 }

@@ -16,10 +16,10 @@ namespace {
 // ---- total level ---------------------------------------------------------------
 
 // Mines are 10% more efficient from the given sum of all mine levels on.
-void TotalLevelRow(BuffsConfig& config, int id, std::string_view name, int levelSum, const char* price) {
+void TotalLevelRow(BuffsConfig& config, int id, StaticText name, int levelSum, const char* price) {
   AddBuffRow(config, {.id = id,
                       .type = BuffType::Biscuit,
-                      .name = std::string(name),
+                      .name = name,
                       .effects = {{{EffectType::BuildingTotalProducePro, "0", "1.1"}, {}, {}}},
                       .conditions = {{{UnlockType::BuildingTotalLevelUp, "0", std::to_string(levelSum)}, {}, {}}},
                       .desc = buffs::MinesMoreEfficient(10, buffs::HasJapaneseForm(name)),
@@ -60,17 +60,17 @@ void InitTotalLevelRows(BuffsConfig& c) {
 // ---- candles ---------------------------------------------------------------------
 
 constexpr int kFirstCandle = 4501;
-constexpr const char* kCandleDesc =
+constexpr StaticText kCandleDesc =
     "努力获得更多的成就，可为您带来\n更多的金币收益哦`努力獲得更多的成就，可為您帶來\n更多的金幣收益哦`"
     "You gain more coins the more achievements you have.";
 
 // No effect of its own: a bought candle raises all output by the achievement
 // count in the production recalculation. Its stratum is its ordinal, with no mine
 // ordinal, so it never shows a tier label.
-void CandleRow(BuffsConfig& config, int id, std::string_view name, int achievements, const char* price) {
+void CandleRow(BuffsConfig& config, int id, StaticText name, int achievements, const char* price) {
   AddBuffRow(config, {.id = id,
                       .type = BuffType::Candle,
-                      .name = std::string(name),
+                      .name = name,
                       .effects = {},
                       .conditions = {{{UnlockType::AchievementsNum, "0", std::to_string(achievements)}, {}, {}}},
                       .desc = kCandleDesc,
@@ -97,13 +97,13 @@ void InitCandleRows(BuffsConfig& c) {
 
 // ---- kill-gold swords --------------------------------------------------------------
 
-constexpr std::array<const char*, 14> kSwordNames = {
+constexpr std::array<StaticText, 14> kSwordNames = {
     "勇气之剑`勇氣之劍`Courage sword", "力量之剑`力量之劍`Power sword",   "智慧之剑`智慧之劍`Wisdom sword",
     "敏捷之剑`敏捷之劍`Agility sword", "防御之剑`防禦之劍`Defense sword", "祝福之剑`祝福之劍`Blessing sword",
     "重剑`重劍`Duelling sword",        "古董剑`古董劍`Antique sword",     "倒刺剑`倒刺劍`Barb sword",
     "天使剑`天使劍`Angel sword",       "恶魔剑`惡魔劍`Devil Sword",       "地狱剑`地獄劍`Hell sword",
     "魔剑`魔劍`Magic sword",           "斩妖剑`斬妖劍`Demon-slayer"};
-constexpr const char* kKillShareDesc =
+constexpr StaticText kKillShareDesc =
     "怪兽额外获得1%矿山产出`怪獸額外獲得1%礦山產出`Kill monsters gains +1% of your mine output.";
 
 // Sword k unlocks at 1E+3 x 100^(k - 1) gold from kills and costs 50 times that.
@@ -121,17 +121,17 @@ void SwordRow(BuffsConfig& config, int k) {
 // ---- monster eyes ------------------------------------------------------------------
 
 const BuffEffectSlot kLongerEyes{EffectType::GoldenCookiesLoadTimePro, "0", "1.2"};
-constexpr const char* kMoreEyesDesc =
+constexpr StaticText kMoreEyesDesc =
     "恶魔之眼出现的频率增加10%，并\n且在屏幕上的持续时间增加20%。`惡魔之眼出現的頻率增加10%，並\n且在螢幕上的持續時間增加20%。`"
     "Monster eyes appear 10% more often and stay 20% longer.";
-constexpr const char* kLongerEyesDesc =
+constexpr StaticText kLongerEyesDesc =
     "恶魔之眼在屏幕上的持续时间\n增加20%。`惡魔之眼在螢幕上的持續時間\n增加20%。`Monster eyes stay 20% longer.";
 
-void MonsterEyeRow(BuffsConfig& config, int id, std::string_view name, int clicks,
-                   const std::array<BuffEffectSlot, 3>& effects, const char* desc, const char* price) {
+void MonsterEyeRow(BuffsConfig& config, int id, StaticText name, int clicks,
+                   const std::array<BuffEffectSlot, 3>& effects, StaticText desc, const char* price) {
   AddBuffRow(config, {.id = id,
                       .type = BuffType::Ordinary,
-                      .name = std::string(name),
+                      .name = name,
                       .effects = effects,
                       .conditions = {{{UnlockType::ClickGoldenCookiesNum, "0", std::to_string(clicks)}, {}, {}}},
                       .desc = desc,

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "buffs/BuffNumberText.h"
@@ -27,36 +28,36 @@ constexpr MineEffect kDoubleMiners{EffectType::BuildingProduce, "1001", "2"};
 // Each kill pays one more percent of the mines' output.
 constexpr MineEffect kKillShare{EffectType::MonsterProduce, "0", "0.01"};
 
-constexpr const char* kKillDesc = "怪兽额外获得1%矿山产出`怪獸額外獲得1%礦山產出`Kill monsters gains +1% of your mine output.";
+constexpr StaticText kKillDesc = "怪兽额外获得1%矿山产出`怪獸額外獲得1%礦山產出`Kill monsters gains +1% of your mine output.";
 
 UnlockType MineLevelKind(int mine) {
   return static_cast<UnlockType>(static_cast<int>(UnlockType::BuildingLevelUp1001) + mine - 1001);
 }
 
 // One row of a mine group: unlocked at `level` of `mine`, one or two effects.
-void MineLevelRow(BuffsConfig& config, int id, std::string_view name, int mine, int level, MineEffect effect,
-                  MineEffect effect2, std::string_view desc, std::string_view price, int stratum, int group) {
+void MineLevelRow(BuffsConfig& config, int id, TextForms name, int mine, int level, MineEffect effect,
+                  MineEffect effect2, TextForms desc, std::string_view price, int stratum, int group) {
   const std::string mineText = std::to_string(mine);
   const std::string levelText = std::to_string(level);
-  config.InitBuffs(id, BuffType::Ordinary, name, effect.type, effect.target, effect.value, effect2.type,
+  config.InitBuffs(id, BuffType::Ordinary, std::move(name), effect.type, effect.target, effect.value, effect2.type,
                    effect2.target, effect2.value, kNoEffect.type, kNoEffect.target, kNoEffect.value,
                    MineLevelKind(mine), mineText, levelText, UnlockType::Empty, "0", "0", UnlockType::Empty, "0",
-                   "0", desc, price, stratum, group);
+                   "0", std::move(desc), price, stratum, group);
 }
 
 // ---- mine 1001: the miners --------------------------------------------------
 
-void MinerRow(BuffsConfig& config, int id, std::string_view name, int level, MineEffect effect, std::string_view desc,
+void MinerRow(BuffsConfig& config, int id, StaticText name, int level, MineEffect effect, TextForms desc,
               std::string_view price) {
-  MineLevelRow(config, id, name, 1001, level, effect, kNoEffect, desc, price, 0, 0);
+  MineLevelRow(config, id, name, 1001, level, effect, kNoEffect, std::move(desc), price, 0, 0);
 }
 
-void KillRow(BuffsConfig& config, int id, std::string_view name, int level, std::string_view price) {
+void KillRow(BuffsConfig& config, int id, StaticText name, int level, std::string_view price) {
   MinerRow(config, id, name, level, kKillShare, kKillDesc, price);
 }
 
 // Rows that multiply the all-powerful miner's gain; the factor is also the number in the text.
-void AllPowerfulRow(BuffsConfig& config, int id, std::string_view name, int level, const char* factor,
+void AllPowerfulRow(BuffsConfig& config, int id, StaticText name, int level, const char* factor,
                     std::string_view price) {
   const std::string n = factor;
   const std::string desc = "全能矿工的收益提升" + n + "倍`全能礦工的收益提升" + n +
@@ -64,9 +65,9 @@ void AllPowerfulRow(BuffsConfig& config, int id, std::string_view name, int leve
   MinerRow(config, id, name, level, {EffectType::OmnipotentMiner, "0", factor}, desc, price);
 }
 
-constexpr const char* kMinersTwice = "矿工生产力翻倍`礦工生產力翻倍`Miners are twice as efficient.";
-constexpr const char* kMinersTwiceLater = "矿工产量翻倍`礦工產量翻倍`Miners are twice as efficient.";
-constexpr const char* kAllPowerfulMiner =
+constexpr StaticText kMinersTwice = "矿工生产力翻倍`礦工生產力翻倍`Miners are twice as efficient.";
+constexpr StaticText kMinersTwiceLater = "矿工产量翻倍`礦工產量翻倍`Miners are twice as efficient.";
+constexpr StaticText kAllPowerfulMiner =
     "每拥有一级矿石，可以为矿工金币\n产出额外+0.1`每擁有一級礦石，可以為礦工金幣\n產出額外+0.1`"
     "The miners gain +0.1 coins for each grade of mineral owned.";
 
@@ -117,9 +118,9 @@ struct MineTiers {
   const char* tierOnePrice;  // P1: ten times the mine's base level price
   const char* tierFactor;    // F: the tier multiplier a bought tier row adds once its tier is lifted
   std::array<const char*, 6> highTierPrices;  // tiers 15 to 20
-  const char* tierDesc;
-  const char* killName;
-  std::array<const char*, 20> tierNames;  // the mine's mineral varieties, tier 1 to 20
+  StaticText tierDesc;
+  StaticText killName;
+  std::array<StaticText, 20> tierNames;  // the mine's mineral varieties, tier 1 to 20
 };
 
 constexpr std::array<int, 20> kTierLevels = {1,   5,   25,  50,  100, 150, 200, 250, 300,  350,

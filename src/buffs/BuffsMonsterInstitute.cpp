@@ -34,7 +34,7 @@ BuffRow ResearchStep(int id, std::string name, std::string desc) {
 void Potion(BuffsConfig& config, int id, const char* name, BuffEffectSlot effect, std::string desc) {
   BuffRow row = ResearchStep(id, name, std::move(desc));
   row.effects[0] = std::move(effect);
-  AddBuffRow(config, row);
+  AddBuffRow(config, std::move(row));
 }
 
 // One of the last seven steps: miners and one more mine, once its magic-book node is bought.
@@ -49,7 +49,7 @@ void Experiment(BuffsConfig& config, int id, const char* name, int node, int min
   row.effects[1] = {EffectType::BuildingProduce, std::to_string(mine), "1.05"};
   row.conditions[0] = {UnlockType::BuyInheritID, std::to_string(node), "1"};
   row.desc = zh + "`" + zh + "`Miner output increased by " + miners + "%, and " + lower + " output increased by 5%.";
-  AddBuffRow(config, row);
+  AddBuffRow(config, std::move(row));
 }
 
 constexpr const char* kMimicSteps =

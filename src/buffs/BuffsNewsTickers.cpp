@@ -4,6 +4,7 @@
 // raise the whole economy, and two bonuses that pay at once when bought.
 #include <array>
 #include <string>
+#include <utility>
 
 #include "buffs/BuffNumberText.h"
 #include "buffs/BuffRowRules.h"
@@ -26,7 +27,7 @@ struct Ticker {
   int economyGainPercent;  // row 21: all mines
   int offlineGainPercent;  // row 22: offline earnings
   std::array<const char*, 5> economyPrices;  // rows 20 to 24
-  std::array<const char*, 2> bonusNames;     // half the gold; one hour of output
+  std::array<StaticText, 2> bonusNames;     // half the gold; one hour of output
 };
 
 int SameGain(int) { return 7; }
@@ -64,14 +65,14 @@ const std::array<Ticker, 2> kTickers = {{
      {"偏财运势`偏財運勢`Physically-Associated Wealth", "正财运势`正財運勢`Directly-Associated Wealth"}},
 }};
 
-constexpr const char* kCandleDesc =
+constexpr StaticText kCandleDesc =
     "努力获得更多的成就，可为您带来\n更多的金币收益哦`努力獲得更多的成就，可為您帶來\n更多的金幣收益哦`"
     "You gain more coins the more achievements you have.";
-constexpr const char* kKillDesc = "怪兽额外获得1%矿山产出`怪獸額外獲得1%礦山產出`Kill monsters gains +1% of your mine output.";
-constexpr const char* kHalfGoldDesc =
+constexpr StaticText kKillDesc = "怪兽额外获得1%矿山产出`怪獸額外獲得1%礦山產出`Kill monsters gains +1% of your mine output.";
+constexpr StaticText kHalfGoldDesc =
     "幸运：您将立刻获得当前金币的50%。`幸運：您將立刻獲得當前金幣的50%。`"
     "Lucky: You will immediately get 50% of the current gold coins.";
-constexpr const char* kHourOfOutputDesc =
+constexpr StaticText kHourOfOutputDesc =
     "幸运：您将获得一小时的矿山产出。`幸運：您將獲得一小時的礦山產出。`Lucky: You will get mine output for one hour.";
 
 // "财富#001`財富#001`Fortune # 001"
@@ -98,7 +99,7 @@ void MineRows(BuffsConfig& config, const Ticker& t) {
     row.effects[1] = {EffectType::BuildingPrice, target, buffs::PercentFactor(-t.priceCutPercent)};
     row.desc = t.mineDesc(mine, t.mineGainPercent(i), t.priceCutPercent);
     row.buyCoin = t.minePrices[static_cast<std::size_t>(i - 1)];
-    AddBuffRow(config, row);
+    AddBuffRow(config, std::move(row));
   }
 }
 
@@ -113,13 +114,13 @@ void EconomyRows(BuffsConfig& config, const Ticker& t) {
                                    buffs::BreakChineseLine("升級和礦山價格降低1%，礦山產出收益加成1%。"),
                                    "Upgrades and mines cost -1%. Mines are 1% more efficient."});
   cheaper.buyCoin = price(20);
-  AddBuffRow(config, cheaper);
+  AddBuffRow(config, std::move(cheaper));
 
   BuffRow mines = TickerRow(t, 21);
   mines.effects[0] = AllMinesGain(t.economyGainPercent);
   mines.desc = buffs::MinesMoreEfficient(t.economyGainPercent, false);
   mines.buyCoin = price(21);
-  AddBuffRow(config, mines);
+  AddBuffRow(config, std::move(mines));
 
   const std::string offline = std::to_string(t.offlineGainPercent);
   BuffRow away = TickerRow(t, 22);
@@ -128,30 +129,30 @@ void EconomyRows(BuffsConfig& config, const Ticker& t) {
               "%的礦山常規產出。`You gain another +" + offline +
               "% of your regular mines output while the game is closed.";
   away.buyCoin = price(22);
-  AddBuffRow(config, away);
+  AddBuffRow(config, std::move(away));
 
   // Worth a candle in the production recalculation, which names it by id.
   BuffRow candle = TickerRow(t, 23);
   candle.desc = kCandleDesc;
   candle.buyCoin = price(23);
-  AddBuffRow(config, candle);
+  AddBuffRow(config, std::move(candle));
 
   BuffRow kills = TickerRow(t, 24);
   kills.effects[0] = {EffectType::MonsterProduce, "0", "0.01"};
   kills.desc = kKillDesc;
   kills.buyCoin = price(24);
-  AddBuffRow(config, kills);
+  AddBuffRow(config, std::move(kills));
 }
 
 // The purchase pays these by id; they cost 1 gold and carry no effect.
 void BonusRows(BuffsConfig& config, const Ticker& t) {
-  const char* descs[] = {kHalfGoldDesc, kHourOfOutputDesc};
+  const StaticText descs[] = {kHalfGoldDesc, kHourOfOutputDesc};
   for (int b = 0; b < 2; ++b) {
     BuffRow row = TickerRow(t, 25 + b);
     row.name = t.bonusNames[static_cast<std::size_t>(b)];
     row.desc = descs[b];
     row.buyCoin = "1";
-    AddBuffRow(config, row);
+    AddBuffRow(config, std::move(row));
   }
 }
 

@@ -14,7 +14,11 @@ constexpr std::array<Reward, 7> kRewardCycle{G60, G60, C5, G60, G60, C5, M2};
 constexpr std::array<Reward, 4> kFourSteps{G60, G60, C5, M2};
 
 // Names were given to these rows; every other row's name follows its group.
-constexpr std::pair<int, const char*> kQuotedNames[] = {
+struct QuotedNameRow {
+  int id;
+  StaticText name;
+};
+constexpr QuotedNameRow kQuotedNames[] = {
     {18010, "萌新玩家`萌新玩家`New players"},
     {20001, "第一桶金`第一桶金`The first pot of gold"},
     {20201, "矿工先锋`礦工先鋒`Miner Pioneer"},
@@ -53,9 +57,9 @@ bool IsSkippedCodeNumber(int n) {
   return false;
 }
 
-const char* QuotedName(int id) {
-  for (const auto& [rowID, name] : kQuotedNames)
-    if (rowID == id) return name;
+const StaticText* QuotedName(int id) {
+  for (const QuotedNameRow& row : kQuotedNames)
+    if (row.id == id) return &row.name;
   return nullptr;
 }
 
@@ -70,18 +74,27 @@ bool HasJapaneseForm(std::string_view text) {
   return at < text.size() && text[at] != TextForms::kSeparator;
 }
 
-std::string NameForm(const char* pattern, const Threshold& threshold, const char* material) {
-  return textformat::Fill(pattern, {threshold.shown, material ? material : ""});
-}
-
 std::string DerivedName(const NameForms& forms, const Threshold& threshold, const MineText* mine, bool japanese) {
-  std::string name = NameForm(forms.hans, threshold, mine ? mine->hans : nullptr);
-  name.reserve(4 * name.size() + 64);
-  const std::pair<const char*, const char*> others[] = {{forms.hant, mine ? mine->hant : nullptr},
-                                                        {forms.en, mine ? mine->en : nullptr},
-                                                        {japanese ? forms.ja : nullptr, mine ? mine->ja : nullptr}};
-  for (const auto& [pattern, material] : others)
-    if (pattern) name.append("`").append(NameForm(pattern, threshold, material));
+  const std::pair<const char*, const char*> parts[] = {{forms.hans, mine ? mine->hans : nullptr},
+                                                       {forms.hant, mine ? mine->hant : nullptr},
+                                                       {forms.en, mine ? mine->en : nullptr},
+                                                       {japanese ? forms.ja : nullptr, mine ? mine->ja : nullptr}};
+  // Each form is its pattern filled with the threshold and the material; the
+  // text is measured first, so that it is allocated once.
+  const auto eachForm = [&](auto&& form) {
+    for (const auto& [pattern, material] : parts)
+      if (pattern) form(pattern, std::initializer_list<std::string_view>{threshold.shown, material ? material : ""});
+  };
+  std::size_t size = 0;
+  eachForm([&](std::string_view pattern, auto args) { size += textformat::FilledSize(pattern, args) + 1; });
+  std::string name;
+  name.reserve(size);
+  bool first = true;
+  eachForm([&](std::string_view pattern, auto args) {
+    if (!first) name.push_back(TextForms::kSeparator);
+    textformat::FillInto(name, pattern, args);
+    first = false;
+  });
   return name;
 }
 
@@ -122,21 +135,22 @@ std::string AchievementRows::NextPlatformCode() {
 }
 
 void AchievementRows::Add(int id, const NameForms& name, UnlockType type, std::string_view primary1,
-                          const Threshold& threshold, std::string_view desc, Reward reward, const MineText* mine) {
-  const char* quoted = QuotedName(id);
-  const std::string rowName = quoted ? quoted : DerivedName(name, threshold, mine, HasJapaneseForm(desc));
+                          const Threshold& threshold, TextForms desc, Reward reward, const MineText* mine) {
+  const StaticText* quoted = QuotedName(id);
+  TextForms rowName = quoted ? TextForms(*quoted) : DerivedName(name, threshold, mine, HasJapaneseForm(desc.joined()));
   const std::string code = CarriesPlatformCode(id) ? NextPlatformCode() : "";
-  table_.InitAchievements(id, rowName, type, primary1, threshold.number, desc, reward.type, reward.value, code);
+  table_.InitAchievements(id, std::move(rowName), type, primary1, threshold.number, std::move(desc), reward.type,
+                          reward.value, code);
 }
 
-void AchievementRows::CycleRun(int firstId, const NameForms& name, UnlockType type, std::string_view desc,
+void AchievementRows::CycleRun(int firstId, const NameForms& name, UnlockType type, StaticText desc,
                                const std::vector<long long>& thresholds, int firstStep) {
   for (std::size_t k = 0; k < thresholds.size(); ++k)
     Add(firstId + static_cast<int>(k), name, type, "0", Count(thresholds[k]), desc,
         CycleReward(firstStep, static_cast<int>(k)));
 }
 
-void AchievementRows::Rows(const NameForms& name, UnlockType type, std::string_view desc,
+void AchievementRows::Rows(const NameForms& name, UnlockType type, StaticText desc,
                            std::initializer_list<Row> rows) {
   for (const Row& row : rows) Add(row.id, name, type, "0", Count(row.threshold), desc, row.reward);
 }

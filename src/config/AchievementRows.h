@@ -12,6 +12,7 @@
 #include "config/MineTexts.h"
 #include "config/RewardType.h"
 #include "config/UnlockType.h"
+#include "toolkit/TextForms.h"
 
 namespace achievementrows {
 
@@ -68,11 +69,11 @@ class AchievementRows {
   // Japanese form exactly when the description has one. The row takes the next
   // platform code when it is one of the rows that carry one.
   void Add(int id, const NameForms& name, UnlockType type, std::string_view primary1, const Threshold& threshold,
-           std::string_view desc, Reward reward, const MineText* mine = nullptr);
+           TextForms desc, Reward reward, const MineText* mine = nullptr);
 
   // Rows firstId, firstId + 1, ... with these thresholds, their rewards
   // following the cycle from firstStep.
-  void CycleRun(int firstId, const NameForms& name, UnlockType type, std::string_view desc,
+  void CycleRun(int firstId, const NameForms& name, UnlockType type, StaticText desc,
                 const std::vector<long long>& thresholds, int firstStep);
 
   struct Row {
@@ -81,7 +82,7 @@ class AchievementRows {
     Reward reward;
   };
   // Rows in the given order with their own thresholds and rewards.
-  void Rows(const NameForms& name, UnlockType type, std::string_view desc, std::initializer_list<Row> rows);
+  void Rows(const NameForms& name, UnlockType type, StaticText desc, std::initializer_list<Row> rows);
 
  private:
   std::string NextPlatformCode();

@@ -28,12 +28,12 @@ void LoginRows(AchievementRows& rows) {
 
 void GoldSumRows(AchievementRows& rows) {
   constexpr NameForms kName{"财富积累 {0}", "財富積累 {0}", "Fortune of {0}", "富の蓄積 {0}"};
-  constexpr const char* kDesc =
+  constexpr StaticText kDesc =
       "在一轮游戏中累计获得{0}个金币`在一輪遊戲中累計獲得{0}個金幣`Get {0} gold coins in one ascension.`";
-  constexpr const char* kDescJa =
+  constexpr StaticText kDescJa =
       "在一轮游戏中累计获得{0}个金币`在一輪遊戲中累計獲得{0}個金幣`Get {0} gold coins in one ascension.`"
       "1回のゲームで合計{0}枚のコインを獲得しました。`";
-  const auto add = [&](int id, int exponent, std::string_view desc, Reward reward) {
+  const auto add = [&](int id, int exponent, StaticText desc, Reward reward) {
     rows.Add(id, kName, UnlockType::GoldenSumCoin, "0", PowerOfTen(exponent), desc, reward);
   };
   // 20001-20012 take these powers; 20013-20046 the pairs 20 + 3k, 21 + 3k.
@@ -51,10 +51,10 @@ void GoldSumRows(AchievementRows& rows) {
 
 void ProductionRows(AchievementRows& rows) {
   constexpr NameForms kName{"产能 {0}", "產能 {0}", "Output of {0}", "生産力 {0}"};
-  constexpr const char* kDesc = "矿山每秒产出{0}金币`礦山每秒產出{0}金幣`The mine produces {0} gold coins per second.`";
-  constexpr const char* kDescJa =
+  constexpr StaticText kDesc = "矿山每秒产出{0}金币`礦山每秒產出{0}金幣`The mine produces {0} gold coins per second.`";
+  constexpr StaticText kDescJa =
       "矿山每秒产出{0}金币`礦山每秒產出{0}金幣`The mine produces {0} gold coins per second.`鉱山の毎秒生成コイン：{0}枚`";
-  const auto add = [&](int id, int exponent, std::string_view desc, Reward reward) {
+  const auto add = [&](int id, int exponent, StaticText desc, Reward reward) {
     rows.Add(id, kName, UnlockType::SecondProduceCoin, "0", PowerOfTen(exponent), desc, reward);
   };
   // Every sixth power is left out: 0-4, 6-10, ..., 54.
@@ -67,7 +67,7 @@ void ProductionRows(AchievementRows& rows) {
 
 void MonsterGoldRows(AchievementRows& rows) {
   constexpr NameForms kName{"猎金 {0}", "獵金 {0}", "Bounty of {0}", nullptr};
-  constexpr const char* kDesc = "击杀怪兽累计获得{0}金币`擊殺怪獸累計獲得{0}金幣`Gain {0} gold coins from kill the monsters.`";
+  constexpr StaticText kDesc = "击杀怪兽累计获得{0}金币`擊殺怪獸累計獲得{0}金幣`Gain {0} gold coins from kill the monsters.`";
   // These rows repeat the threshold in Primary1.
   const auto add = [&](int id, int exponent, Reward reward) {
     const Threshold threshold = PowerOfTen(exponent);
@@ -78,7 +78,7 @@ void MonsterGoldRows(AchievementRows& rows) {
 }
 
 void TotalLevelRows(AchievementRows& rows) {
-  constexpr const char* kDesc = "拥有{0}个矿产`擁有{0}個礦產`Have at least {0} minerals.`";
+  constexpr StaticText kDesc = "拥有{0}个矿产`擁有{0}個礦產`Have at least {0} minerals.`";
   rows.CycleRun(20481, {"矿产总量 {0}", "礦產總量 {0}", "Mineral Hoard {0}", nullptr}, UnlockType::BuildingTotalLevelUp,
                 kDesc, {100, 500, 1000, 2500, 5000, 7500, 10000}, 1);
   // The later rows have Simplified Chinese names only.
@@ -90,7 +90,7 @@ void TotalLevelRows(AchievementRows& rows) {
 
 void LowestLevelRows(AchievementRows& rows) {
   constexpr NameForms kName{"均衡发展 {0}", "均衡發展 {0}", "Balanced Growth {0}", nullptr};
-  constexpr const char* kDesc = "所有矿产至少拥有{0}个`所有礦產至少擁有{0}個`Have at least {0} of every mineral.`";
+  constexpr StaticText kDesc = "所有矿产至少拥有{0}个`所有礦產至少擁有{0}個`Have at least {0} of every mineral.`";
   const std::vector<long long> thresholds = Join({{1, 25, 50}, Range(100, 1050, 50)});
   // 20488-20502, then 20507-20514.
   for (std::size_t k = 0; k < thresholds.size(); ++k) {
@@ -102,7 +102,7 @@ void LowestLevelRows(AchievementRows& rows) {
 
 void BuffRows(AchievementRows& rows) {
   constexpr NameForms kName{"收藏家 {0}", "收藏家 {0}", "Collector {0}", nullptr};
-  constexpr const char* kDesc = "购买{0}个商店道具`購買{0}個商店道具`Purchase {0} upgrades.`";
+  constexpr StaticText kDesc = "购买{0}个商店道具`購買{0}個商店道具`Purchase {0} upgrades.`";
   rows.CycleRun(20701, kName, UnlockType::BuffsNum, kDesc, {20, 50, 100, 200, 300, 400, 500}, 1);
   int id = 20708;
   for (long long threshold : Range(600, 1300, 100))
@@ -191,7 +191,7 @@ void ArcadeRows(AchievementRows& rows) {
 
 void ChestRows(AchievementRows& rows) {
   constexpr NameForms kName{"开箱达人 {0}", "開箱達人 {0}", "Chest Opener {0}", nullptr};
-  constexpr const char* kDesc =
+  constexpr StaticText kDesc =
       "累计开启{0}个初级或高级宝箱`累計開啟{0}個初級或高級寶箱`Accumulated {0} beginner or advanced treasure chests opened`";
   rows.CycleRun(21500, kName, UnlockType::OpenChestNum, kDesc, {1, 10, 100, 500, 1000}, 3);
   rows.Rows(kName, UnlockType::OpenChestNum, kDesc, {{21505, 2000, M5}, {21506, 3000, M5}, {21507, 5000, M5}});

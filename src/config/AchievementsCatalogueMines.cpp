@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/AchievementRows.h"
+#include "toolkit/TextConcat.h"
 
 namespace achievementrows {
 
@@ -22,9 +23,8 @@ std::string Lowercase(std::string text) {
 
 std::string IncomeDesc(const MineText& m, bool japanese) {
   if (m.mine == kFirstMine) return "矿工累计产出{0}金币`礦工累計產出{0}金幣`Gain {0} gold coins from Miners.`";
-  std::string desc = std::string(m.hans) + "产出{0}金币`" + m.hant + "產出{0}金幣`Gain {0} gold coins from " + m.en + ".`";
-  if (japanese) desc += std::string(m.ja) + "の生産：{0}コイン`";
-  return desc;
+  return toolkit::Concat({m.hans, "产出{0}金币`", m.hant, "產出{0}金幣`Gain {0} gold coins from ", m.en, ".`",
+                          japanese ? m.ja : "", japanese ? "の生産：{0}コイン`" : ""});
 }
 
 // The miners are counted; the other mines have levels ("class"), the first two
@@ -33,14 +33,14 @@ std::string LevelDesc(const MineText& m, bool singular) {
   if (m.mine == kFirstMine)
     return singular ? "拥有{0}个矿工`擁有{0}個礦工`Have {0} miner.`" : "拥有{0}个矿工`擁有{0}個礦工`Have {0} miners.`";
   const bool lowerCase = m.mine == 1002 || m.mine == 1003;
-  const std::string english = lowerCase ? "Have {0} class " + Lowercase(m.en) : "Have {0} class  " + std::string(m.en);
-  return "拥有{0}级" + std::string(m.hans) + "`擁有{0}級" + m.hant + "`" + english + ".`";
+  const std::string lowered = lowerCase ? Lowercase(m.en) : std::string();
+  return toolkit::Concat({"拥有{0}级", m.hans, "`擁有{0}級", m.hant, "`", lowerCase ? "Have {0} class " : "Have {0} class  ",
+                          lowerCase ? std::string_view(lowered) : std::string_view(m.en), ".`"});
 }
 
 std::string QualityDesc(const MineText& m, bool japanese) {
-  std::string desc = std::string(m.hans) + "品质达到{0}级`" + m.hant + "品質達到{0}級`Reach level {0} " + m.en + ".`";
-  if (japanese) desc += std::string(m.ja) + "の品質が{0}レベルに達する`";
-  return desc;
+  return toolkit::Concat({m.hans, "品质达到{0}级`", m.hant, "品質達到{0}級`Reach level {0} ", m.en, ".`",
+                          japanese ? m.ja : "", japanese ? "の品質が{0}レベルに達する`" : ""});
 }
 
 // ---- gold produced by one mine ----------------------------------------------

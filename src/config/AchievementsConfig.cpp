@@ -1,6 +1,7 @@
 #include "config/AchievementsConfig.h"
 
 #include <string>
+#include <utility>
 
 #include "config/GameConfig.h"
 #include "config/IconPath.h"
@@ -18,14 +19,14 @@ std::string AchievementInfo::GetDesc() const {
 void AchievementInfo::InitName(std::string_view str) { Name = ToolsManager::SetTextLanguage(str); }
 void AchievementInfo::InitDesc(std::string_view str) { Desc = ToolsManager::SetTextLanguage(str); }
 
-void AchievementsConfig::InitAchievements(int id, std::string_view name, UnlockType unlockType,
+void AchievementsConfig::InitAchievements(int id, TextForms name, UnlockType unlockType,
                                           std::string_view primary1, std::string_view primary2,
-                                          std::string_view desc, RewardType rewardType, int value,
+                                          TextForms desc, RewardType rewardType, int value,
                                           std::string_view steamKey) {
   AchievementInfo info;
   info.ID = id;
-  info.InitName(name);
-  info.InitDesc(desc);
+  info.Name = std::move(name);
+  info.Desc = std::move(desc);
   info.unlockType = unlockType;
   info.Primary1 = ParseTableNumber(primary1);
   info.Primary2 = ParseTableNumber(primary2);

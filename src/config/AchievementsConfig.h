@@ -20,9 +20,10 @@ class AchievementsConfig : public ConfigTable {
 
   // Builds one row and files it at the end of its group, opening the group when
   // its kind is new. An id already in the table is a content error: it throws
-  // before anything of the row is filed.
-  void InitAchievements(int id, std::string_view name, UnlockType unlockType, std::string_view primary1,
-                        std::string_view primary2, std::string_view desc, RewardType rewardType, int value,
+  // before anything of the row is filed. Name and description are taken as they
+  // are (a literal stays a view of itself).
+  void InitAchievements(int id, TextForms name, UnlockType unlockType, std::string_view primary1,
+                        std::string_view primary2, TextForms desc, RewardType rewardType, int value,
                         std::string_view steamKey);
 
   engine::OrderedMap<UnlockType, Group>& GetAch() { return m_AchievementTypes; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "config/GameConfig.h"
 #include "config/IconPath.h"
@@ -69,15 +70,15 @@ std::string InheritInfo::GetName() const { return ToolsManager::GetTextLanguage(
 
 std::string InheritInfo::GetDesc() const { return ToolsManager::GetTextLanguage(Desc); }
 
-void InheritsConfig::InitInherits(int id, std::string_view name, EffectType effectType, std::string_view dataValue,
-                                  std::string_view desc, std::string_view needID, std::string_view buyCoin) {
+void InheritsConfig::InitInherits(int id, TextForms name, EffectType effectType, std::string_view dataValue,
+                                  TextForms desc, std::string_view needID, std::string_view buyCoin) {
   if (m_InheritInfos.contains(id)) throw std::logic_error("inherit node " + std::to_string(id) + " given twice");
   InheritInfo info;
   info.ID = id;
-  info.InitName(name);
+  info.Name = std::move(name);
   info.BuyCoin = ParseTableNumber(buyCoin);
   info.Icon = engine::Resources::LoadSprite(IconPath("Art/Inherits/", id));
-  info.InitDesc(desc);
+  info.Desc = std::move(desc);
   info.NeedID = ParseNodeIds(needID);
   info.EffectType = effectType;
   info.DataValue = ParseTableNumber(dataValue);

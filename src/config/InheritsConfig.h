@@ -23,9 +23,10 @@ class InheritsConfig : public ConfigTable {
 
   // Builds one row: numbers as table texts, needID a comma list of node ids
   // ("7004,7093"; "0" for none). A malformed text or an id already in the table
-  // is a content error and throws before the row is filed.
-  void InitInherits(int id, std::string_view name, EffectType effectType, std::string_view dataValue,
-                    std::string_view desc, std::string_view needID, std::string_view buyCoin);
+  // is a content error and throws before the row is filed. Name and description
+  // are taken as they are (a literal stays a view of itself).
+  void InitInherits(int id, TextForms name, EffectType effectType, std::string_view dataValue,
+                    TextForms desc, std::string_view needID, std::string_view buyCoin);
 
   const engine::OrderedMap<int, InheritInfo>& GetInheritInfos() const { return m_InheritInfos; }
   // The row, or null.

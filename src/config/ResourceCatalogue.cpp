@@ -2,8 +2,10 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "config/IconPath.h"
 #include "core/world/FieldTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -19,8 +21,8 @@ void Sprites(const std::string& folder, std::initializer_list<const char*> names
 void Clip(const std::string& path, double lengthSeconds) { engine::Resources::RegisterAudioClip(path, lengthSeconds); }
 
 // Sprites named folder + number, for every number first to last.
-void NumberedSprites(const std::string& folder, int first, int last) {
-  for (int n = first; n <= last; ++n) engine::Resources::RegisterSprite(folder + std::to_string(n));
+void NumberedSprites(std::string_view folder, int first, int last) {
+  for (int n = first; n <= last; ++n) engine::Resources::RegisterSprite(std::string(IconPath(folder, n)));
 }
 
 

@@ -20,23 +20,48 @@ std::string General(T value, int precision) {
   return text;
 }
 
+// The argument a placeholder at text[at] names, or null where text[at] starts no
+// placeholder with an argument.
+const std::string_view* PlaceholderAt(std::string_view text, std::size_t at,
+                                      std::initializer_list<std::string_view> args) {
+  if (at + 2 >= text.size() || text[at + 2] != '}' || text[at + 1] < '0' || text[at + 1] > '9') return nullptr;
+  const auto index = static_cast<std::size_t>(text[at + 1] - '0');
+  return index < args.size() ? args.begin() + index : nullptr;
+}
+
+// Calls piece with each run of text and each argument in the order they fill it.
+template <class Piece>
+void ForEachPiece(std::string_view text, std::initializer_list<std::string_view> args, Piece&& piece) {
+  std::size_t copied = 0;
+  for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+    const std::string_view* arg = PlaceholderAt(text, at, args);
+    if (!arg) continue;
+    piece(text.substr(copied, at - copied));
+    piece(*arg);
+    copied = at + 3;
+    at += 2;
+  }
+  piece(text.substr(copied));
+}
+
 }  // namespace
 
 std::string Fill(std::string_view text, std::initializer_list<std::string_view> args) {
+  // Measured first, so that the text is allocated once.
   std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '0' && text[i + 1] <= '9') {
-      auto index = static_cast<std::size_t>(text[i + 1] - '0');
-      if (index < args.size()) {
-        out += args.begin()[index];
-        i += 2;
-        continue;
-      }
-    }
-    out += text[i];
-  }
+  out.reserve(FilledSize(text, args));
+  FillInto(out, text, args);
   return out;
+}
+
+void FillInto(std::string& out, std::string_view text, std::initializer_list<std::string_view> args) {
+  ForEachPiece(text, args, [&](std::string_view piece) { out.append(piece); });
+}
+
+std::size_t FilledSize(std::string_view text, std::initializer_list<std::string_view> args) {
+  std::size_t size = 0;
+  ForEachPiece(text, args, [&](std::string_view piece) { size += piece.size(); });
+  return size;
 }
 
 std::string GeneralNumber(double value) { return General(value, 15); }

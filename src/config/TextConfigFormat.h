@@ -11,6 +11,10 @@ namespace textformat {
 
 // Replaces each {n} by args[n]; a placeholder without an argument stays as it is.
 std::string Fill(std::string_view text, std::initializer_list<std::string_view> args);
+// The same, written at the end of out.
+void FillInto(std::string& out, std::string_view text, std::initializer_list<std::string_view> args);
+// The size of the text Fill makes.
+std::size_t FilledSize(std::string_view text, std::initializer_list<std::string_view> args);
 
 // A double in the general form with up to 15 significant digits, a point as the
 // decimal separator and no grouping: 100, 1.5, 0.1, 0.0001, 1E-05,

@@ -15,7 +15,7 @@ TEST_F(CrossMineBuffs, StandAfterTheMineGroupsEachInAGroupOfItsOwn) {
   EXPECT_EQ(IdsAt(436, 507), expected);
   for (int id : expected) {
     const BuffInfo& row = Row(id);
-    const std::string key = catalogue->m_BuffsByKey.at(id);
+    const std::string key(catalogue->m_BuffsByKey.at(id));
     EXPECT_EQ(key, id < 4200 ? "BuildingLevelUp_BuildingLevelUp_Empty_" + std::to_string(id)
                              : "BuyInheritID_BuildingLevelUp_BuildingLevelUp_" + std::to_string(id));
     EXPECT_EQ(catalogue->GetBuffInfos().at(key).size(), 1u);

@@ -242,6 +242,7 @@ TEST(TextFormat, FillIsOnePassOverZeroToTwo) {
   EXPECT_EQ(textformat::Fill("{0} and {1}", {"only"}), "only and {1}");
   EXPECT_EQ(textformat::Fill("{0", {"a"}), "{0");
   EXPECT_EQ(textformat::Fill("{x}", {"a"}), "{x}");
+  EXPECT_EQ(textformat::Fill("{{0}}", {"a"}), "{a}");
 }
 
 TEST(TextFormat, GeneralNumberForm) {

@@ -1,4 +1,7 @@
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerStateFixture.h"
@@ -22,6 +25,37 @@ TEST(TextLanguageSplit, KeepsEveryFormInPlace) {
       {" a `b\\n`", {" a ", "b\\n", ""}},
   };
   for (const auto& c : cases) EXPECT_EQ(ToolsManager::SetTextLanguage(c.text), c.forms) << c.text;
+}
+
+// A literal is viewed in place, any other text held: either way copies and moves
+// keep the forms after what they came from is gone.
+TEST(TextLanguageSplit, CopiesAndMovesKeepTheFormsOfViewsAndHeldTexts) {
+  const Forms longForms = {"一段很长的文字", "一段很長的文字", "A text longer than a short string"};
+  const auto made = [](const char* text) { return TextForms(std::string(text)); };
+  struct Case {
+    const char* name;
+    TextForms forms;
+    Forms expected;
+  };
+  Case cases[] = {
+      {"literal", "一段很长的文字`一段很長的文字`A text longer than a short string", longForms},
+      {"held", made("一段很长的文字`一段很長的文字`A text longer than a short string"), longForms},
+      {"held short", made("a`b"), {"a", "b"}},
+      {"copied view", TextForms(std::string_view(std::string("x`y`z"))), {"x", "y", "z"}},
+  };
+  for (Case& c : cases) {
+    std::optional<TextForms> original(std::move(c.forms));
+    const TextForms copy = *original;
+    TextForms assigned;
+    assigned = *original;
+    TextForms moved = std::move(*original);
+    original.reset();
+    EXPECT_EQ(copy, c.expected) << c.name;
+    EXPECT_EQ(assigned, c.expected) << c.name;
+    EXPECT_EQ(moved, c.expected) << c.name;
+    moved = copy;
+    EXPECT_EQ(moved, c.expected) << c.name;
+  }
 }
 
 TEST(TextLanguagePick, WithoutPlayerStateTheFirstForm) {
