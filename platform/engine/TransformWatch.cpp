@@ -6,24 +6,24 @@ namespace engine {
 
 void TransformWatch::Clear() {
   entries_.clear();
+  added_.clear();
   hierarchy_ = GameObject::HierarchyVersion();
 }
 
+// The new part of the chain goes in from the top down, so that parents come first.
 std::size_t TransformWatch::Add(const Transform& transform) {
-  std::size_t first = kNone, child = kNone;
+  chain_.clear();
+  std::size_t parent = kNone;
   for (const Transform* t = &transform; t; t = t->parent()) {
-    std::size_t at = Find(t);
-    const bool known = at != kNone;  // then its parents are in the set too
-    if (!known) {
-      at = entries_.size();
-      entries_.push_back({LocalValues::Of(*t), kNone});
-    }
-    if (child != kNone) entries_[child].parent = at;
-    if (first == kNone) first = at;
-    if (known) break;
-    child = at;
+    if ((parent = Find(t)) != kNone) break;  // its parents are in the set too
+    chain_.push_back(t);
   }
-  return first;
+  for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) {
+    entries_.push_back({LocalValues::Of(**it), parent});
+    parent = entries_.size() - 1;
+  }
+  added_.push_back(parent);
+  return parent;
 }
 
 // A few dozen transforms at most: a look along the list costs less than a hash set's upkeep.
@@ -37,19 +37,30 @@ bool TransformWatch::ValuesHold() const {
   return std::all_of(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.values.Hold(); });
 }
 
-bool TransformWatch::FindMoves() {
-  moves_.assign(entries_.size(), kUnknown);
-  bool any = false;
-  for (std::size_t at = 0; at < entries_.size(); ++at) any = MoveOf(at) == kChanged || any;
-  return any;
+bool TransformWatch::SameParents() {
+  for (std::size_t at : added_) {
+    const Transform* t = entries_[at].values.transform;
+    for (; at != kNone; at = entries_[at].parent, t = t->parent())
+      if (entries_[at].values.transform != t) return false;
+    if (t) return false;  // a new parent above the old root
+  }
+  hierarchy_ = GameObject::HierarchyVersion();
+  return true;
 }
 
-TransformWatch::Move TransformWatch::MoveOf(std::size_t at) {
-  if (moves_[at] != kUnknown) return moves_[at];
-  const Entry& entry = entries_[at];
-  Move move = kChanged;
-  if (entry.values.Hold()) move = entry.parent != kNone && MoveOf(entry.parent) != kStill ? kMovedUnder : kStill;
-  return moves_[at] = move;
+bool TransformWatch::FindMoves() {
+  moves_.resize(entries_.size());
+  bool any = false;
+  for (std::size_t at = 0; at < entries_.size(); ++at) {
+    const Entry& entry = entries_[at];
+    if (!entry.values.Hold()) {
+      moves_[at] = kChanged;
+      any = true;
+    } else {
+      moves_[at] = entry.parent != kNone && moves_[entry.parent] != kStill ? kMovedUnder : kStill;
+    }
+  }
+  return any;
 }
 
 void TransformWatch::Refresh() {

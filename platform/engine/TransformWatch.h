@@ -4,7 +4,6 @@
 // value counts as unchanged only bit for bit, so that whatever was worked out from it
 // would come out the same again.
 
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +27,9 @@ struct LocalValues {
   }
 
  private:
+  static std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
   static bool Same(Vector3 a, Vector3 b) {
-    using Bits = std::array<std::uint32_t, 3>;
-    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+    return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z))) == 0;
   }
 };
 
@@ -48,6 +47,10 @@ class TransformWatch {
   std::size_t Add(const Transform& transform);
   bool Holds() const { return SameHierarchy() && ValuesHold(); }
   bool SameHierarchy() const { return hierarchy_ == GameObject::HierarchyVersion(); }
+  // After the hierarchy changed elsewhere: whether every transform added still has the
+  // same parents above it; if so, the set stands for the hierarchy as it is now. Only
+  // while every transform added (not their parents) exists: the walk goes up from them.
+  bool SameParents();
 
   // With the hierarchy the same: the transforms whose own values changed, and those
   // under them, as the values are now; whether there are any. Moved() and Changed()
@@ -62,16 +65,18 @@ class TransformWatch {
  private:
   struct Entry {
     LocalValues values;
-    std::size_t parent;  // the parent's place, kNone for a root
+    std::size_t parent;  // the parent's place, before this one; kNone for a root
   };
-  enum Move : std::uint8_t { kUnknown, kStill, kMovedUnder, kChanged };
+  enum Move : std::uint8_t { kStill, kMovedUnder, kChanged };
 
   bool ValuesHold() const;
   std::size_t Find(const Transform* transform) const;
-  Move MoveOf(std::size_t at);
 
-  std::vector<Entry> entries_;  // kept between sets, so that a new one allocates nothing
+  // Kept between sets, so that a new one allocates nothing.
+  std::vector<Entry> entries_;  // every parent before its children
+  std::vector<std::size_t> added_;  // the places of the transforms added
   std::vector<Move> moves_;
+  std::vector<const Transform*> chain_;
   std::uint64_t hierarchy_ = 0;
 };
 

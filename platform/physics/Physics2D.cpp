@@ -63,9 +63,9 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size) {
   box.SetAsBox(core.x, core.y, {point.x, point.y}, 0);
   b2Transform identity;
   identity.SetIdentity();
-  const b2Vec2 low{point.x - core.x, point.y - core.y}, high{point.x + core.x, point.y + core.y};
+  const RoundedBox rounded{{point.x - core.x, point.y - core.y}, {point.x + core.x, point.y + core.y}, box.m_radius};
   return Query(point - half, point + half, [&](b2Fixture& f) {
-    switch (PlainBoxOverlap(f, low, high, box.m_radius)) {
+    switch (PlainBoxOverlap(f, rounded)) {
       case BoxOverlap::Yes: return true;
       case BoxOverlap::No: return false;
       default: return b2TestOverlap(f.GetShape(), 0, &box, 0, f.GetBody()->GetTransform(), identity);

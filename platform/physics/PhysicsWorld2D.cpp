@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/physics/BoxOverlap.h"
 #include "platform/physics/ContactHandlers.h"
 
 namespace engine {
@@ -267,13 +268,19 @@ void PhysicsWorld2D::Sync() {
 
 // Bodies first, as in Sync: a collider's place on its body reads the body's place.
 void PhysicsWorld2D::SyncChanged() {
-  if (!syncKnown_ || !synced_.SameHierarchy()) return Sync();
+  if (!SameSet()) return Sync();
   const bool moved = synced_.FindMoves();
   for (std::size_t i = 0; i < bodies_.size(); ++i)
     if (synced_.Moved(bodyAt_[i]) || !SettingsApplied(*bodies_[i])) SyncBody(*bodies_[i]);
   for (std::size_t i = 0; i < colliders_.size(); ++i)
     if (synced_.Moved(colliderAt_[i]) || !ShapeBuilt(*colliders_[i])) SyncCollider(*colliders_[i]);
   if (moved) synced_.Refresh();
+}
+
+// Every body and collider noted is still attached (a detach forgets the notes), so
+// the transforms noted for them exist.
+bool PhysicsWorld2D::SameSet() {
+  return syncKnown_ && (synced_.SameHierarchy() || synced_.SameParents());
 }
 
 void PhysicsWorld2D::NoteSynced() {
@@ -291,7 +298,7 @@ void PhysicsWorld2D::NoteSynced() {
 // neither needs one. Anything else under a moved object (a collider or body on a
 // child) is left to the next sync.
 void PhysicsWorld2D::NoteFollowed() {
-  if (!syncKnown_ || !synced_.SameHierarchy() || !synced_.FindMoves()) return;
+  if (!SameSet() || !synced_.FindMoves()) return;
   const auto followed = [&](std::size_t at) {
     return !synced_.Moved(at) ||
            (synced_.Changed(at) && (synced_.ParentOf(at) == TransformWatch::kNone || !synced_.Moved(synced_.ParentOf(at))));
@@ -369,10 +376,7 @@ void PhysicsWorld2D::FindStillContacts() {
       Collect near;
       world_->QueryAABB(&near, f->GetAABB(0));
       for (b2Fixture* g : near.fixtures) {
-        if (g->GetBody() == f->GetBody() || !still(g) ||
-            !b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
-                           g->GetBody()->GetTransform()))
-          continue;
+        if (g->GetBody() == f->GetBody() || !still(g) || !FixturesOverlap(*f, *g)) continue;
         const Collider2D& other = *ColliderOf(g);
         const auto self = std::make_pair(c->id_, i), seen = std::make_pair(other.id_, part(other, g));
         if (self < seen)

@@ -39,10 +39,10 @@ class PhysicsWorld2D : public b2ContactListener {
 
   // Bodies to their objects' positions, fixtures rebuilt where their collider changed.
   void Sync();
-  // The same for what changed since the last sync only: every body and collider while
-  // none came or went and no parent or active flag changed anywhere; else those whose
-  // transform or a parent's moved, or whose own settings changed. A query in a frame
-  // in which nothing moved syncs nothing.
+  // The same for what changed since the last sync only: every body and collider when
+  // one came or went or one's transform has a new parent; else those whose transform
+  // or a parent's moved, or whose own settings changed. A query in a frame in which
+  // nothing moved syncs nothing.
   void SyncChanged();
   void Step(double seconds);
   void Reset();
@@ -77,6 +77,8 @@ class PhysicsWorld2D : public b2ContactListener {
   // begin and end; a fixture about to go ends its own.
   void FindStillContacts();
   void EndStillContactsOf(b2Fixture* fixture);
+  // The same bodies and colliders as at the last sync, under the same parents.
+  bool SameSet();
   // Notes what a whole sync read (synced_, with each body's and collider's place in it).
   void NoteSynced();
   // After a step: objects that only followed their bodies need no sync (see there).

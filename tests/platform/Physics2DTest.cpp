@@ -288,6 +288,20 @@ TEST(Physics2DQueries, AQuerySeesWhatChangedSinceTheLastOne) {
          other->transform().localPosition = {0, 7, 0};
        },
        Vector2{1, 7}, {1, 0}},
+      {"its parent moved under another object that then moved",
+       [](G& p, G&, B&) {
+         G* above = G::Create("Above");
+         p.SetParent(above);
+         ASSERT_NE(Physics2D::OverlapBox({1, 0}, {0.1f, 0.1f}), nullptr);
+         above->transform().localPosition = {0, 7, 0};
+       },
+       Vector2{1, 7}, {1, 0}},
+      {"moved after another object was switched off",
+       [](G&, G& w, B&) {
+         G::Create("Elsewhere")->SetActive(false);
+         w.transform().localPosition = {4, 0, 0};
+       },
+       Vector2{4, 0}, {1, 0}},
       {"its parent switched off", [](G& p, G&, B&) { p.SetActive(false); }, std::nullopt, {1, 0}},
       {"its box switched off", [](G&, G&, B& b) { b.SetEnabled(false); }, std::nullopt, {1, 0}},
   };
