@@ -262,6 +262,15 @@ TEST_F(StillColliders, KinematicBodiesAndSwitchedOffCollidersFollowTheSameRulesA
   EXPECT_TRUE(contacts.empty()) << "solid colliders without a dynamic body only overlap";
 }
 
+// Puts the object under a new one at the origin, lets a query see the box there, then
+// moves the new one up by 7.
+void UnderAnotherThatThenMoves(GameObject& object) {
+  GameObject* above = GameObject::Create("Above");
+  object.SetParent(above);
+  ASSERT_NE(Physics2D::OverlapBox({1, 0}, {0.1f, 0.1f}), nullptr);
+  above->transform().localPosition = {0, 7, 0};
+}
+
 // What a query must see when it changed since the last query, with no step in between:
 // a body's box, 1 by 1 at x 1 under a parent at the origin, sought where it went and
 // where it was.
@@ -280,21 +289,9 @@ TEST(Physics2DQueries, AQuerySeesWhatChangedSinceTheLastOne) {
       {"its parent scaled", [](G& p, G&, B&) { p.transform().localScale = {8, 1, 1}; }, Vector2{11, 0}, {1, 0}},
       {"its box narrowed", [](G&, G&, B& b) { b.size = {0.2f, 1}; }, Vector2{1, 0}, {1.3f, 0}},
       {"its box shifted", [](G&, G&, B& b) { b.offset = {0, -3}; }, Vector2{1, -3}, {1, 0}},
-      {"moved under another object that then moved",
-       [](G&, G& w, B&) {
-         G* other = G::Create("Other");
-         w.SetParent(other);
-         ASSERT_NE(Physics2D::OverlapBox({1, 0}, {0.1f, 0.1f}), nullptr);
-         other->transform().localPosition = {0, 7, 0};
-       },
-       Vector2{1, 7}, {1, 0}},
-      {"its parent moved under another object that then moved",
-       [](G& p, G&, B&) {
-         G* above = G::Create("Above");
-         p.SetParent(above);
-         ASSERT_NE(Physics2D::OverlapBox({1, 0}, {0.1f, 0.1f}), nullptr);
-         above->transform().localPosition = {0, 7, 0};
-       },
+      {"moved under another object that then moved", [](G&, G& w, B&) { UnderAnotherThatThenMoves(w); }, Vector2{1, 7},
+       {1, 0}},
+      {"its parent moved under another object that then moved", [](G& p, G&, B&) { UnderAnotherThatThenMoves(p); },
        Vector2{1, 7}, {1, 0}},
       {"moved after another object was switched off",
        [](G&, G& w, B&) {
