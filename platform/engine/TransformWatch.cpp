@@ -22,7 +22,7 @@ std::size_t TransformWatch::Add(const Transform& transform) {
     entries_.push_back({LocalValues::Of(**it), parent});
     parent = entries_.size() - 1;
   }
-  added_.push_back(parent);
+  added_.push_back({&transform.gameObject(), parent});
   return parent;
 }
 
@@ -38,9 +38,9 @@ bool TransformWatch::ValuesHold() const {
 }
 
 bool TransformWatch::SameParents() {
-  for (std::size_t at : added_) {
-    const Transform* t = entries_[at].values.transform;
-    for (; at != kNone; at = entries_[at].parent, t = t->parent())
+  for (const Added& added : added_) {
+    const Transform* t = &added.object->transform();
+    for (std::size_t at = added.at; at != kNone; at = entries_[at].parent, t = t->parent())
       if (entries_[at].values.transform != t) return false;
     if (t) return false;  // a new parent above the old root
   }

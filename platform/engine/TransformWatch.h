@@ -47,9 +47,10 @@ class TransformWatch {
   std::size_t Add(const Transform& transform);
   bool Holds() const { return SameHierarchy() && ValuesHold(); }
   bool SameHierarchy() const { return hierarchy_ == GameObject::HierarchyVersion(); }
-  // After the hierarchy changed elsewhere: whether every transform added still has the
-  // same parents above it; if so, the set stands for the hierarchy as it is now. Only
-  // while every transform added (not their parents) exists: the walk goes up from them.
+  // After the hierarchy changed elsewhere: whether every object whose transform was
+  // added still has that transform, under the same parents; if so, the set stands for
+  // the hierarchy as it is now. Only while those objects (not their parents) exist: the
+  // walk goes up from them.
   bool SameParents();
 
   // With the hierarchy the same: the transforms whose own values changed, and those
@@ -74,7 +75,11 @@ class TransformWatch {
 
   // Kept between sets, so that a new one allocates nothing.
   std::vector<Entry> entries_;  // every parent before its children
-  std::vector<std::size_t> added_;  // the places of the transforms added
+  struct Added {
+    const GameObject* object;
+    std::size_t at;  // its transform's place
+  };
+  std::vector<Added> added_;
   std::vector<Move> moves_;
   std::vector<const Transform*> chain_;
   std::uint64_t hierarchy_ = 0;

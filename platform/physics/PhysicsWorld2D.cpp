@@ -278,7 +278,7 @@ void PhysicsWorld2D::SyncChanged() {
 }
 
 // Every body and collider noted is still attached (a detach forgets the notes), so
-// the transforms noted for them exist.
+// their objects exist.
 bool PhysicsWorld2D::SameSet() {
   return syncKnown_ && (synced_.SameHierarchy() || synced_.SameParents());
 }

@@ -10,6 +10,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -297,6 +298,12 @@ TEST(Physics2DQueries, AQuerySeesWhatChangedSinceTheLastOne) {
        [](G&, G& w, B&) {
          G::Create("Elsewhere")->SetActive(false);
          w.transform().localPosition = {4, 0, 0};
+       },
+       Vector2{4, 0}, {1, 0}},
+      {"moved after its object took a rect transform",
+       [](G&, G& w, B&) {
+         w.UseTransform<ui::RectTransform>();
+         w.transform().localPosition.x = 4;
        },
        Vector2{4, 0}, {1, 0}},
       {"its parent switched off", [](G& p, G&, B&) { p.SetActive(false); }, std::nullopt, {1, 0}},
