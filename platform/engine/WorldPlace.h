@@ -5,10 +5,8 @@
 // by side from a list, without walking up the parents again. For code that asks for
 // the same places over and over (the 2D physics before every query).
 
-#include <cstdint>
-#include <vector>
-
 #include "platform/engine/Math.h"
+#include "platform/engine/TransformWatch.h"
 
 namespace engine {
 
@@ -25,14 +23,8 @@ class WorldPlace {
   const Place& Of(const Transform& transform);
 
  private:
-  struct Level {
-    const Transform* transform;
-    Vector3 position, angles, scale;
-  };
-  bool Holds(const Transform& transform) const;
-
-  std::vector<Level> levels_;  // the transform first, then each parent
-  std::uint64_t hierarchy_ = 0;
+  const Transform* of_ = nullptr;
+  TransformWatch levels_;  // the transform and each parent
   Place place_;
 };
 

@@ -82,6 +82,9 @@ class Collider2D : public Component {
 
  protected:
   virtual ColliderParts Parts() const = 0;
+  // The one setting of its own the parts are made from (size or radius): the same
+  // size, the same parts.
+  virtual Vector2 Extent() const = 0;
 
  private:
   friend class PhysicsWorld2D;
@@ -104,6 +107,7 @@ class Collider2D : public Component {
   WorldPlace place_;
   std::vector<b2Fixture*> fixtures_;
   Built built_;
+  Vector2 syncedExtent_;  // Extent() at the last sync, whether or not it rebuilt the fixtures
 };
 
 class BoxCollider2D : public Collider2D {
@@ -112,6 +116,7 @@ class BoxCollider2D : public Collider2D {
 
  protected:
   ColliderParts Parts() const override;
+  Vector2 Extent() const override;
 };
 
 // A vertical capsule: two half circles of the width's diameter joined by a box; no
@@ -122,6 +127,7 @@ class CapsuleCollider2D : public Collider2D {
 
  protected:
   ColliderParts Parts() const override;
+  Vector2 Extent() const override;
 };
 
 // A circle of the radius around the offset; its radius grows with the larger of the
@@ -132,6 +138,7 @@ class CircleCollider2D : public Collider2D {
 
  protected:
   ColliderParts Parts() const override;
+  Vector2 Extent() const override;
 };
 
 }  // namespace engine

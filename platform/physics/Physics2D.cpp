@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/physics/BoxOverlap.h"
 #include "platform/physics/PhysicsWorld2D.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ std::vector<Collider2D*> Query(Vector2 low, Vector2 high, Test test) {
   static Collect collect;
   collect.fixtures.clear();
   PhysicsWorld2D& physics = PhysicsWorld2D::Get();
-  physics.Sync();
+  physics.SyncChanged();
   b2AABB box;
   box.lowerBound = {low.x, low.y};
   box.upperBound = {high.x, high.y};
@@ -57,12 +58,18 @@ void Physics2D::SetGravity(Vector2 gravity) { PhysicsWorld2D::Get().SetGravity(g
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size) {
   Vector2 half{std::fabs(size.x) / 2, std::fabs(size.y) / 2};
+  const b2Vec2 core{std::max(half.x, 1e-4f), std::max(half.y, 1e-4f)};
   b2PolygonShape box;
-  box.SetAsBox(std::max(half.x, 1e-4f), std::max(half.y, 1e-4f), {point.x, point.y}, 0);
+  box.SetAsBox(core.x, core.y, {point.x, point.y}, 0);
   b2Transform identity;
   identity.SetIdentity();
+  const RoundedBox rounded{{point.x - core.x, point.y - core.y}, {point.x + core.x, point.y + core.y}, box.m_radius};
   return Query(point - half, point + half, [&](b2Fixture& f) {
-    return b2TestOverlap(f.GetShape(), 0, &box, 0, f.GetBody()->GetTransform(), identity);
+    switch (PlainBoxOverlap(f, rounded)) {
+      case BoxOverlap::Yes: return true;
+      case BoxOverlap::No: return false;
+      default: return b2TestOverlap(f.GetShape(), 0, &box, 0, f.GetBody()->GetTransform(), identity);
+    }
   });
 }
 

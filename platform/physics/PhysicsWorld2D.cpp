@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/physics/BoxOverlap.h"
 #include "platform/physics/ContactHandlers.h"
 
 namespace engine {
@@ -66,7 +67,7 @@ void PhysicsWorld2D::Reset() {
   events_.clear();
   pairs_.clear();
   stillContacts_.clear();
-  ++bodiesVersion_;
+  BodiesChanged();
   gravity_ = {0, -9.81f};
   world_ = std::make_unique<b2World>(ToB2(gravity_));
   world_->SetContactListener(this);
@@ -93,7 +94,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
   rb.body_ = world_->CreateBody(&def);
   rb.appliedMass_ = -1;
   bodies_.push_back(&rb);
-  ++bodiesVersion_;
+  BodiesChanged();
   ReattachUnder(rb);
 }
 
@@ -111,7 +112,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
   world_->DestroyBody(rb.body_);
   rb.body_ = nullptr;
   std::erase(bodies_, &rb);
-  ++bodiesVersion_;
+  BodiesChanged();
   for (Collider2D* c : moved)
     if (c->isActiveAndEnabled()) SyncCollider(*c);
 }
@@ -150,6 +151,7 @@ void PhysicsWorld2D::Attach(Collider2D& collider) {
   if (collider.attached_) return;
   if (collider.id_ == 0) collider.id_ = nextColliderId_++;
   collider.attached_ = true;
+  syncKnown_ = false;
   auto at = std::find_if(colliders_.begin(), colliders_.end(), [&](Collider2D* c) { return c->id_ > collider.id_; });
   colliders_.insert(at, &collider);
   SyncCollider(collider);
@@ -158,6 +160,7 @@ void PhysicsWorld2D::Attach(Collider2D& collider) {
 void PhysicsWorld2D::Detach(Collider2D& collider) {
   if (!collider.attached_) return;
   collider.attached_ = false;
+  syncKnown_ = false;
   DestroyFixtures(collider);
   if (collider.ownBody_) world_->DestroyBody(collider.ownBody_);
   collider.ownBody_ = nullptr;
@@ -211,6 +214,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
   wanted.offset = collider.offset;
   wanted.isTrigger = collider.isTrigger;
   wanted.shape = collider.Parts();
+  collider.syncedExtent_ = collider.Extent();
   if (wanted == collider.built_) return;
   DestroyFixtures(collider);
   BuildFixtures(collider, wanted);
@@ -259,11 +263,73 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D& collider) {
 void PhysicsWorld2D::Sync() {
   for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
   for (Collider2D* c : colliders_) SyncCollider(*c);
+  NoteSynced();
+}
+
+// Bodies first, as in Sync: a collider's place on its body reads the body's place.
+void PhysicsWorld2D::SyncChanged() {
+  if (!SameSet()) return Sync();
+  const bool moved = synced_.FindMoves();
+  for (std::size_t i = 0; i < bodies_.size(); ++i)
+    if (synced_.Moved(bodyAt_[i]) || !SettingsApplied(*bodies_[i])) SyncBody(*bodies_[i]);
+  for (std::size_t i = 0; i < colliders_.size(); ++i)
+    if (synced_.Moved(colliderAt_[i]) || !ShapeBuilt(*colliders_[i])) SyncCollider(*colliders_[i]);
+  if (moved) synced_.Refresh();
+}
+
+// Every body and collider noted is still attached (a detach forgets the notes), so
+// their objects exist.
+bool PhysicsWorld2D::SameSet() {
+  return syncKnown_ && (synced_.SameHierarchy() || synced_.SameParents());
+}
+
+void PhysicsWorld2D::NoteSynced() {
+  synced_.Clear();
+  bodyAt_.clear();
+  colliderAt_.clear();
+  for (const Rigidbody2D* rb : bodies_) bodyAt_.push_back(synced_.Add(rb->transform()));
+  for (const Collider2D* c : colliders_) colliderAt_.push_back(synced_.Add(c->transform()));
+  syncKnown_ = true;
+}
+
+// After the step's sync, only the step wrote positions: each moving body's object
+// took its body's place. A sync now would find each such body where its object
+// stands, and a collider on the body's own object still at the body's origin, so
+// neither needs one. Anything else under a moved object (a collider or body on a
+// child) is left to the next sync.
+void PhysicsWorld2D::NoteFollowed() {
+  if (!SameSet() || !synced_.FindMoves()) return;
+  const auto followed = [&](std::size_t at) {
+    return !synced_.Moved(at) ||
+           (synced_.Changed(at) && (synced_.ParentOf(at) == TransformWatch::kNone || !synced_.Moved(synced_.ParentOf(at))));
+  };
+  for (std::size_t at : bodyAt_)
+    if (!followed(at)) return;
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    const Rigidbody2D* carrier = colliders_[i]->attachedRigidbody();
+    const bool onCarrier = carrier && &carrier->gameObject() == &colliders_[i]->gameObject();
+    if (synced_.Moved(colliderAt_[i]) && !(onCarrier && followed(colliderAt_[i]))) return;
+  }
+  synced_.Refresh();
+}
+
+// What SyncBody applies is applied (a new fixture asks for the mass again).
+bool PhysicsWorld2D::SettingsApplied(const Rigidbody2D& rb) {
+  const b2Body& body = *rb.body_;
+  return body.GetType() == ToB2(rb.bodyType) && body.GetGravityScale() == rb.gravityScale &&
+         (rb.appliedMass_ == rb.mass || body.GetType() != b2_dynamicBody);
+}
+
+// The collider's own settings are those of its last sync (its place is the transforms' part).
+bool PhysicsWorld2D::ShapeBuilt(const Collider2D& collider) {
+  const Collider2D::Built& built = collider.built_;
+  return built.offset == collider.offset && built.isTrigger == collider.isTrigger &&
+         collider.syncedExtent_ == collider.Extent();
 }
 
 void PhysicsWorld2D::Step(double seconds) {
   if (empty() && events_.empty()) return;
-  Sync();
+  SyncChanged();
   world_->Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);
   for (Rigidbody2D* rb : bodies_) {
     if (rb->body_->GetType() == b2_staticBody) continue;
@@ -272,6 +338,7 @@ void PhysicsWorld2D::Step(double seconds) {
     if (p.x != now.x || p.y != now.y) rb->transform().SetPosition({p.x, p.y, now.z});
     rb->pose_ = rb->place_.Of(rb->transform()).position;
   }
+  NoteFollowed();
   FindStillContacts();
   Dispatch();
 }
@@ -309,10 +376,7 @@ void PhysicsWorld2D::FindStillContacts() {
       Collect near;
       world_->QueryAABB(&near, f->GetAABB(0));
       for (b2Fixture* g : near.fixtures) {
-        if (g->GetBody() == f->GetBody() || !still(g) ||
-            !b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
-                           g->GetBody()->GetTransform()))
-          continue;
+        if (g->GetBody() == f->GetBody() || !still(g) || !FixturesOverlap(*f, *g)) continue;
         const Collider2D& other = *ColliderOf(g);
         const auto self = std::make_pair(c->id_, i), seen = std::make_pair(other.id_, part(other, g));
         if (self < seen)

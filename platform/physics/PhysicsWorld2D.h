@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/engine/Handle.h"
+#include "platform/engine/TransformWatch.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -29,12 +30,20 @@ class PhysicsWorld2D : public b2ContactListener {
   void AddBody(Rigidbody2D& rb);
   void RemoveBody(Rigidbody2D& rb);
   // A body component went away: colliders look for their body again.
-  void BodiesChanged() { ++bodiesVersion_; }
+  void BodiesChanged() {
+    ++bodiesVersion_;
+    syncKnown_ = false;
+  }
   void Attach(Collider2D& collider);
   void Detach(Collider2D& collider);
 
   // Bodies to their objects' positions, fixtures rebuilt where their collider changed.
   void Sync();
+  // The same for what changed since the last sync only: every body and collider when
+  // one came or went or one's transform has a new parent; else those whose transform
+  // or a parent's moved, or whose own settings changed. A query in a frame in which
+  // nothing moved syncs nothing.
+  void SyncChanged();
   void Step(double seconds);
   void Reset();
 
@@ -68,6 +77,14 @@ class PhysicsWorld2D : public b2ContactListener {
   // begin and end; a fixture about to go ends its own.
   void FindStillContacts();
   void EndStillContactsOf(b2Fixture* fixture);
+  // The same bodies and colliders as at the last sync, under the same parents.
+  bool SameSet();
+  // Notes what a whole sync read (synced_, with each body's and collider's place in it).
+  void NoteSynced();
+  // After a step: objects that only followed their bodies need no sync (see there).
+  void NoteFollowed();
+  static bool SettingsApplied(const Rigidbody2D& rb);
+  static bool ShapeBuilt(const Collider2D& collider);
   void SyncBody(Rigidbody2D& rb);
   void SyncCollider(Collider2D& collider);
   void BuildFixtures(Collider2D& collider, const Collider2D::Built& wanted);
@@ -84,6 +101,12 @@ class PhysicsWorld2D : public b2ContactListener {
   std::uint64_t bodiesVersion_ = 1;  // moves on whenever a body is made or removed
   std::vector<Collider2D*> colliders_;
   std::uint64_t nextColliderId_ = 1;
+  // Every body's and collider's transform and its parents, as the last sync read them,
+  // and where each body's and collider's own transform stands in it (in the order of
+  // bodies_ and colliders_); not known after a collider or body came or went.
+  TransformWatch synced_;
+  std::vector<std::size_t> bodyAt_, colliderAt_;
+  bool syncKnown_ = false;
   std::vector<ContactEvent> events_;
   std::map<std::pair<std::uint64_t, std::uint64_t>, PairState> pairs_;
   // Fixture pairs touching without a dynamic body, by collider id and part index of

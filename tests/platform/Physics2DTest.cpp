@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -258,6 +261,71 @@ TEST_F(StillColliders, KinematicBodiesAndSwitchedOffCollidersFollowTheSameRulesA
   Box(b, {1, 1});
   runner.Frames(2);
   EXPECT_TRUE(contacts.empty()) << "solid colliders without a dynamic body only overlap";
+}
+
+// Puts the object under a new one at the origin, lets a query see the box there, then
+// moves the new one up by 7.
+void UnderAnotherThatThenMoves(GameObject& object) {
+  GameObject* above = GameObject::Create("Above");
+  object.SetParent(above);
+  ASSERT_NE(Physics2D::OverlapBox({1, 0}, {0.1f, 0.1f}), nullptr);
+  above->transform().localPosition = {0, 7, 0};
+}
+
+// What a query must see when it changed since the last query, with no step in between:
+// a body's box, 1 by 1 at x 1 under a parent at the origin, sought where it went and
+// where it was.
+TEST(Physics2DQueries, AQuerySeesWhatChangedSinceTheLastOne) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& parent, GameObject& walker, BoxCollider2D& box)> change;
+    std::optional<Vector2> foundAt;  // none: found nowhere
+    Vector2 lostAt;
+  };
+  using G = GameObject;
+  using B = BoxCollider2D;
+  const std::vector<Case> cases = {
+      {"moved by one coordinate", [](G&, G& w, B&) { w.transform().localPosition.x = 4; }, Vector2{4, 0}, {1, 0}},
+      {"its parent moved", [](G& p, G&, B&) { p.transform().localPosition = {0, 5, 0}; }, Vector2{1, 5}, {1, 0}},
+      {"its parent scaled", [](G& p, G&, B&) { p.transform().localScale = {8, 1, 1}; }, Vector2{11, 0}, {1, 0}},
+      {"its box narrowed", [](G&, G&, B& b) { b.size = {0.2f, 1}; }, Vector2{1, 0}, {1.3f, 0}},
+      {"its box shifted", [](G&, G&, B& b) { b.offset = {0, -3}; }, Vector2{1, -3}, {1, 0}},
+      {"moved under another object that then moved", [](G&, G& w, B&) { UnderAnotherThatThenMoves(w); }, Vector2{1, 7},
+       {1, 0}},
+      {"its parent moved under another object that then moved", [](G& p, G&, B&) { UnderAnotherThatThenMoves(p); },
+       Vector2{1, 7}, {1, 0}},
+      {"moved after another object was switched off",
+       [](G&, G& w, B&) {
+         G::Create("Elsewhere")->SetActive(false);
+         w.transform().localPosition = {4, 0, 0};
+       },
+       Vector2{4, 0}, {1, 0}},
+      {"moved after its object took a rect transform",
+       [](G&, G& w, B&) {
+         w.UseTransform<ui::RectTransform>();
+         w.transform().localPosition.x = 4;
+       },
+       Vector2{4, 0}, {1, 0}},
+      {"its parent switched off", [](G& p, G&, B&) { p.SetActive(false); }, std::nullopt, {1, 0}},
+      {"its box switched off", [](G&, G&, B& b) { b.SetEnabled(false); }, std::nullopt, {1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineControl::Reset();
+    Runner runner{0.02};
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* walker = Body("Walker", {1, 0, 0});
+    walker->SetParent(parent);
+    BoxCollider2D* box = Box(walker, {1, 1});
+    runner.Step();
+    ASSERT_EQ(Physics2D::OverlapBox(c.lostAt, {0.1f, 0.1f}), box);
+    ASSERT_EQ(Physics2D::OverlapBox(c.lostAt, {0.1f, 0.1f}), box) << "asked again with nothing changed";
+    c.change(*parent, *walker, *box);
+    if (c.foundAt) {
+      EXPECT_EQ(Physics2D::OverlapBox(*c.foundAt, {0.1f, 0.1f}), box);
+    }
+    EXPECT_EQ(Physics2D::OverlapBox(c.lostAt, {0.1f, 0.1f}), nullptr) << "still found where it was";
+  }
 }
 
 TEST(Physics2DShapes, ACircleGrowsWithTheLargerScale) {
