@@ -91,6 +91,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool startQueued_ = false;
   std::uint64_t serial_ = 0;  // creation order, ties of ExecutionOrder
   std::size_t liveIndex_ = 0;   // slot in the engine's awake list
+  int order_ = 0;               // ExecutionOrder() when it woke
+  std::uint64_t wake_ = 0;      // wake order, ties of order_ in the engine's lists
   std::size_t startIndex_ = 0;  // slot in the engine's list of Starts to run
 };
 

@@ -31,6 +31,25 @@ class Engine {
   // the end of the frame.
   std::map<int, std::vector<Component*>> live;
   bool liveDirty = false;
+  // For each frame step (FixedUpdate, Update, LateUpdate), the enabled components on
+  // active objects (those whose OnEnable ran) whose class overrides it, in the awake
+  // list's order: by execution order, then by wake order. The awake list also holds
+  // every disabled component and every one on an inactive object (most of the UI),
+  // and most components take only some of the steps: the steps walk these lists
+  // alone. Disabled and destroyed entries are nulled in place and compacted at the
+  // end of the frame; an entry enabled during a step goes in at its place.
+  struct StepSlot {
+    int order;
+    std::uint64_t wake;
+    Component* component;
+  };
+  struct StepList {
+    std::vector<StepSlot> slots;
+    bool dirty = false;
+    std::uint64_t inserts = 0;  // entries put in so far (they shift the later ones)
+  };
+  StepList fixedUpdates, updates, lateUpdates;
+  std::uint64_t nextWake = 1;
   std::vector<Component*> pendingStart;
 
   // Objects built inside a scene build or instantiate wake when the outermost ends.
@@ -108,7 +127,11 @@ class Engine {
 
  private:
   template <class Fn>
-  void ForEachLive(Fn fn);
+  void ForEachIn(StepList& list, Fn fn);
+  void JoinSteps(Component* c);
+  void LeaveSteps(Component* c);
+  void Join(StepList& list, Component* c);
+  void Leave(StepList& list, Component* c);
   void RunStarts();
   void RunInvokes();
   void RunDestroys();
