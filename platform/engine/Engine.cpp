@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -52,36 +51,6 @@ std::vector<Engine::StepSlot>::iterator StepPlace(std::vector<Engine::StepSlot>&
                           [](const Engine::StepSlot& slot, const std::pair<int, std::uint64_t>& key) {
                             return std::pair{slot.order, slot.wake} < key;
                           });
-}
-
-// Whether the component's class overrides the frame step (a pointer to one of
-// Component's virtual steps), read from the virtual tables where the ABI lays such
-// a pointer out as the Itanium C++ ABI does on x86 (1 + the byte offset of the
-// function's slot in the table); elsewhere every step counts as overridden, which
-// only costs the calls of empty steps.
-bool Overrides(const Component& component, void (Component::*step)()) {
-#if defined(__GXX_ABI_VERSION) && (defined(__x86_64__) || defined(__i386__))
-  struct VirtualMember {
-    std::uintptr_t slotOffsetPlusOne;
-    std::ptrdiff_t adjustment;
-  };
-  static_assert(sizeof(step) == sizeof(VirtualMember));
-  VirtualMember member;
-  std::memcpy(&member, &step, sizeof member);
-  if ((member.slotOffsetPlusOne & 1) == 0) return true;  // not a virtual member
-  const std::size_t slot = (member.slotOffsetPlusOne - 1) / sizeof(void*);
-  const auto table = [](const Component& c) {
-    void* const* entries;
-    std::memcpy(&entries, static_cast<const void*>(&c), sizeof entries);  // the object's virtual table pointer
-    return entries;
-  };
-  static const Component plain;
-  return table(component)[slot] != table(plain)[slot];
-#else
-  (void)component;
-  (void)step;
-  return true;
-#endif
 }
 
 }  // namespace
@@ -421,9 +390,32 @@ bool RoutineHandle::IsRunning() const {
 // Joining and leaving the step lists.
 void Engine::JoinSteps(Component* c) {
   if (!c->awakened_) return;
-  if (Overrides(*c, &Component::FixedUpdate)) Join(fixedUpdates, c);
-  if (Overrides(*c, &Component::Update)) Join(updates, c);
-  if (Overrides(*c, &Component::LateUpdate)) Join(lateUpdates, c);
+  for (FrameStep step : {FrameStep::FixedUpdate, FrameStep::Update, FrameStep::LateUpdate})
+    if (TakesStep(*c, step)) Join(ListOf(step), c);
+}
+
+bool Engine::TakesStep(const Component& c, FrameStep step) const {
+  const std::uint32_t kind = c.kind();
+  return kind >= steplessKinds.size() || (steplessKinds[kind] & static_cast<std::uint8_t>(step)) == 0;
+}
+
+Engine::StepList& Engine::ListOf(FrameStep step) {
+  switch (step) {
+    case FrameStep::FixedUpdate:
+      return fixedUpdates;
+    case FrameStep::Update:
+      return updates;
+    case FrameStep::LateUpdate:
+      break;
+  }
+  return lateUpdates;
+}
+
+void Engine::TakesNoStep(Component* c, FrameStep step) {
+  const std::uint32_t kind = c->kind();
+  if (kind >= steplessKinds.size()) steplessKinds.resize(kind + 1, 0);
+  steplessKinds[kind] |= static_cast<std::uint8_t>(step);
+  Leave(ListOf(step), c);
 }
 
 void Engine::LeaveSteps(Component* c) {

@@ -18,6 +18,9 @@
 
 namespace engine {
 
+// The frame steps a component may take, as bits.
+enum class FrameStep : std::uint8_t { FixedUpdate = 1, Update = 2, LateUpdate = 4 };
+
 class Engine {
  public:
   static Engine& Get();
@@ -50,6 +53,10 @@ class Engine {
   };
   StepList fixedUpdates, updates, lateUpdates;
   std::uint64_t nextWake = 1;
+  // By component class (Component::kind), the frame steps its class does not take,
+  // as bits of FrameStep: learnt when Component's own step runs, a fact of the class
+  // that outlasts a reset.
+  std::vector<std::uint8_t> steplessKinds;
   std::vector<Component*> pendingStart;
 
   // Objects built inside a scene build or instantiate wake when the outermost ends.
@@ -124,11 +131,16 @@ class Engine {
   // Frame.
   void Step(double frameTime);
   void Reset();
+  // Component's own step ran: the component's class does not take it, so neither it
+  // nor a later component of its class walks in that step.
+  void TakesNoStep(Component* c, FrameStep step);
 
  private:
   template <class Fn>
   void ForEachIn(StepList& list, Fn fn);
   void JoinSteps(Component* c);
+  bool TakesStep(const Component& c, FrameStep step) const;
+  StepList& ListOf(FrameStep step);
   void LeaveSteps(Component* c);
   void Join(StepList& list, Component* c);
   void Leave(StepList& list, Component* c);
