@@ -3,6 +3,7 @@
 #include "PanelBuyer.h"
 #include "RealTimeFrames.h"
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +16,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/DeviceInput.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FoundObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Input.h"
@@ -37,7 +39,7 @@ constexpr double kUploadWaitSeconds = 35;
 class ScriptedPlayer {
  public:
   void Act(UserControl& user) {
-    if (engine::GameObject::Find(kCollectButton)) engine::ui::Input::Click(kCollectButton);
+    if (engine::GameObject* collect = collect_.Active()) engine::ui::Input::Click(collect);
     ReleaseTide(user);
     TapMimics();
   }
@@ -58,16 +60,24 @@ class ScriptedPlayer {
     }
     if (frame_ % 2 != 0) return;
     SceneControl* scene = GameControl::Instance ? GameControl::Instance->GetSceneControl() : nullptr;
-    const engine::Camera* camera = engine::Camera::main();
-    if (!scene || !camera) return;
+    if (!scene) return;
     for (int slot = 1; slot <= SceneControl::kMimicSlots; ++slot) {
-      engine::GameObject* mimic = scene->GetMimic(std::to_string(slot));
+      engine::GameObject* mimic = scene->GetMimic(kSlotNames[slot]);
       if (!mimic || mimic->IsDestroyed()) continue;
+      const engine::Camera* camera = engine::Camera::main();
+      if (!camera) return;
       const engine::Vector3 at = camera->WorldToScreenPoint(mimic->transform().position() + engine::Vector3{0, 0.4f, 0});
       engine::DeviceInput::PressPointer({at.x, at.y});
       return;
     }
   }
+  // The slots' names, their numbers as text.
+  static inline const std::array<std::string, SceneControl::kMimicSlots + 1> kSlotNames = [] {
+    std::array<std::string, SceneControl::kMimicSlots + 1> names;
+    for (int slot = 1; slot <= SceneControl::kMimicSlots; ++slot) names[slot] = std::to_string(slot);
+    return names;
+  }();
+  engine::FoundObject collect_{kCollectButton};
   long long frame_ = 0;
 };
 

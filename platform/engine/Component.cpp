@@ -21,6 +21,10 @@ bool Component::isActiveAndEnabled() const {
   return !destroyed_ && enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
+void Component::FixedUpdate() { Engine::Get().TakesNoStep(this, FrameStep::FixedUpdate); }
+void Component::Update() { Engine::Get().TakesNoStep(this, FrameStep::Update); }
+void Component::LateUpdate() { Engine::Get().TakesNoStep(this, FrameStep::LateUpdate); }
+
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;

@@ -66,13 +66,15 @@ class Component : public std::enable_shared_from_this<Component> {
   // Lower values run their steps first; 0 by default.
   virtual int ExecutionOrder() const { return 0; }
 
-  // Lifecycle steps, public so the engine (and tests) can reach them.
+  // Lifecycle steps, public so the engine (and tests) can reach them. Component's own
+  // frame steps do nothing but tell the engine that the class takes no such step, so
+  // its components leave that step's walk; an override never calls them.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -91,6 +93,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool startQueued_ = false;
   std::uint64_t serial_ = 0;  // creation order, ties of ExecutionOrder
   std::size_t liveIndex_ = 0;   // slot in the engine's awake list
+  int order_ = 0;               // ExecutionOrder() when it woke
+  std::uint64_t wake_ = 0;      // wake order, ties of order_ in the engine's lists
   std::size_t startIndex_ = 0;  // slot in the engine's list of Starts to run
 };
 

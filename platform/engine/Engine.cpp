@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -42,6 +43,14 @@ class FlagScope {
 void PushChildren(const GameObject& object, std::vector<std::shared_ptr<GameObject>>& pending) {
   const auto& children = object.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(*it);
+}
+
+// The first slot at or after the place of (order, wake).
+std::vector<Engine::StepSlot>::iterator StepPlace(std::vector<Engine::StepSlot>& slots, int order, std::uint64_t wake) {
+  return std::lower_bound(slots.begin(), slots.end(), std::pair{order, wake},
+                          [](const Engine::StepSlot& slot, const std::pair<int, std::uint64_t>& key) {
+                            return std::pair{slot.order, slot.wake} < key;
+                          });
 }
 
 }  // namespace
@@ -87,7 +96,9 @@ bool Engine::StepRunsInside(const GameObject* object) const {
 void Engine::Wake(Component* c) {
   if (c->awakened_ || c->destroyed_) return;
   c->awakened_ = true;
-  auto& bucket = live[c->ExecutionOrder()];
+  c->order_ = c->ExecutionOrder();
+  c->wake_ = nextWake++;
+  auto& bucket = live[c->order_];
   c->liveIndex_ = bucket.size();
   bucket.push_back(c);
   RunStep(c, &Component::Awake);
@@ -97,6 +108,7 @@ void Engine::Wake(Component* c) {
 void Engine::Enable(Component* c) {
   if (c->enableCalled_ || c->destroyed_) return;
   c->enableCalled_ = true;
+  JoinSteps(c);
   if (!c->started_ && !c->startQueued_) {
     c->startQueued_ = true;
     c->startIndex_ = pendingStart.size();
@@ -108,6 +120,7 @@ void Engine::Enable(Component* c) {
 void Engine::Disable(Component* c) {
   if (!c->enableCalled_) return;
   c->enableCalled_ = false;
+  LeaveSteps(c);
   RunStep(c, &Component::OnDisable);
 }
 
@@ -163,9 +176,10 @@ void Engine::ForgetComponent(Component* c) {
     if (inv.owner == c) inv.dead = true;
   // Slots are checked before they are cleared: a slot may have been compacted or reused.
   if (c->awakened_) {
-    auto& bucket = live[c->ExecutionOrder()];
+    auto& bucket = live[c->order_];
     if (c->liveIndex_ < bucket.size() && bucket[c->liveIndex_] == c) bucket[c->liveIndex_] = nullptr;
     liveDirty = true;
+    LeaveSteps(c);
   }
   if (c->startQueued_ && c->startIndex_ < pendingStart.size() && pendingStart[c->startIndex_] == c)
     pendingStart[c->startIndex_] = nullptr;
@@ -373,13 +387,76 @@ bool RoutineHandle::IsRunning() const {
 
 // ---- frame -----------------------------------------------------------------
 
+// Joining and leaving the step lists.
+void Engine::JoinSteps(Component* c) {
+  if (!c->awakened_) return;
+  for (FrameStep step : {FrameStep::FixedUpdate, FrameStep::Update, FrameStep::LateUpdate})
+    if (TakesStep(*c, step)) Join(ListOf(step), c);
+}
+
+bool Engine::TakesStep(const Component& c, FrameStep step) const {
+  const std::uint32_t kind = c.kind();
+  return kind >= steplessKinds.size() || (steplessKinds[kind] & static_cast<std::uint8_t>(step)) == 0;
+}
+
+Engine::StepList& Engine::ListOf(FrameStep step) {
+  switch (step) {
+    case FrameStep::FixedUpdate:
+      return fixedUpdates;
+    case FrameStep::Update:
+      return updates;
+    case FrameStep::LateUpdate:
+      break;
+  }
+  return lateUpdates;
+}
+
+void Engine::TakesNoStep(Component* c, FrameStep step) {
+  const std::uint32_t kind = c->kind();
+  if (kind >= steplessKinds.size()) steplessKinds.resize(kind + 1, 0);
+  steplessKinds[kind] |= static_cast<std::uint8_t>(step);
+  Leave(ListOf(step), c);
+}
+
+void Engine::LeaveSteps(Component* c) {
+  Leave(fixedUpdates, c);
+  Leave(updates, c);
+  Leave(lateUpdates, c);
+}
+
+// Its own slot is taken back when it still stands (nulled by a disable this frame).
+void Engine::Join(StepList& list, Component* c) {
+  auto place = StepPlace(list.slots, c->order_, c->wake_);
+  if (place != list.slots.end() && place->wake == c->wake_ && place->order == c->order_) {
+    place->component = c;
+    return;
+  }
+  list.slots.insert(place, {c->order_, c->wake_, c});
+  ++list.inserts;
+}
+
+void Engine::Leave(StepList& list, Component* c) {
+  auto place = StepPlace(list.slots, c->order_, c->wake_);
+  if (place == list.slots.end() || place->component != c) return;
+  place->component = nullptr;
+  list.dirty = true;
+}
+
+// The step goes to the components that are started, enabled and alive when their
+// turn comes, so one switched off or destroyed by an earlier one is skipped, and
+// one switched on by an earlier one still takes the step when its place is later.
 template <class Fn>
-void Engine::ForEachLive(Fn fn) {
-  for (auto& [order, bucket] : live) {
-    std::size_t count = bucket.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      Component* c = bucket[i];
-      if (c && c->started_ && c->enableCalled_ && !c->destroyed_) fn(c);
+void Engine::ForEachIn(StepList& list, Fn fn) {
+  for (std::size_t i = 0; i < list.slots.size(); ++i) {
+    Component* c = list.slots[i].component;
+    if (!c || !c->started_ || !c->enableCalled_ || c->destroyed_) continue;
+    const StepSlot visited = list.slots[i];
+    const std::uint64_t inserts = list.inserts;
+    fn(c);
+    // Entries put in meanwhile shift the later ones: go on after the place of the one just stepped.
+    if (list.inserts != inserts) {
+      auto next = StepPlace(list.slots, visited.order, visited.wake + 1);
+      i = static_cast<std::size_t>(next - list.slots.begin()) - 1;
     }
   }
 }
@@ -450,6 +527,11 @@ void Engine::Compact() {
     }
     liveDirty = false;
   }
+  for (StepList* list : {&fixedUpdates, &updates, &lateUpdates}) {
+    if (!list->dirty) continue;
+    std::erase_if(list->slots, [](const StepSlot& slot) { return !slot.component; });
+    list->dirty = false;
+  }
   std::erase_if(routines, [](const auto& r) { return !r->handle; });
 }
 
@@ -468,17 +550,17 @@ void Engine::Step(double frameTime) {
       break;
     }
     fixedAccumulator -= fixedDeltaTime;
-    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    ForEachIn(fixedUpdates, [](Component* c) { c->FixedUpdate(); });
     Physics2D::Simulate(fixedDeltaTime);
     Physics::Simulate(fixedDeltaTime);
   }
 
   RunStarts();
   ColliderTaps::Dispatch();
-  ForEachLive([](Component* c) { c->Update(); });
+  ForEachIn(updates, [](Component* c) { c->Update(); });
   ResumeDue(false);
   RunInvokes();
-  ForEachLive([](Component* c) { c->LateUpdate(); });
+  ForEachIn(lateUpdates, [](Component* c) { c->LateUpdate(); });
   ResumeDue(true);
   Camera::RenderTargetCameras();
   RunDestroys();
@@ -503,6 +585,9 @@ void Engine::Reset() {
   stepObjects.clear();
   live.clear();
   liveDirty = false;
+  fixedUpdates = {};
+  updates = {};
+  lateUpdates = {};
   pendingStart.clear();
   builtComponents.clear();
   buildDepth = 0;

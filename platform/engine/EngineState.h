@@ -18,6 +18,9 @@
 
 namespace engine {
 
+// The frame steps a component may take, as bits.
+enum class FrameStep : std::uint8_t { FixedUpdate = 1, Update = 2, LateUpdate = 4 };
+
 class Engine {
  public:
   static Engine& Get();
@@ -31,6 +34,29 @@ class Engine {
   // the end of the frame.
   std::map<int, std::vector<Component*>> live;
   bool liveDirty = false;
+  // For each frame step (FixedUpdate, Update, LateUpdate), the enabled components on
+  // active objects (those whose OnEnable ran) whose class overrides it, in the awake
+  // list's order: by execution order, then by wake order. The awake list also holds
+  // every disabled component and every one on an inactive object (most of the UI),
+  // and most components take only some of the steps: the steps walk these lists
+  // alone. Disabled and destroyed entries are nulled in place and compacted at the
+  // end of the frame; an entry enabled during a step goes in at its place.
+  struct StepSlot {
+    int order;
+    std::uint64_t wake;
+    Component* component;
+  };
+  struct StepList {
+    std::vector<StepSlot> slots;
+    bool dirty = false;
+    std::uint64_t inserts = 0;  // entries put in so far (they shift the later ones)
+  };
+  StepList fixedUpdates, updates, lateUpdates;
+  std::uint64_t nextWake = 1;
+  // By component class (Component::kind), the frame steps its class does not take,
+  // as bits of FrameStep: learnt when Component's own step runs, a fact of the class
+  // that outlasts a reset.
+  std::vector<std::uint8_t> steplessKinds;
   std::vector<Component*> pendingStart;
 
   // Objects built inside a scene build or instantiate wake when the outermost ends.
@@ -105,10 +131,19 @@ class Engine {
   // Frame.
   void Step(double frameTime);
   void Reset();
+  // Component's own step ran: the component's class does not take it, so neither it
+  // nor a later component of its class walks in that step.
+  void TakesNoStep(Component* c, FrameStep step);
 
  private:
   template <class Fn>
-  void ForEachLive(Fn fn);
+  void ForEachIn(StepList& list, Fn fn);
+  void JoinSteps(Component* c);
+  bool TakesStep(const Component& c, FrameStep step) const;
+  StepList& ListOf(FrameStep step);
+  void LeaveSteps(Component* c);
+  void Join(StepList& list, Component* c);
+  void Leave(StepList& list, Component* c);
   void RunStarts();
   void RunInvokes();
   void RunDestroys();

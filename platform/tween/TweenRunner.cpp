@@ -32,9 +32,10 @@ class TweenRunner : public Component {
   int ExecutionOrder() const override { return kExecutionOrder; }
 
   void Update() override {
-    auto running = Tweens().active;  // callbacks may start and kill tweens
+    // A copy: callbacks may start and kill tweens. Its buffer is kept from frame to frame.
+    running_.assign(Tweens().active.begin(), Tweens().active.end());
     long long frame = Time::frameCount();
-    for (auto& t : running) {
+    for (auto& t : running_) {
       if (t->killed || t->nested || t->bornFrame == frame) continue;
       if (!t->TargetAlive()) {
         t->killed = true;
@@ -42,10 +43,14 @@ class TweenRunner : public Component {
       }
       t->Advance(t->independentUpdate ? Time::unscaledDeltaTime() : Time::deltaTime());
     }
+    running_.clear();
     Prune();
   }
 
   void OnDestroy() override { Tweens().active.clear(); }
+
+ private:
+  std::vector<std::shared_ptr<TweenCore>> running_;
 };
 
 void EnsureRunner() {

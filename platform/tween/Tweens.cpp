@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/engine/Handle.h"
@@ -137,11 +139,16 @@ Tween Typewriter(ui::Text& target, std::string text, double duration) {
   core->startup = [label, before] {
     if (label) *before = label->text;
   };
-  core->apply = [label, before, text = std::move(text), visible](double share) {
+  // What the last frame wrote: while the label still shows it and as many letters
+  // are due, the label is left as it is (the prefix is not cut again every frame).
+  auto written = std::make_shared<std::pair<std::size_t, std::string>>(SIZE_MAX, std::string());
+  core->apply = [label, before, written, text = std::move(text), visible](double share) {
     if (!label) return;
     // An ease that overshoots types nothing below 0 and everything above 1.
     auto shown = static_cast<std::size_t>(std::lround(std::clamp(share, 0.0, 1.0) * static_cast<double>(visible)));
+    if (shown == written->first && label->text == written->second) return;
     label->text = *before + ui::VisiblePrefix(text, shown);
+    *written = {shown, label->text};
   };
   return Start(std::move(core));
 }

@@ -23,7 +23,7 @@ int GridLayoutGroup::ColumnCount(int childCount) const {
 }
 
 void GridLayoutGroup::Rebuild() {
-  auto children = LayoutChildren();
+  const std::vector<RectTransform*>& children = LayoutChildren();
   if (children.empty()) return;
   int count = static_cast<int>(children.size());
   int columns = ColumnCount(count);

@@ -6,12 +6,12 @@
 
 namespace engine::ui {
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() {
+  children_.clear();
   for (const auto& child : gameObject().children())
     if (child->activeSelf() && !child->IsDestroyed())
-      if (auto* rt = GetRectTransform(child.get())) out.push_back(rt);
-  return out;
+      if (auto* rt = GetRectTransform(child.get())) children_.push_back(rt);
+  return children_;
 }
 
 Vector2 LayoutGroup::InnerSize() const {
@@ -34,9 +34,10 @@ void LayoutGroup::Place(RectTransform& child, float x, float y, Vector2 size) {
 }
 
 void LinearLayoutGroup::Rebuild() {
-  auto children = LayoutChildren();
+  const std::vector<RectTransform*>& children = LayoutChildren();
   if (children.empty()) return;
-  std::vector<Vector2> sizes;
+  std::vector<Vector2>& sizes = sizes_;
+  sizes.clear();
   float along = spacing * static_cast<float>(children.size() - 1);
   float across = 0;
   for (auto* child : children) {

@@ -34,8 +34,9 @@ class LayoutGroup : public Component {
   virtual void Rebuild() = 0;
 
  protected:
-  // The children to place: active, with a rect transform, in sibling order.
-  std::vector<RectTransform*> LayoutChildren() const;
+  // The children to place: active, with a rect transform, in sibling order. The
+  // list is the group's own, filled again at each call (layout runs every frame).
+  const std::vector<RectTransform*>& LayoutChildren();
   // The size inside the padding.
   Vector2 InnerSize() const;
   // Where a block of the given size starts inside the padding (offsets right and down
@@ -44,6 +45,9 @@ class LayoutGroup : public Component {
   // Puts the child's upper-left corner at (x, y), right and down from the group's
   // upper-left corner, with the given size.
   static void Place(RectTransform& child, float x, float y, Vector2 size);
+
+ private:
+  std::vector<RectTransform*> children_;
 };
 
 // Children in a row (axis 0) or a column (axis 1), spacing apart.
@@ -57,6 +61,7 @@ class LinearLayoutGroup : public LayoutGroup {
 
  private:
   int axis_;
+  std::vector<Vector2> sizes_;  // the children's sizes, kept between frames
 };
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {

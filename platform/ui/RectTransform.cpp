@@ -45,7 +45,10 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  Rect p = ParentRect();
+  // Anchors that meet on both axes take nothing of the parent's size: the walk up
+  // the parents is needed only where an anchor pair stretches.
+  const bool stretches = !(anchorMin_ == anchorMax_);
+  Rect p = stretches ? ParentRect() : Rect{};
   float w = p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
   float h = p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
   return {-pivot_.x * w, -pivot_.y * h, w, h};

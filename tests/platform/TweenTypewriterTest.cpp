@@ -82,6 +82,22 @@ TEST(TweenTypewriter, StopsWhereItIsWhenKilledAndCompletesToTheWholeText) {
   EXPECT_EQ(label->text, "<b>abcd</b>");
 }
 
+// Three letters in 0.6 s at 0.1 s a frame: the first letter is due in the first two frames.
+TEST(TweenTypewriter, WritesAgainOverAnotherTextWhileNoNewLetterIsDue) {
+  Runner runner{0.1};
+  GameObject* object = GameObject::Create("Label");
+  auto* label = object->AddComponent<ui::Text>();
+  tw::Typewriter(*label, "abc", 0.6);
+  runner.Step();
+  ASSERT_EQ(label->text, "a");
+  label->text = "elsewhere";
+  runner.Step();
+  EXPECT_EQ(label->text, "a");
+  label->text = "again";
+  runner.Step();
+  EXPECT_EQ(label->text, "ab");
+}
+
 TEST(TweenTypewriter, EaseBeyondTheEndsTypesNothingBeforeTheStartAndAllAtTheEnd) {
   Runner runner{0.1};
   GameObject* object = GameObject::Create("Label");

@@ -1,5 +1,7 @@
 #include "core/world/SceneControl.h"
 
+#include <charconv>
+
 #include "config/AudioClipType.h"
 #include "core/FeelControl.h"
 #include "core/state/UserControl.h"
@@ -27,6 +29,14 @@ constexpr engine::Vector3 kBackgroundAt{0, 2.79f, 20};
 // Mimics snap every 2 to 5 game seconds.
 constexpr int kSnapMin = 2;
 constexpr int kSnapMaxExclusive = 6;
+// The holder of slot "3" is "GameObject (3)".
+constexpr std::string_view kHolderPrefix = "GameObject (";
+constexpr std::string_view kHolderSuffix = ")";
+
+bool IsHolderName(std::string_view holder, std::string_view slot) {
+  return holder.size() == kHolderPrefix.size() + slot.size() + kHolderSuffix.size() && holder.starts_with(kHolderPrefix) &&
+         holder.substr(kHolderPrefix.size(), slot.size()) == slot && holder.ends_with(kHolderSuffix);
+}
 
 void PlayParticles(engine::GameObject* object) {
   if (auto* particles = object ? object->GetComponent<engine::ParticleSystem>() : nullptr) particles->Play();
@@ -88,7 +98,15 @@ void SceneControl::MoveGround() {
 
 engine::GameObject* SceneControl::SlotHolder(const std::string& name) const {
   engine::GameObject* monsters = m_Monsters.get();
-  return monsters ? monsters->FindChild("GameObject (" + name + ")") : nullptr;
+  if (!monsters) return nullptr;
+  int slot = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), slot);
+  const bool numbered = error == std::errc{} && end == name.data() + name.size() && slot >= 1 && slot <= kMimicSlots;
+  engine::GameObject* kept = numbered ? m_SlotHolders[slot].get() : nullptr;
+  if (kept && kept->parent() == monsters && IsHolderName(kept->name(), name)) return kept;
+  engine::GameObject* found = monsters->FindChild(std::string(kHolderPrefix).append(name).append(kHolderSuffix));
+  if (numbered) m_SlotHolders[slot] = found ? found->handle() : engine::Handle<engine::GameObject>{};
+  return found;
 }
 
 engine::GameObject* SceneControl::GetMimic(const std::string& name) const {

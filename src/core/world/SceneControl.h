@@ -4,6 +4,7 @@
 // anchor point of the lower panels, and the mimic chests in their ten slots. A
 // mimic flinches at the first tap and breaks at the next, paying its hoard.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ class SceneControl : public engine::Component {
   std::string m_DelMimicName;
   int m_DelMimicNameCount = 0;
   std::vector<engine::Handle<engine::GameObject>> m_GroundList;
+  // The slot holders by slot number, kept once found (the slots are looked at in
+  // every frame); a holder destroyed, renamed or moved from under m_Monsters is
+  // looked up again.
+  mutable std::array<engine::Handle<engine::GameObject>, kMimicSlots + 1> m_SlotHolders;
   engine::Vector3 pos;
   float m_UpdateTimer = 0;
 
