@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -93,6 +94,13 @@ class JsonReader {
   // Reads an array: element() is called for each element, which it must read.
   template <class F>
   bool ReadArray(F&& element);
+  // Reads an object in the writer's compact layout: the members named as in
+  // quotedNames (each written with its quotes and colon, `"Key":`), in that order,
+  // each right after the bracket or comma before it; member(i) reads the value of
+  // the i-th. False, with the reader back where it was, for any other object (or
+  // one whose value does not read): the caller then reads it the general way.
+  template <std::size_t N, class F>
+  bool ReadCompactObject(const std::array<std::string_view, N>& quotedNames, F&& member);
   // Reads and drops one value of any kind, checked like any other (also for a
   // name given twice in one of its objects).
   bool Skip();
@@ -144,6 +152,13 @@ class JsonReader {
     return true;
   }
   bool ReadEscapedName(std::string_view& name);
+  // Takes these bytes when they come next as they stand.
+  bool Take(std::string_view bytes) {
+    if (static_cast<std::size_t>(end_ - p_) < bytes.size() || std::memcmp(p_, bytes.data(), bytes.size()) != 0)
+      return false;
+    p_ += bytes.size();
+    return true;
+  }
   bool ReadEscape(std::string& out);
   bool ReadLiteral(std::string_view literal);
 
@@ -167,6 +182,20 @@ bool JsonReader::ReadObject(F&& member) {
     ++p_;
     if (!SkipSpace()) return false;
   }
+}
+
+template <std::size_t N, class F>
+bool JsonReader::ReadCompactObject(const std::array<std::string_view, N>& quotedNames, F&& member) {
+  const char* const start = p_;
+  const int depth = depth_;
+  if (Enter('{')) {
+    std::size_t i = 0;
+    while (i < N && (i == 0 || Take(",")) && Take(quotedNames[i]) && member(i)) ++i;
+    if (i == N && Close('}')) return true;
+  }
+  p_ = start;
+  depth_ = depth;
+  return false;
 }
 
 template <class F>

@@ -182,6 +182,11 @@ bool ToFloating(const Number& number, T& value) {
 // One or more member names joined by ",", spaces around each allowed.
 template <NamedEnum E>
 bool EnumFromNames(std::string_view text, E& value) {
+  // Nearly every value names one member as it is written: that is one lookup.
+  if (const std::optional<E> member = EnumFromName<E>(text)) {
+    value = *member;
+    return true;
+  }
   std::underlying_type_t<E> combined = 0;
   for (;;) {
     const std::size_t comma = text.find(',');
@@ -229,6 +234,14 @@ bool ReadEntry(JsonReader& reader, OrderedMap<K, V>& map) {
   if (reader.Peek() != Token::Object) return false;
   K key{};
   V value{};
+  // The writer's own layout, {"Key":k,"Value":v}, is read straight through.
+  static constexpr std::array<std::string_view, 2> kCompact{R"("Key":)", R"("Value":)"};
+  if (reader.ReadCompactObject(kCompact, [&](std::size_t i) { return i == 0 ? ReadValue(reader, key) : ReadValue(reader, value); })) {
+    map.insert_or_assign(key, std::move(value));
+    return true;
+  }
+  key = K{};
+  value = V{};
   bool hasKey = false;
   bool hasValue = false;
   std::optional<NameSet> others;  // made only when the entry has other members

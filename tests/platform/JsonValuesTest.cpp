@@ -161,6 +161,24 @@ TEST(JsonValues, ReadingKeepsWhatTheDocumentDoesNotMention) {
   EXPECT_EQ(s.Slots.AtIndex(2)->first, 3);
 }
 
+TEST(JsonValues, MapEntriesInTheCompactLayoutOrAnyOtherReadAlike) {
+  // The writer's layout is read straight through; an entry that only begins like it
+  // (more members, another order, spaces) is read the general way from its start.
+  Sample s;
+  ASSERT_TRUE(FromJson(R"({"Slots":[{"Key":1,"Value":1.5},{"Key":2,"Value":2.5,"Note":[{"Key":9}]},)"
+                       R"({"Value":3.5,"Key":3},{"Key":4, "Value":4.5},{"Key":5,"Value":5.5 }],)"
+                       R"("Parts":[{"Key":7,"Value":{"A":8,"B":9.5}},{"Key":8,"Value":{"B":1.5},"X":0}]})",
+                       s));
+  ASSERT_EQ(s.Slots.size(), 5u);
+  for (int key = 1; key <= 5; ++key) EXPECT_EQ(s.Slots.at(key), key + 0.5) << key;
+  EXPECT_EQ(s.Slots.AtIndex(2)->first, 3);
+  ASSERT_EQ(s.Parts.size(), 2u);
+  EXPECT_EQ(s.Parts.at(7).A, 8);
+  EXPECT_EQ(s.Parts.at(7).B, 9.5);
+  EXPECT_EQ(s.Parts.at(8).A, 1);
+  EXPECT_EQ(s.Parts.at(8).B, 1.5);
+}
+
 TEST(JsonValues, ValuesConvertToTheirMemberType) {
   Sample s;
   ASSERT_TRUE(FromJson(R"({"Count": 2.5, "Gold": 7, "Volume": 1e3, "Colour": 4, "Note": null, "Text": null,
@@ -228,6 +246,10 @@ TEST(JsonValues, EveryReadingFailureFailsTheWholeRead) {
       R"({"ByShade": {"Red": 1, "Red": 2}})",        // a key given twice
       R"({"ByName": {"a": "b"}})",                   // an entry of the wrong kind
       R"({"Parts": [{"Key": 1, "Value": {"A": "x"}}]})",
+      R"({"Slots":[{"Key":1,"Value":2.0,"Key":2}]})",  // the compact layout, then a name given twice
+      R"({"Slots":[{"Key":1,"Value":"x"}]})",           // ... with a value of the wrong kind
+      R"({"Slots":[{"Key":1,"Value":2.0})",             // ... not closed
+      R"({"Parts":[{"Key":1,"Value":{"A":1,"A":2}}]})",  // ... a value that fails inside
   };
   for (const char* text : failures) {
     Sample s;
