@@ -4,9 +4,9 @@
 // value counts as unchanged only bit for bit, so that whatever was worked out from it
 // would come out the same again.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -27,10 +27,9 @@ struct LocalValues {
   }
 
  private:
-  static std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
-  static bool Same(Vector3 a, Vector3 b) {
-    return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z))) == 0;
-  }
+  // Bit for bit, as one compare of the three floats' bytes (no padding among them).
+  static_assert(sizeof(Vector3) == 3 * sizeof(float));
+  static bool Same(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 };
 
 // A set of transforms, each with every parent above it, and their local values. The
@@ -47,6 +46,8 @@ class TransformWatch {
   std::size_t Add(const Transform& transform);
   bool Holds() const { return SameHierarchy() && ValuesHold(); }
   bool SameHierarchy() const { return hierarchy_ == GameObject::HierarchyVersion(); }
+  // Whether every value is as it was read (say nothing of the hierarchy).
+  bool ValuesHold() const;
   // After the hierarchy changed elsewhere: whether every object whose transform was
   // added still has that transform, under the same parents; if so, the set stands for
   // the hierarchy as it is now. Only while those objects (not their parents) exist: the
@@ -70,7 +71,6 @@ class TransformWatch {
   };
   enum Move : std::uint8_t { kStill, kMovedUnder, kChanged };
 
-  bool ValuesHold() const;
   std::size_t Find(const Transform* transform) const;
 
   // Kept between sets, so that a new one allocates nothing.

@@ -31,6 +31,7 @@ std::vector<Collider2D*> Query(Vector2 low, Vector2 high, Test test) {
   box.upperBound = {high.x, high.y};
   physics.world().QueryAABB(&collect, box);
   std::vector<Collider2D*> found;
+  found.reserve(collect.fixtures.size());
   for (b2Fixture* f : collect.fixtures) {
     auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
     // A collider already found needs no test of its other parts.

@@ -269,11 +269,13 @@ void PhysicsWorld2D::Sync() {
 // Bodies first, as in Sync: a collider's place on its body reads the body's place.
 void PhysicsWorld2D::SyncChanged() {
   if (!SameSet()) return Sync();
-  const bool moved = synced_.FindMoves();
+  // Mostly nothing moved since the last sync (the queries of a frame): the plain look
+  // at the values, which stops at the first change, tells so without marking moves.
+  const bool moved = !synced_.ValuesHold() && synced_.FindMoves();
   for (std::size_t i = 0; i < bodies_.size(); ++i)
-    if (synced_.Moved(bodyAt_[i]) || !SettingsApplied(*bodies_[i])) SyncBody(*bodies_[i]);
+    if ((moved && synced_.Moved(bodyAt_[i])) || !SettingsApplied(*bodies_[i])) SyncBody(*bodies_[i]);
   for (std::size_t i = 0; i < colliders_.size(); ++i)
-    if (synced_.Moved(colliderAt_[i]) || !ShapeBuilt(*colliders_[i])) SyncCollider(*colliders_[i]);
+    if ((moved && synced_.Moved(colliderAt_[i])) || !ShapeBuilt(*colliders_[i])) SyncCollider(*colliders_[i]);
   if (moved) synced_.Refresh();
 }
 
@@ -369,11 +371,12 @@ void PhysicsWorld2D::FindStillContacts() {
     return static_cast<std::size_t>(std::find(c.fixtures_.begin(), c.fixtures_.end(), f) - c.fixtures_.begin());
   };
   std::map<StillKey, std::pair<b2Fixture*, b2Fixture*>> now;
+  Collect near;  // one buffer for every fixture's look
   for (Collider2D* c : colliders_)
     for (std::size_t i = 0; i < c->fixtures_.size(); ++i) {
       b2Fixture* f = c->fixtures_[i];
       if (!f->IsSensor() || !still(f)) continue;
-      Collect near;
+      near.fixtures.clear();
       world_->QueryAABB(&near, f->GetAABB(0));
       for (b2Fixture* g : near.fixtures) {
         if (g->GetBody() == f->GetBody() || !still(g) || !FixturesOverlap(*f, *g)) continue;

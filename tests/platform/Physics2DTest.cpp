@@ -287,6 +287,13 @@ TEST(Physics2DQueries, AQuerySeesWhatChangedSinceTheLastOne) {
   const std::vector<Case> cases = {
       {"moved by one coordinate", [](G&, G& w, B&) { w.transform().localPosition.x = 4; }, Vector2{4, 0}, {1, 0}},
       {"its parent moved", [](G& p, G&, B&) { p.transform().localPosition = {0, 5, 0}; }, Vector2{1, 5}, {1, 0}},
+      {"moved, asked for, then its parent moved",
+       [](G& p, G& w, B& b) {
+         w.transform().localPosition.x = 4;
+         ASSERT_EQ(Physics2D::OverlapBox({4, 0}, {0.1f, 0.1f}), &b);
+         p.transform().localPosition = {0, 5, 0};
+       },
+       Vector2{4, 5}, {1, 0}},
       {"its parent scaled", [](G& p, G&, B&) { p.transform().localScale = {8, 1, 1}; }, Vector2{11, 0}, {1, 0}},
       {"its box narrowed", [](G&, G&, B& b) { b.size = {0.2f, 1}; }, Vector2{1, 0}, {1.3f, 0}},
       {"its box shifted", [](G&, G&, B& b) { b.offset = {0, -3}; }, Vector2{1, -3}, {1, 0}},
