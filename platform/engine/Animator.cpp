@@ -12,7 +12,19 @@ namespace engine {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
+  routes_.clear();
+  for (const AnimatorLayer& layer : controller_ ? controller_->layers : std::vector<AnimatorLayer>{}) {
+    std::vector<Route>& routes = routes_.emplace_back();
+    for (const AnimatorTransition& t : layer.transitions)
+      routes.push_back({t.from.empty() ? kAnyState : PlaceOf(layer, t.from), PlaceOf(layer, t.to)});
+  }
   Restart();
+}
+
+std::size_t Animator::PlaceOf(const AnimatorLayer& layer, std::string_view state) {
+  auto it = std::find_if(layer.states.begin(), layer.states.end(),
+                         [&](const AnimatorState& s) { return s.name == state; });
+  return it == layer.states.end() ? kNoState : static_cast<std::size_t>(it - layer.states.begin());
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -77,9 +89,12 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
 }
 
 void Animator::Enter(const AnimatorLayer& layer, LayerPlay& play, std::string_view state) {
-  auto it = std::find_if(layer.states.begin(), layer.states.end(),
-                         [&](const AnimatorState& s) { return s.name == state; });
-  play.state = it == layer.states.end() ? 0 : static_cast<std::size_t>(it - layer.states.begin());
+  EnterPlace(play, PlaceOf(layer, state));
+}
+
+// A state the layer lacks starts it over from its first state.
+void Animator::EnterPlace(LayerPlay& play, std::size_t state) {
+  play.state = state == kNoState ? 0 : state;
   play.time = 0;
 }
 
@@ -89,16 +104,19 @@ void Animator::Update() {
     const AnimatorLayer& layer = controller_->layers[i];
     LayerPlay& play = layers_[i];
     if (play.state >= layer.states.size() || play.playedAtFrame == Time::frameCount()) continue;
-    const std::string& current = layer.states[play.state].name;
+    // The state played is always the first of its name, so places compare as names do.
+    const std::size_t current = play.state;
     bool moved = false;
-    for (const AnimatorTransition& t : layer.transitions) {
-      bool leaves = t.from.empty() ? t.to != current : t.from == current;
+    for (std::size_t k = 0; k < layer.transitions.size(); ++k) {
+      const AnimatorTransition& t = layer.transitions[k];
+      const Route route = routes_[i][k];
+      const bool leaves = route.from == kAnyState ? route.to != current : route.from == current;
       if (!leaves || !std::all_of(t.conditions.begin(), t.conditions.end(),
                                   [&](const AnimatorCondition& c) { return Holds(c); }))
         continue;
       for (const AnimatorCondition& c : t.conditions)
         if (c.kind == AnimatorCondition::Kind::Trigger) triggers_.erase(c.parameter);
-      Enter(layer, play, t.to);
+      EnterPlace(play, route.to);
       moved = true;
       break;
     }

@@ -103,9 +103,21 @@ class Animator : public Component {
     double time = 0;
     long long playedAtFrame = -1;  // the frame Play entered the state in
   };
+  // A transition's states as places in its layer (the first state of the name), so
+  // the frame compares places rather than names: kAnyState for a transition from any
+  // state, kNoState for a name the layer lacks.
+  struct Route {
+    std::size_t from;
+    std::size_t to;
+  };
+  static constexpr std::size_t kAnyState = static_cast<std::size_t>(-2);
+  static constexpr std::size_t kNoState = static_cast<std::size_t>(-1);
+  static std::size_t PlaceOf(const AnimatorLayer& layer, std::string_view state);
+
   void Restart();
   bool Holds(const AnimatorCondition& condition) const;
   void Enter(const AnimatorLayer& layer, LayerPlay& play, std::string_view state);
+  static void EnterPlace(LayerPlay& play, std::size_t state);
 
   std::shared_ptr<const AnimatorController> controller_;
   std::map<std::string, float, std::less<>> floats_;
@@ -113,6 +125,7 @@ class Animator : public Component {
   std::set<std::string, std::less<>> triggers_;
   std::vector<std::string> triggerLog_;
   std::vector<LayerPlay> layers_;
+  std::vector<std::vector<Route>> routes_;  // by layer, one per transition
 };
 
 }  // namespace engine
