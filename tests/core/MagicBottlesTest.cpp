@@ -186,6 +186,19 @@ TEST_F(MagicBottles, ChangesInFlightTogetherEndOnTheBalanceTheServerEndedOn) {
   EXPECT_EQ(ServerBalance(), 15);
 }
 
+TEST_F(MagicBottles, AReplyWhoseHandlerEndsThePlayerStateSendsNothingAfterIt) {
+  bool heard = false;
+  ASSERT_TRUE(user->RequestCurrency(10, [&](bool) {
+    heard = true;
+    engine::DestroyImmediate(&user->gameObject());
+  }));
+  ASSERT_TRUE(user->RequestCurrency(5, [](bool) { ADD_FAILURE() << "sent after the player state ended"; }));
+  ASSERT_TRUE(RunFramesUntil([&] { return heard; }));
+  user = nullptr;
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(ServerBalance(), 10);
+}
+
 TEST_F(MagicBottles, AChestPlaceCostsTenForEveryTwelveCommonOrEightRarePlaces) {
   struct Case {
     int kind;

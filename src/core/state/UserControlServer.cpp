@@ -31,12 +31,15 @@ void UserControl::SendNextSignedRequest() {
   SignedRequest request = std::move(m_SignedRequests.front());
   m_SignedRequests.pop_front();
   // The next request leaves once fun has heard this reply, so what fun asks for
-  // itself waits behind the requests asked before it. The routine lives in this
-  // object, so the reply never outlives it.
-  auto answered = [this, fun = std::move(request.fun)](bool ret, const std::string& str, int value) {
+  // itself waits behind the requests asked before it; a fun that destroyed the
+  // player state leaves nothing to send.
+  auto answered = [self = engine::MakeHandle(this), fun = std::move(request.fun)](bool ret, const std::string& str,
+                                                                                   int value) {
     if (fun) fun(ret, str, value);
-    m_SignedRequestInFlight = {};
-    SendNextSignedRequest();
+    UserControl* user = self.get();
+    if (!user) return;
+    user->m_SignedRequestInFlight = {};
+    user->SendNextSignedRequest();
   };
   m_SignedRequestInFlight = {};
   const engine::RoutineHandle routine = StartCoroutine(net::GetRequest(
