@@ -10,10 +10,16 @@
 
 namespace engine {
 
+namespace {
+// What a missing controller's layers read as (an lvalue, so the controller's own
+// layers are walked in place rather than copied).
+const std::vector<AnimatorLayer> kNoLayers;
+}  // namespace
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
   routes_.clear();
-  for (const AnimatorLayer& layer : controller_ ? controller_->layers : std::vector<AnimatorLayer>{}) {
+  for (const AnimatorLayer& layer : controller_ ? controller_->layers : kNoLayers) {
     std::vector<Route>& routes = routes_.emplace_back();
     for (const AnimatorTransition& t : layer.transitions)
       routes.push_back({t.from.empty() ? kAnyState : PlaceOf(layer, t.from), PlaceOf(layer, t.to)});
