@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,12 +73,15 @@ class NumberTexts {
     ResetEngine();
     for (const auto& [start, length] : spans_) views_.emplace_back(buffer_.data() + start, length);
   }
+  // The tables build on several threads at once, each telling its texts.
   void Hear(std::string_view text) {
+    const std::lock_guard lock(hearing_);
     spans_.emplace_back(buffer_.size(), text.size());
     buffer_.append(text);
   }
 
   static inline NumberTexts* collecting_ = nullptr;
+  std::mutex hearing_;
   std::string buffer_;
   std::vector<std::pair<std::size_t, std::size_t>> spans_;
   std::vector<std::string_view> views_;

@@ -1,6 +1,7 @@
 #include "platform/engine/Resources.h"
 
 #include <deque>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/base/OrderedMap.h"
@@ -33,6 +34,7 @@ struct Store {
   std::deque<Template> templates;
   OrderedMap<std::string_view, Held> index;
   std::vector<ResourceMiss> misses;
+  std::mutex missesLock;
 
   // The shipped game registers a few thousand resources.
   static constexpr std::size_t kExpected = 4096;
@@ -70,7 +72,11 @@ void Register(ResourceKind kind, List& list, Make&& make) {
 const void* Load(std::string_view path, ResourceKind kind) {
   auto& store = TheStore();
   if (const Held* held = store.index.Get(path); held && held->kind == kind) return held->object;
-  if (Recording::On()) store.misses.push_back({std::string(path), kind});
+  if (Recording::On()) {
+    // Lookups may come from several threads at once (the tables build side by side).
+    const std::lock_guard lock(store.missesLock);
+    store.misses.push_back({std::string(path), kind});
+  }
   return nullptr;
 }
 

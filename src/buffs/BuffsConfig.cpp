@@ -7,30 +7,8 @@
 #include "config/IconPath.h"
 #include "config/TableNumber.h"
 #include "core/state/UserControl.h"
+#include "platform/base/SideBySide.h"
 #include "toolkit/TextSplit.h"
-
-void BuffsConfig::Init() {
-  InitTierLabels();
-  InitMineLevelBuffs();         // positions 1 to 435
-  InitCrossMineBuffs();         // 436 to 507
-  InitMilestoneBuffs();         // 508 to 562
-  InitTotalProductionBuffs();   // 563 to 818
-  InitMonsterEyeBuffs();        // 819 to 821
-  InitNewsTickerBuffs();        // 822 to 873
-  InitMonsterInstituteBuffs();  // 874 to 890
-  InitFirstSeasonBuffs();       // 891 to 953
-  InitFestivalBuffs();          // 954 to 1551
-}
-
-void BuffsConfig::InitHierarchyLabelInfos(int stratum, std::string_view name, std::string_view desc,
-                                          std::string_view color) {
-  HierarchyLabelInfo info;
-  info.InitName(name);
-  info.InitDesc(desc);
-  for (const std::string& channel : toolkit::SplitText(color, ','))
-    info.Color.push_back(static_cast<float>(ParseTableNumber(channel)));
-  m_HierarchyLabelInfos.Add(stratum, std::move(info));
-}
 
 namespace {
 
@@ -64,6 +42,60 @@ class UnlockKey {
 
 }  // namespace
 
+void BuffsConfig::Init() {
+  // The families build in three parts side by side. The first files its rows
+  // here as it goes; the other two keep theirs in table order, unfiled, and are
+  // filed here after it, which files every row as building them here in turn would.
+  BuffsConfig middle;
+  BuffsConfig festival;
+  middle.m_KeepUnfiled = festival.m_KeepUnfiled = true;
+  engine::RunSideBySide({[&] { middle.InitMiddleFamilies(); }, [&] { festival.InitFestivalBuffs(); },
+                         [&] { InitFirstFamilies(); }});
+  TakeRowsOf(std::move(middle));
+  TakeRowsOf(std::move(festival));
+}
+
+void BuffsConfig::InitFirstFamilies() {
+  InitTierLabels();
+  InitMineLevelBuffs();   // positions 1 to 435
+  InitCrossMineBuffs();   // 436 to 507
+  InitMilestoneBuffs();   // 508 to 562
+}
+
+void BuffsConfig::InitMiddleFamilies() {
+  InitTotalProductionBuffs();   // 563 to 818
+  InitMonsterEyeBuffs();        // 819 to 821
+  InitNewsTickerBuffs();        // 822 to 873
+  InitMonsterInstituteBuffs();  // 874 to 890
+  InitFirstSeasonBuffs();       // 891 to 953
+  // The festival rows, 954 to 1551, build apart.
+}
+
+void BuffsConfig::TakeRowsOf(BuffsConfig&& part) {
+  for (BuffInfo& info : part.m_UnfiledRows) FileRow(std::move(info));
+}
+
+void BuffsConfig::FileRow(BuffInfo&& info) {
+  const int id = info.ID;
+  if (m_BuffsByKey.contains(id)) throw std::logic_error("buff " + std::to_string(id) + " given twice");
+  ++m_Count;
+  const UnlockKey unlockKey(id, info.buffUnlockType, info.buffUnlockType2, info.buffUnlockType3);
+  auto& [key, rows] = m_Buffs.FindOrAdd(std::string_view(unlockKey));
+  rows.Add(id, std::move(info));
+  m_BuffsByKey.Add(id, key);
+}
+
+void BuffsConfig::InitHierarchyLabelInfos(int stratum, std::string_view name, std::string_view desc,
+                                          std::string_view color) {
+  HierarchyLabelInfo info;
+  info.InitName(name);
+  info.InitDesc(desc);
+  for (const std::string& channel : toolkit::SplitText(color, ','))
+    info.Color.push_back(static_cast<float>(ParseTableNumber(channel)));
+  m_HierarchyLabelInfos.Add(stratum, std::move(info));
+}
+
+
 void BuffsConfig::InitBuffs(int id, BuffType type, TextForms name, EffectType effectType,
                             std::string_view targetID, std::string_view targetVal, EffectType effectType2,
                             std::string_view targetID2, std::string_view targetVal2, EffectType effectType3,
@@ -72,7 +104,6 @@ void BuffsConfig::InitBuffs(int id, BuffType type, TextForms name, EffectType ef
                             std::string_view primaryID2, std::string_view primaryVal2, UnlockType buffUnlockType3,
                             std::string_view primaryID3, std::string_view primaryVal3, TextForms desc,
                             std::string_view buyCoin, int stratum, int group) {
-  if (m_BuffsByKey.contains(id)) throw std::logic_error("buff " + std::to_string(id) + " given twice");
   BuffInfo info;
   info.ID = id;
   info.Type = type;
@@ -101,11 +132,10 @@ void BuffsConfig::InitBuffs(int id, BuffType type, TextForms name, EffectType ef
   info.primaryVal3 = ParseTableNumber(primaryVal3);
   info.Icon = engine::Resources::LoadSprite(IconPath("Art/Buffs/", id));
 
-  ++m_Count;
-  auto& [key, rows] =
-      m_Buffs.FindOrAdd(std::string_view(UnlockKey(id, buffUnlockType, buffUnlockType2, buffUnlockType3)));
-  rows.Add(id, std::move(info));
-  m_BuffsByKey.Add(id, key);
+  if (m_KeepUnfiled)
+    m_UnfiledRows.push_back(std::move(info));
+  else
+    FileRow(std::move(info));
 }
 
 const BuffInfo* BuffsConfig::GetBuffInfosByID(int id) const {

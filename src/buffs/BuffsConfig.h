@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "buffs/BuffInfo.h"
 #include "buffs/HierarchyLabelInfo.h"
@@ -72,6 +73,14 @@ class BuffsConfig : public ConfigTable {
   int m_Count = 0;
 
  private:
+  // The three parts the families build in (the festival part is one family).
+  void InitFirstFamilies();
+  void InitMiddleFamilies();
+  // Files a part's unfiled rows after this one's, in the part's table order.
+  void TakeRowsOf(BuffsConfig&& part);
+  // Files one built row under its unlock key; an id given twice throws.
+  void FileRow(BuffInfo&& info);
+
   // Row families, in table order.
   void InitTierLabels();
   void InitMineLevelBuffs();
@@ -83,4 +92,9 @@ class BuffsConfig : public ConfigTable {
   void InitMonsterInstituteBuffs();
   void InitFirstSeasonBuffs();
   void InitFestivalBuffs();
+
+  // A part of the build keeps its rows here, in table order, for the whole
+  // catalogue to file.
+  bool m_KeepUnfiled = false;
+  std::vector<BuffInfo> m_UnfiledRows;
 };

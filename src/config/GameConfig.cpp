@@ -1,6 +1,9 @@
 #include "config/GameConfig.h"
 
+#include <algorithm>
+
 #include "config/ResourceCatalogue.h"
+#include "platform/base/SideBySide.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 
@@ -53,9 +56,16 @@ std::vector<ConfigTable*> GameConfig::InitOrder() const {
 
 void GameConfig::Init() {
   // The shipped resources come first: the tables load their sprites, clips and
-  // templates while they fill.
+  // templates while they fill, and only read them.
   RegisterGameResources();
-  for (ConfigTable* table : InitOrder()) table->Init();
+  // Each table builds from its own rows alone, so the largest ones build side by
+  // side with the rest, which the caller's thread builds in order.
+  const std::vector<ConfigTable*> large = {m_BuffsConfig.get(), m_AchievementsConfig.get(), m_InheritsConfig.get()};
+  const auto buildTheRest = [&] {
+    for (ConfigTable* table : InitOrder())
+      if (std::find(large.begin(), large.end(), table) == large.end()) table->Init();
+  };
+  engine::RunSideBySide({[&] { large[0]->Init(); }, [&] { large[1]->Init(); }, [&] { large[2]->Init(); }, buildTheRest});
 }
 
 std::vector<const ConfigTable*> GameConfig::Tables() const {

@@ -12,7 +12,8 @@
 #include <string_view>
 
 // While set, hears every text ParseTableNumber reads (the table-build benchmark
-// collects the texts of one build so).
+// collects the texts of one build so). Set it before a build begins; the tables
+// build on several threads, so what it calls must be safe to call from them.
 inline void (*TableNumberListener)(std::string_view text) = nullptr;
 
 // The number a table text stands for; a text that is not a number ("nan" and

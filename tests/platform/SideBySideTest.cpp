@@ -1,0 +1,57 @@
+#include "platform/base/SideBySide.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace {
+
+TEST(SideBySide, EveryTaskHasEndedWhenTheCallReturns) {
+  std::array<std::atomic<int>, 4> done{};
+  engine::RunSideBySide({[&] { done[0] = 1; }, [&] { done[1] = 1; }, [&] { done[2] = 1; }, [&] { done[3] = 1; }});
+  for (const auto& flag : done) EXPECT_EQ(flag.load(), 1);
+}
+
+TEST(SideBySide, TheLastTaskRunsOnTheCallersThread) {
+  std::thread::id ranOn;
+  engine::RunSideBySide({[] {}, [&] { ranOn = std::this_thread::get_id(); }});
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+// The first failure in list order is the one told, and only once every task,
+// failed or not, has ended; the last task (the caller's) counts in that order.
+TEST(SideBySide, TheFirstFailureInListOrderIsRethrownAfterAllHaveEnded) {
+  struct Case {
+    bool throws[3];
+    std::string told;
+  };
+  const Case cases[] = {
+      {{false, true, true}, "task 1"},
+      {{true, false, true}, "task 0"},
+      {{false, false, true}, "task 2"},
+      {{false, false, false}, ""},
+  };
+  for (const Case& c : cases) {
+    std::array<std::atomic<int>, 3> ended{};
+    const auto task = [&](int i) {
+      return [&, i] {
+        ended[static_cast<std::size_t>(i)] = 1;
+        if (c.throws[i]) throw std::runtime_error("task " + std::to_string(i));
+      };
+    };
+    std::string told;
+    try {
+      engine::RunSideBySide({task(0), task(1), task(2)});
+    } catch (const std::runtime_error& e) {
+      told = e.what();
+    }
+    EXPECT_EQ(told, c.told);
+    for (const auto& flag : ended) EXPECT_EQ(flag.load(), 1) << c.told;
+  }
+}
+
+}  // namespace
