@@ -43,16 +43,23 @@ class UnlockKey {
 }  // namespace
 
 void BuffsConfig::Init() {
+  InitRows();
+  LookUpIcons();
+}
+
+void BuffsConfig::InitRows() {
   // The families build in three parts side by side. The first files its rows
   // here as it goes; the other two keep theirs in table order, unfiled, and are
   // filed here after it, which files every row as building them here in turn would.
   BuffsConfig middle;
   BuffsConfig festival;
-  middle.m_KeepUnfiled = festival.m_KeepUnfiled = true;
+  middle.m_Filing = festival.m_Filing = Filing::KeptForTheWhole;
+  m_Filing = Filing::IconLater;
   engine::RunSideBySide({[&] { middle.InitMiddleFamilies(); }, [&] { festival.InitFestivalBuffs(); },
                          [&] { InitFirstFamilies(); }});
   TakeRowsOf(std::move(middle));
   TakeRowsOf(std::move(festival));
+  m_Filing = Filing::WithIcon;
 }
 
 void BuffsConfig::InitFirstFamilies() {
@@ -69,6 +76,11 @@ void BuffsConfig::InitMiddleFamilies() {
   InitMonsterInstituteBuffs();  // 874 to 890
   InitFirstSeasonBuffs();       // 891 to 953
   // The festival rows, 954 to 1551, build apart.
+}
+
+void BuffsConfig::LookUpIcons() {
+  for (auto& [key, rows] : m_Buffs)
+    for (auto& [id, info] : rows) info.Icon = engine::Resources::LoadSprite(IconPath("Art/Buffs/", id));
 }
 
 void BuffsConfig::TakeRowsOf(BuffsConfig&& part) {
@@ -130,9 +142,9 @@ void BuffsConfig::InitBuffs(int id, BuffType type, TextForms name, EffectType ef
   info.buffUnlockType3 = buffUnlockType3;
   info.primaryID3 = ParseTableNumber(primaryID3);
   info.primaryVal3 = ParseTableNumber(primaryVal3);
-  info.Icon = engine::Resources::LoadSprite(IconPath("Art/Buffs/", id));
 
-  if (m_KeepUnfiled)
+  if (m_Filing == Filing::WithIcon) info.Icon = engine::Resources::LoadSprite(IconPath("Art/Buffs/", id));
+  if (m_Filing == Filing::KeptForTheWhole)
     m_UnfiledRows.push_back(std::move(info));
   else
     FileRow(std::move(info));

@@ -19,7 +19,11 @@ class BuffsConfig : public ConfigTable {
  public:
   using BuffGroup = engine::OrderedMap<int, BuffInfo>;
 
+  // The rows (InitRows), then their icons (LookUpIcons): the rows need nothing
+  // else, so they may build before the shipped resources are registered.
   void Init() override;
+  void InitRows();
+  void LookUpIcons();
   std::string_view TableName() const override { return "BuffsConfig"; }
   void DumpRows(const dump::RowSink& sink) const override;
 
@@ -93,8 +97,11 @@ class BuffsConfig : public ConfigTable {
   void InitFirstSeasonBuffs();
   void InitFestivalBuffs();
 
-  // A part of the build keeps its rows here, in table order, for the whole
-  // catalogue to file.
-  bool m_KeepUnfiled = false;
+  // How InitBuffs files a row: at once with its icon (a row added on its own),
+  // at once with its icon looked up when the whole catalogue is built (the part
+  // InitRows builds here), or kept unfiled, in table order, for the whole
+  // catalogue to file (the other parts).
+  enum class Filing { WithIcon, IconLater, KeptForTheWhole };
+  Filing m_Filing = Filing::WithIcon;
   std::vector<BuffInfo> m_UnfiledRows;
 };

@@ -55,17 +55,23 @@ std::vector<ConfigTable*> GameConfig::InitOrder() const {
 }
 
 void GameConfig::Init() {
-  // The shipped resources come first: the tables load their sprites, clips and
-  // templates while they fill, and only read them.
-  RegisterGameResources();
-  // Each table builds from its own rows alone, so the largest ones build side by
-  // side with the rest, which the caller's thread builds in order.
-  const std::vector<ConfigTable*> large = {m_BuffsConfig.get(), m_AchievementsConfig.get(), m_InheritsConfig.get()};
+  // Each table builds from its own rows alone, so the tables build side by side:
+  // the buffs' rows from the start; the shipped resources meanwhile, since the
+  // other tables load their sprites, clips and templates while they fill (and
+  // only read them); then the two other large tables each on a thread of its own
+  // while this thread builds the rest in order. The buffs' icons come last.
+  const std::vector<ConfigTable*> aside = {m_BuffsConfig.get(), m_AchievementsConfig.get(), m_InheritsConfig.get()};
   const auto buildTheRest = [&] {
     for (ConfigTable* table : InitOrder())
-      if (std::find(large.begin(), large.end(), table) == large.end()) table->Init();
+      if (std::find(aside.begin(), aside.end(), table) == aside.end()) table->Init();
   };
-  engine::RunSideBySide({[&] { large[0]->Init(); }, [&] { large[1]->Init(); }, [&] { large[2]->Init(); }, buildTheRest});
+  engine::RunSideBySide({[&] { m_BuffsConfig->InitRows(); },
+                         [&] {
+                           RegisterGameResources();
+                           engine::RunSideBySide(
+                               {[&] { m_AchievementsConfig->Init(); }, [&] { m_InheritsConfig->Init(); }, buildTheRest});
+                         }});
+  m_BuffsConfig->LookUpIcons();
 }
 
 std::vector<const ConfigTable*> GameConfig::Tables() const {
