@@ -4,7 +4,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "config/IconPath.h"
 #include "config/TableNumber.h"
 #include "core/state/UserControl.h"
 #include "platform/base/SideBySide.h"
@@ -53,13 +52,13 @@ void BuffsConfig::InitRows() {
   // filed here after it, which files every row as building them here in turn would.
   BuffsConfig middle;
   BuffsConfig festival;
-  middle.m_Filing = festival.m_Filing = Filing::KeptForTheWhole;
-  m_Filing = Filing::IconLater;
+  for (BuffsConfig* part : {this, &middle, &festival}) part->m_Icons.Wait();
+  middle.m_KeepUnfiled = festival.m_KeepUnfiled = true;
   engine::RunSideBySide({[&] { middle.InitMiddleFamilies(); }, [&] { festival.InitFestivalBuffs(); },
                          [&] { InitFirstFamilies(); }});
   TakeRowsOf(std::move(middle));
   TakeRowsOf(std::move(festival));
-  m_Filing = Filing::WithIcon;
+  m_Icons.StopWaiting();
 }
 
 void BuffsConfig::InitFirstFamilies() {
@@ -80,7 +79,7 @@ void BuffsConfig::InitMiddleFamilies() {
 
 void BuffsConfig::LookUpIcons() {
   for (auto& [key, rows] : m_Buffs)
-    for (auto& [id, info] : rows) info.Icon = engine::Resources::LoadSprite(IconPath("Art/Buffs/", id));
+    for (auto& [id, info] : rows) info.Icon = m_Icons.Of(id);
 }
 
 void BuffsConfig::TakeRowsOf(BuffsConfig&& part) {
@@ -143,8 +142,8 @@ void BuffsConfig::InitBuffs(int id, BuffType type, TextForms name, EffectType ef
   info.primaryID3 = ParseTableNumber(primaryID3);
   info.primaryVal3 = ParseTableNumber(primaryVal3);
 
-  if (m_Filing == Filing::WithIcon) info.Icon = engine::Resources::LoadSprite(IconPath("Art/Buffs/", id));
-  if (m_Filing == Filing::KeptForTheWhole)
+  info.Icon = m_Icons.Now(id);
+  if (m_KeepUnfiled)
     m_UnfiledRows.push_back(std::move(info));
   else
     FileRow(std::move(info));

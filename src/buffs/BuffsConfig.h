@@ -12,6 +12,7 @@
 
 #include "buffs/BuffInfo.h"
 #include "buffs/HierarchyLabelInfo.h"
+#include "config/RowIcons.h"
 #include "config/TableDump.h"
 #include "platform/base/OrderedMap.h"
 
@@ -97,11 +98,9 @@ class BuffsConfig : public ConfigTable {
   void InitFirstSeasonBuffs();
   void InitFestivalBuffs();
 
-  // How InitBuffs files a row: at once with its icon (a row added on its own),
-  // at once with its icon looked up when the whole catalogue is built (the part
-  // InitRows builds here), or kept unfiled, in table order, for the whole
-  // catalogue to file (the other parts).
-  enum class Filing { WithIcon, IconLater, KeptForTheWhole };
-  Filing m_Filing = Filing::WithIcon;
+  // A part of the build other than the one InitRows builds here keeps its rows
+  // unfiled, in table order, for the whole catalogue to file.
+  bool m_KeepUnfiled = false;
   std::vector<BuffInfo> m_UnfiledRows;
+  RowIcons m_Icons{"Art/Buffs/"};
 };

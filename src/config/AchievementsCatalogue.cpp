@@ -199,7 +199,8 @@ void ChestRows(AchievementRows& rows) {
 
 }  // namespace
 
-void AchievementsConfig::Init() {
+void AchievementsConfig::InitRows() {
+  m_Icons.Wait();
   AchievementRows rows(*this);
   LoginRows(rows);
   GoldSumRows(rows);
@@ -217,4 +218,5 @@ void AchievementsConfig::Init() {
   ChallengeRows(rows);
   ArcadeRows(rows);
   ChestRows(rows);
+  m_Icons.StopWaiting();
 }

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "config/GameConfig.h"
-#include "config/IconPath.h"
 #include "config/TableNumber.h"
 #include "config/TextConfigFormat.h"
 #include "core/state/UserControl.h"
@@ -30,12 +29,17 @@ void AchievementsConfig::InitAchievements(int id, TextForms name, UnlockType unl
   info.unlockType = unlockType;
   info.Primary1 = ParseTableNumber(primary1);
   info.Primary2 = ParseTableNumber(primary2);
-  info.Icon = engine::Resources::LoadSprite(IconPath("Art/Achievements/", id));
+  info.Icon = m_Icons.Now(id);
   info.rewardType = rewardType;
   info.Value = value;
   info.SteamKey = std::string(steamKey);
   m_AchievementIDs.Add(id, unlockType);
   m_AchievementTypes[unlockType].Add(id, std::move(info));
+}
+
+void AchievementsConfig::LookUpIcons() {
+  for (auto& [type, group] : m_AchievementTypes)
+    for (auto& [id, info] : group) info.Icon = m_Icons.Of(id);
 }
 
 const AchievementsConfig::Group* AchievementsConfig::GetAchievementInfos(UnlockType type) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "config/AchievementInfo.h"
+#include "config/RowIcons.h"
 #include "config/TableDump.h"
 #include "config/UnlockType.h"
 #include "platform/base/OrderedMap.h"
@@ -14,7 +15,13 @@ class AchievementsConfig : public ConfigTable {
  public:
   using Group = engine::OrderedMap<int, AchievementInfo>;
 
-  void Init() override;
+  // The rows (InitRows), which need no shipped resource, then their icons.
+  void Init() override {
+    InitRows();
+    LookUpIcons();
+  }
+  void InitRows();
+  void LookUpIcons();
   std::string_view TableName() const override { return "AchievementsConfig"; }
   void DumpRows(const dump::RowSink& sink) const override;
 
@@ -47,4 +54,7 @@ class AchievementsConfig : public ConfigTable {
   // Every row's id and group, in table order.
   engine::OrderedMap<int, UnlockType> m_AchievementIDs;
   engine::OrderedMap<UnlockType, Group> m_AchievementTypes;
+
+ private:
+  RowIcons m_Icons{"Art/Achievements/"};
 };

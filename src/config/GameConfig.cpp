@@ -55,23 +55,23 @@ std::vector<ConfigTable*> GameConfig::InitOrder() const {
 }
 
 void GameConfig::Init() {
-  // Each table builds from its own rows alone, so the tables build side by side:
-  // the buffs' rows from the start; the shipped resources meanwhile, since the
-  // other tables load their sprites, clips and templates while they fill (and
-  // only read them); then the two other large tables each on a thread of its own
-  // while this thread builds the rest in order. The buffs' icons come last.
-  const std::vector<ConfigTable*> aside = {m_BuffsConfig.get(), m_AchievementsConfig.get(), m_InheritsConfig.get()};
-  const auto buildTheRest = [&] {
-    for (ConfigTable* table : InitOrder())
-      if (std::find(aside.begin(), aside.end(), table) == aside.end()) table->Init();
-  };
-  engine::RunSideBySide({[&] { m_BuffsConfig->InitRows(); },
+  // Each table builds from its own rows alone, so the tables build side by side.
+  // The rows of the three largest need nothing else and build from the start,
+  // each on a thread of its own; meanwhile this thread registers the shipped
+  // resources and then builds the other tables, in order, which load their
+  // sprites, clips and templates while they fill (and only read them). The large
+  // tables' icons come last.
+  const std::vector<ConfigTable*> large = {m_BuffsConfig.get(), m_AchievementsConfig.get(), m_InheritsConfig.get()};
+  engine::RunSideBySide({[&] { m_BuffsConfig->InitRows(); }, [&] { m_AchievementsConfig->InitRows(); },
+                         [&] { m_InheritsConfig->InitRows(); },
                          [&] {
                            RegisterGameResources();
-                           engine::RunSideBySide(
-                               {[&] { m_AchievementsConfig->Init(); }, [&] { m_InheritsConfig->Init(); }, buildTheRest});
+                           for (ConfigTable* table : InitOrder())
+                             if (std::find(large.begin(), large.end(), table) == large.end()) table->Init();
                          }});
   m_BuffsConfig->LookUpIcons();
+  m_AchievementsConfig->LookUpIcons();
+  m_InheritsConfig->LookUpIcons();
 }
 
 std::vector<const ConfigTable*> GameConfig::Tables() const {

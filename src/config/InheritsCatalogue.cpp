@@ -708,7 +708,8 @@ void Nodes7301To7386(Book& b) {
 
 }  // namespace
 
-void InheritsConfig::Init() {
+void InheritsConfig::InitRows() {
+  m_Icons.Wait();
   Book book(*this);
   MonsterUnlocks(book);
   RootAndFeatures(book);
@@ -722,4 +723,5 @@ void InheritsConfig::Init() {
   Nodes7172To7227(book);
   Nodes7228To7300(book);
   Nodes7301To7386(book);
+  m_Icons.StopWaiting();
 }

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "config/GameConfig.h"
-#include "config/IconPath.h"
 #include "config/TableNumber.h"
 #include "core/state/FestivalKeepRules.h"
 #include "core/state/UserControl.h"
@@ -77,12 +76,16 @@ void InheritsConfig::InitInherits(int id, TextForms name, EffectType effectType,
   info.ID = id;
   info.Name = std::move(name);
   info.BuyCoin = ParseTableNumber(buyCoin);
-  info.Icon = engine::Resources::LoadSprite(IconPath("Art/Inherits/", id));
+  info.Icon = m_Icons.Now(id);
   info.Desc = std::move(desc);
   info.NeedID = ParseNodeIds(needID);
   info.EffectType = effectType;
   info.DataValue = ParseTableNumber(dataValue);
   m_InheritInfos.Add(id, std::move(info));
+}
+
+void InheritsConfig::LookUpIcons() {
+  for (auto& [id, info] : m_InheritInfos) info.Icon = m_Icons.Of(id);
 }
 
 int InheritsConfig::CalcInheritEffect() const {

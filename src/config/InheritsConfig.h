@@ -9,6 +9,7 @@
 #include "config/EffectType.h"
 #include "config/InheritData.h"
 #include "config/InheritInfo.h"
+#include "config/RowIcons.h"
 #include "config/TableDump.h"
 #include "platform/base/OrderedMap.h"
 
@@ -17,7 +18,13 @@ class InheritsConfig : public ConfigTable {
   // The root, "Book of Ascending": unlocked in a new game, needed to ascend.
   static constexpr int kRootID = 7001;
 
-  void Init() override;
+  // The rows (InitRows), which need no shipped resource, then their icons.
+  void Init() override {
+    InitRows();
+    LookUpIcons();
+  }
+  void InitRows();
+  void LookUpIcons();
   std::string_view TableName() const override { return "InheritsConfig"; }
   void DumpRows(const dump::RowSink& sink) const override;
 
@@ -47,4 +54,7 @@ class InheritsConfig : public ConfigTable {
   bool StartInherit() const;
 
   engine::OrderedMap<int, InheritInfo> m_InheritInfos;
+
+ private:
+  RowIcons m_Icons{"Art/Inherits/"};
 };
