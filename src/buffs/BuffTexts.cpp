@@ -23,12 +23,26 @@ bool ClosesPhrase(std::string_view rest) {
 }  // namespace
 
 std::string JoinForms(std::initializer_list<std::string_view> forms) {
+  std::size_t size = forms.size();
+  for (std::string_view form : forms) size += form.size();
   std::string text;
-  bool first = true;
-  for (std::string_view form : forms) {
-    if (!first) text.push_back('`');
+  text.reserve(size);
+  for (const std::string_view& form : forms) {
+    if (&form != forms.begin()) text.push_back('`');
     text.append(form);
-    first = false;
+  }
+  return text;
+}
+
+std::string JoinPieceForms(std::initializer_list<std::initializer_list<std::string_view>> forms) {
+  std::size_t size = forms.size();
+  for (const auto& pieces : forms)
+    for (std::string_view piece : pieces) size += piece.size();
+  std::string text;
+  text.reserve(size);
+  for (const auto& pieces : forms) {
+    if (&pieces != forms.begin()) text.push_back('`');
+    for (std::string_view piece : pieces) text.append(piece);
   }
   return text;
 }
@@ -44,8 +58,11 @@ std::string BreakChineseLine(std::string_view text) {
     // never inside such a run or with closing punctuation.
     if (ascii ? !previousAscii : !ClosesPhrase(text.substr(at))) breakAt = at;
     columns += ascii ? 1 : 2;
-    if (columns > kLineColumns && breakAt > 0)
-      return std::string(text.substr(0, breakAt)) + "\n" + std::string(text.substr(breakAt));
+    if (columns > kLineColumns && breakAt > 0) {
+      std::string broken;
+      broken.reserve(text.size() + 1);
+      return broken.append(text.substr(0, breakAt)).append("\n").append(text.substr(breakAt));
+    }
     previousAscii = ascii;
   }
   return std::string(text);

@@ -9,6 +9,11 @@ namespace buffs {
 
 // Language forms joined into one text ("煤炭`煤炭`Coal").
 std::string JoinForms(std::initializer_list<std::string_view> forms);
+// The same for forms given as their pieces ({{"黄油", "饼干"}, {"Butter", " ", "cookie"}}),
+// written in one allocation.
+std::string JoinPieceForms(std::initializer_list<std::initializer_list<std::string_view>> forms);
+// Pieces written one after the other, in one allocation.
+inline std::string Concat(std::initializer_list<std::string_view> pieces) { return JoinPieceForms({pieces}); }
 
 // A Chinese description as the buff panel shows it: a line holds 30 columns (a
 // Chinese character or full-width sign takes two, a digit or Latin letter one),
