@@ -14,9 +14,10 @@ NumberText& NumberText::Append(std::size_t count, char c) {
 }
 
 NumberText& NumberText::Append(long long number) {
-  char digits[20];
-  const auto written = std::to_chars(digits, digits + sizeof digits, number);
-  return Append(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+  const auto [end, error] = std::to_chars(text_ + size_, text_ + kRoom, number);
+  if (error != std::errc()) TooLong();
+  size_ = static_cast<std::uint8_t>(end - text_);
+  return *this;
 }
 
 void NumberText::TooLong() { throw std::length_error("a number text too long"); }
@@ -39,19 +40,25 @@ struct Decimal {
 
 Decimal ParseDecimal(std::string_view text) {
   Decimal number;
-  const auto e = text.find_first_of("Ee");
-  const std::string_view mantissa = text.substr(0, e);
-  if (e != std::string_view::npos) number.exponent = ExponentOf(text.substr(e + 1));
-  for (char c : mantissa) {
-    if (c == '.') {
-      number.exponent -= static_cast<int>(mantissa.size() - mantissa.find('.') - 1);
-    } else if (c >= '0' && c <= '9') {
+  int fractionDigits = 0;
+  bool afterPoint = false;
+  std::size_t at = 0;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c >= '0' && c <= '9') {
       if (number.count == kMaxDigits / 2) throw std::invalid_argument("number text with too many digits");
       number.digits[number.count++] = c;
+      fractionDigits += afterPoint;
+    } else if (c == '.' && !afterPoint) {
+      afterPoint = true;
+    } else if (c == 'E' || c == 'e') {
+      number.exponent = ExponentOf(text.substr(at + 1));
+      break;
     } else {
       throw std::invalid_argument("not a plain number text: \"" + std::string(text) + "\"");
     }
   }
+  number.exponent -= fractionDigits;
   if (number.count == 0) throw std::invalid_argument("number text without digits");
   return number;
 }

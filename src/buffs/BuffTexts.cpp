@@ -11,6 +11,14 @@ constexpr int kLineColumns = 30;
 
 bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
+// The bytes of the UTF-8 character that starts with `lead` (1 for a stray continuation byte).
+std::size_t CharacterSize(char lead) {
+  const auto byte = static_cast<unsigned char>(lead);
+  if (byte < 0xC0) return 1;
+  if (byte < 0xE0) return 2;
+  return byte < 0xF0 ? 3 : 4;
+}
+
 bool ClosesPhrase(std::string_view rest) {
   // Every mark below starts with one of these two bytes in UTF-8.
   const auto lead = static_cast<unsigned char>(rest.front());
@@ -51,7 +59,7 @@ std::string BreakChineseLine(std::string_view text) {
   int columns = 0;
   std::size_t breakAt = 0;
   bool previousAscii = false;
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  for (std::size_t at = 0; at < text.size(); at += CharacterSize(text[at])) {
     if (!StartsCharacter(text[at])) continue;
     const bool ascii = static_cast<unsigned char>(text[at]) < 0x80;
     // A line may start with a Chinese character or a run of digits and letters,
