@@ -34,7 +34,7 @@ struct BuffRow {
   int group = 0;
 };
 
-inline void AddBuffRow(BuffsConfig& config, BuffRow row) {
+inline void AddBuffRow(BuffsConfig& config, BuffRow&& row) {
   const auto& [e1, e2, e3] = row.effects;
   const auto& [c1, c2, c3] = row.conditions;
   config.InitBuffs(row.id, row.type, std::move(row.name), e1.type, e1.target, e1.value, e2.type, e2.target, e2.value, e3.type,

@@ -1,6 +1,5 @@
 #include "buffs/BuffTexts.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace buffs {
@@ -75,8 +74,6 @@ std::string BreakChineseLine(std::string_view text) {
   }
   return std::string(text);
 }
-
-bool HasJapaneseForm(std::string_view text) { return std::count(text.begin(), text.end(), '`') >= 3; }
 
 std::string MinesMoreEfficient(int percent, bool japanese) {
   char digits[12];

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/TextForms.h"
+
 namespace buffs {
 
 // Language forms joined into one text ("煤炭`煤炭`Coal").
@@ -23,7 +25,7 @@ inline std::string Concat(std::initializer_list<std::string_view> pieces) { retu
 std::string BreakChineseLine(std::string_view text);
 
 // Whether a text carries a fourth, Japanese form.
-bool HasJapaneseForm(std::string_view text);
+inline bool HasJapaneseForm(const TextForms& text) { return text.size() >= 4; }
 
 // "Mines are N% more efficient." in every form; with `japanese` also the
 // Japanese form.

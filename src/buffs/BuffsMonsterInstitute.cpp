@@ -87,7 +87,7 @@ void BuffsConfig::InitMonsterInstituteBuffs() {
                                  "寶箱怪\n以1.25倍的速度出現。`Each miner and crystal gains +0.05 base coins. Mimics "
                                  "appears at 1.25 times the speed.");
   chewing.effects[1] = {EffectType::BuildingProducePro, "1010", "0.05"};  // the only row with its first slot empty
-  AddBuffRow(*this, chewing);
+  AddBuffRow(*this, std::move(chewing));
 
   Experiment(*this, 6312, "矿工第一代实验`礦工第一代實驗`Miner's first generation experiment", 7285, 30, 1002, "5E+78");
   Experiment(*this, 6313, "矿工进阶实验`礦工進階實驗`Advanced Miner Experiment", 7287, 30, 1004, "1E+79");

@@ -326,7 +326,7 @@ constexpr StaticText kTwiceAsEfficient = "矿山产出收益翻倍`礦山產出�
 
 TextForms FoodDesc(const FoodRow& row) {
   if (row.percent == 100) return kTwiceAsEfficient;
-  return buffs::MinesMoreEfficient(row.percent, buffs::HasJapaneseForm(row.name.joined()));
+  return buffs::MinesMoreEfficient(row.percent, buffs::HasJapaneseForm(row.name));
 }
 
 void AddFoodRow(BuffsConfig& config, FoodRow&& row) {
