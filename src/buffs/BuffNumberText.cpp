@@ -1,9 +1,28 @@
 #include "buffs/BuffNumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 namespace buffs {
+
+NumberText& NumberText::Append(std::size_t count, char c) {
+  Room(count);
+  std::fill_n(text_ + size_, count, c);
+  size_ = static_cast<std::uint8_t>(size_ + count);
+  return *this;
+}
+
+NumberText& NumberText::Append(long long number) {
+  const auto [end, error] = std::to_chars(text_ + size_, text_ + kRoom, number);
+  if (error != std::errc()) TooLong();
+  size_ = static_cast<std::uint8_t>(end - text_);
+  return *this;
+}
+
+void NumberText::TooLong() { throw std::length_error("a number text too long"); }
+
+NumberText WholeNumber(long long number) { return NumberText().Append(number); }
 
 namespace {
 
@@ -21,24 +40,30 @@ struct Decimal {
 
 Decimal ParseDecimal(std::string_view text) {
   Decimal number;
-  const auto e = text.find_first_of("Ee");
-  const std::string_view mantissa = text.substr(0, e);
-  if (e != std::string_view::npos) number.exponent = ExponentOf(text.substr(e + 1));
-  for (char c : mantissa) {
-    if (c == '.') {
-      number.exponent -= static_cast<int>(mantissa.size() - mantissa.find('.') - 1);
-    } else if (c >= '0' && c <= '9') {
+  int fractionDigits = 0;
+  bool afterPoint = false;
+  std::size_t at = 0;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c >= '0' && c <= '9') {
       if (number.count == kMaxDigits / 2) throw std::invalid_argument("number text with too many digits");
       number.digits[number.count++] = c;
+      fractionDigits += afterPoint;
+    } else if (c == '.' && !afterPoint) {
+      afterPoint = true;
+    } else if (c == 'E' || c == 'e') {
+      number.exponent = ExponentOf(text.substr(at + 1));
+      break;
     } else {
       throw std::invalid_argument("not a plain number text: \"" + std::string(text) + "\"");
     }
   }
+  number.exponent -= fractionDigits;
   if (number.count == 0) throw std::invalid_argument("number text without digits");
   return number;
 }
 
-std::string ToText(const Decimal& number) {
+NumberText ToText(const Decimal& number) {
   std::string_view digits = number.Digits();
   const auto first = digits.find_first_not_of('0');
   if (first == std::string_view::npos) return "0";
@@ -48,13 +73,13 @@ std::string ToText(const Decimal& number) {
     digits.remove_suffix(1);
     ++exponent;
   }
-  if (exponent >= 0 && exponent < 4) return std::string(digits).append(static_cast<std::size_t>(exponent), '0');
+  NumberText text;
+  if (exponent >= 0 && exponent < 4) return text.Append(digits).Append(static_cast<std::size_t>(exponent), '0');
   if (exponent >= 4) return Scientific(digits, exponent);
   // Fractions are written with a point ("1.01", "0.05").
   const auto point = static_cast<std::size_t>(-exponent);
-  std::string text;
-  if (point >= digits.size()) return text.append("0.").append(point - digits.size(), '0').append(digits);
-  return text.append(digits.substr(0, digits.size() - point)).append(".").append(digits.substr(digits.size() - point));
+  if (point >= digits.size()) return text.Append("0.").Append(point - digits.size(), '0').Append(digits);
+  return text.Append(digits.substr(0, digits.size() - point)).Append(".").Append(digits.substr(digits.size() - point));
 }
 
 }  // namespace
@@ -68,11 +93,12 @@ int ExponentOf(std::string_view text) {
   return exponent;
 }
 
-std::string DecimalProduct(std::string_view a, std::string_view b) {
+NumberText DecimalProduct(std::string_view a, std::string_view b) {
   const Decimal x = ParseDecimal(a);
   const Decimal y = ParseDecimal(b);
-  int sum[kMaxDigits] = {};
   const std::size_t count = x.count + y.count;
+  int sum[kMaxDigits];
+  std::fill_n(sum, count, 0);
   for (std::size_t i = x.count; i-- > 0;)
     for (std::size_t j = y.count; j-- > 0;) sum[i + j + 1] += (x.digits[i] - '0') * (y.digits[j] - '0');
   for (std::size_t i = count; i-- > 1;) {
@@ -85,24 +111,19 @@ std::string DecimalProduct(std::string_view a, std::string_view b) {
   return ToText(product);
 }
 
-std::string Scientific(std::string_view mantissa, int exponent) {
-  char digits[12];
-  const auto written = std::to_chars(digits, digits + sizeof digits, exponent);
-  std::string text;
-  text.reserve(mantissa.size() + 2 + static_cast<std::size_t>(written.ptr - digits));
-  return text.append(mantissa).append("E+").append(digits, written.ptr);
+NumberText Scientific(std::string_view mantissa, int exponent) {
+  return NumberText(mantissa).Append("E+").Append(exponent);
 }
 
-std::string PercentFactor(int percent) {
+NumberText PercentFactor(int percent) {
   // (100 + percent) hundredths: the whole part, then the hundredths without a trailing zero.
   const int hundredths = 100 + percent;
-  if (hundredths < 0) return DecimalProduct(std::to_string(hundredths), "0.01");
-  std::string text = std::to_string(hundredths / 100);
+  if (hundredths < 0) return DecimalProduct(WholeNumber(hundredths), "0.01");
+  NumberText text = WholeNumber(hundredths / 100);
   const int fraction = hundredths % 100;
   if (fraction == 0) return text;
-  text += '.';
-  text += static_cast<char>('0' + fraction / 10);
-  if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+  text.Append(".").Append(1, static_cast<char>('0' + fraction / 10));
+  if (fraction % 10 != 0) text.Append(1, static_cast<char>('0' + fraction % 10));
   return text;
 }
 

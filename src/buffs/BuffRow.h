@@ -1,23 +1,25 @@
 #pragma once
 // One buff row as the row families describe it: its effects and conditions as
-// slots, unused slots Empty. AddBuffRow hands it to the row builder.
+// slots, unused slots Empty. AddBuffRow hands it to the row builder. The number
+// texts are held in place (buffs::NumberText), so a row makes no heap text for
+// its numbers.
 
 #include <array>
-#include <string>
 #include <utility>
 
+#include "buffs/BuffNumberText.h"
 #include "buffs/BuffsConfig.h"
 
 struct BuffEffectSlot {
   EffectType type = EffectType::Empty;
-  std::string target = "0";
-  std::string value = "0";
+  buffs::NumberText target = "0";
+  buffs::NumberText value = "0";
 };
 
 struct BuffConditionSlot {
   UnlockType type = UnlockType::Empty;
-  std::string primaryID = "0";
-  std::string primaryVal = "0";
+  buffs::NumberText primaryID = "0";
+  buffs::NumberText primaryVal = "0";
 };
 
 struct BuffRow {
@@ -27,12 +29,12 @@ struct BuffRow {
   std::array<BuffEffectSlot, 3> effects;
   std::array<BuffConditionSlot, 3> conditions;
   TextForms desc;
-  std::string buyCoin;
+  buffs::NumberText buyCoin;
   int stratum = 0;
   int group = 0;
 };
 
-inline void AddBuffRow(BuffsConfig& config, BuffRow row) {
+inline void AddBuffRow(BuffsConfig& config, BuffRow&& row) {
   const auto& [e1, e2, e3] = row.effects;
   const auto& [c1, c2, c3] = row.conditions;
   config.InitBuffs(row.id, row.type, std::move(row.name), e1.type, e1.target, e1.value, e2.type, e2.target, e2.value, e3.type,

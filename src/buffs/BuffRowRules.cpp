@@ -6,20 +6,20 @@
 #include "buffs/BuffTexts.h"
 
 BuffConditionSlot OwnedByFeature(std::string_view primaryID, std::string_view primaryVal) {
-  return {UnlockType::UnlockedFunction, std::string(primaryID), std::string(primaryVal)};
+  return {UnlockType::UnlockedFunction, primaryID, primaryVal};
 }
 
-std::string PowerOfTenStep(std::string_view first, int exponentStep, int k) {
+buffs::NumberText PowerOfTenStep(std::string_view first, int exponentStep, int k) {
   const auto e = first.find("E+");
   if (e == std::string_view::npos) throw std::logic_error("a ladder start without an exponent");
   const int exponent = buffs::ExponentOf(first.substr(e + 1)) + exponentStep * (k - 1);
   return buffs::Scientific(first.substr(0, e), exponent);
 }
 
-std::string WholeNumberStep(long long first, long long ratio, int k) {
+buffs::NumberText WholeNumberStep(long long first, long long ratio, int k) {
   long long value = first;
   for (int step = 1; step < k; ++step) value *= ratio;
-  return std::to_string(value);
+  return buffs::WholeNumber(value);
 }
 
 int EachOrPerRow(const std::vector<int>& values, std::size_t rows, std::size_t i) {
@@ -40,6 +40,6 @@ std::string LowerFirst(std::string_view text) {
 
 std::string FestivalMinesDesc(int id, int percent) {
   std::string desc = buffs::MinesMoreEfficient(percent, false);
-  if (id >= kFirstJapaneseBuff) desc += "`鉱山産出+" + std::to_string(percent) + "%";
+  if (id >= kFirstJapaneseBuff) desc.append("`鉱山産出+").append(buffs::WholeNumber(percent)).append("%");
   return desc;
 }

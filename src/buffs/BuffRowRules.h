@@ -14,10 +14,10 @@ BuffConditionSlot OwnedByFeature(std::string_view primaryID = "0", std::string_v
 
 // "1E+6" with its exponent raised by exponentStep × (k − 1): the k-th step of a
 // ladder that multiplies by a power of ten, kept as exact decimal text.
-std::string PowerOfTenStep(std::string_view first, int exponentStep, int k);
+buffs::NumberText PowerOfTenStep(std::string_view first, int exponentStep, int k);
 
 // first × ratio^(k − 1) in whole numbers, as decimal text.
-std::string WholeNumberStep(long long first, long long ratio, int k);
+buffs::NumberText WholeNumberStep(long long first, long long ratio, int k);
 
 // Row i's entry of a list that gives one value for every row or one per row;
 // a list of another length throws.

@@ -15,7 +15,9 @@
 namespace {
 
 using buffs::BreakChineseLine;
-using buffs::JoinForms;
+using buffs::Concat;
+using buffs::JoinPieceForms;
+using buffs::WholeNumber;
 
 // ---- coal bonds ----------------------------------------------------------------
 
@@ -42,28 +44,29 @@ std::string CoalBondName(int k) {
   const std::string english = k <= static_cast<int>(kFirstGradeNames.size())
                                   ? kFirstGradeNames[static_cast<std::size_t>(k - 1)]
                                   : "Grade " + std::to_string(k) + " coal";
-  return JoinForms({grade + "级煤炭", grade + "級煤炭", english});
+  return JoinPieceForms({{grade, "级煤炭"}, {grade, "級煤炭"}, {english}});
 }
 
 // The bonded mine gains 1% output per k levels of the coal mine.
 std::string CoalBondDesc(int k, const BuffMineWords& bonded) {
-  const std::string n = std::to_string(k);
-  return JoinForms({BreakChineseLine("煤炭生产力翻倍，每" + n + "级煤炭为" + bonded.simplified + "带来1%的产量加成"),
-                    BreakChineseLine("煤炭生產力翻倍，每" + n + "級煤炭為" + bonded.traditional + "帶來1%的產量加成"),
-                    "Coals are twice as efficient. " + bonded.plural + " gain +1% output per " + n + " grade coal."});
+  const buffs::NumberText n = WholeNumber(k);
+  return JoinPieceForms(
+      {{BreakChineseLine(Concat({"煤炭生产力翻倍，每", n, "级煤炭为", bonded.simplified, "带来1%的产量加成"}))},
+       {BreakChineseLine(Concat({"煤炭生產力翻倍，每", n, "級煤炭為", bonded.traditional, "帶來1%的產量加成"}))},
+       {"Coals are twice as efficient. ", bonded.plural, " gain +1% output per ", n, " grade coal."}});
 }
 
 void CoalBondRow(BuffsConfig& config, int k) {
   const int bonded = kCoalMine + k;
-  const std::string coal = std::to_string(kCoalMine);
+  const buffs::NumberText coal = WholeNumber(kCoalMine);
   AddBuffRow(config, {.id = 4000 + k,
                       .type = BuffType::Ordinary,
                       .name = CoalBondName(k),
                       .effects = {{{EffectType::BuildingProduce, coal, "2"},
-                                   {EffectType::MinerProduce, std::to_string(bonded), std::to_string(k)},
+                                   {EffectType::MinerProduce, WholeNumber(bonded), WholeNumber(k)},
                                    {}}},
                       .conditions = {{{UnlockType::BuildingLevelUp, coal, "1"},
-                                      {UnlockType::BuildingLevelUp, std::to_string(bonded), kBondedMineLevel},
+                                      {UnlockType::BuildingLevelUp, WholeNumber(bonded), kBondedMineLevel},
                                       {}}},
                       .desc = CoalBondDesc(k, MineWordsOf(bonded)),
                       .buyCoin = buffs::DecimalProduct("50", MineBasePrice(1001 + k))});
@@ -102,29 +105,32 @@ const std::array<Partners, 18> kPartners = {{
 }};
 
 std::string CoordinationName(const CoordinationSet& set, const BuffMineWords& mine) {
-  const std::string simplified = mine.simplified + set.suffix;
-  return JoinForms({simplified, set.suffixTraditional ? mine.traditional + set.suffixTraditional : simplified,
-                    mine.english + " " + set.suffixEnglish});
+  if (!set.suffixTraditional)
+    return JoinPieceForms(
+        {{mine.simplified, set.suffix}, {mine.simplified, set.suffix}, {mine.english, " ", set.suffixEnglish}});
+  return JoinPieceForms(
+      {{mine.simplified, set.suffix}, {mine.traditional, set.suffixTraditional}, {mine.english, " ", set.suffixEnglish}});
 }
 
 std::string CoordinationDesc(const BuffMineWords& mine, const BuffMineWords& partner) {
-  return JoinForms({BreakChineseLine(mine.simplified + "产量加成5%，" + partner.simplified + "产量加成1%。"),
-                    BreakChineseLine(mine.traditional + "產量加成5%，" + partner.traditional + "產量加成1%。"),
-                    mine.plural + " are 5% more efficient." + partner.plural + " are 1% more efficient."});
+  return JoinPieceForms(
+      {{BreakChineseLine(Concat({mine.simplified, "产量加成5%，", partner.simplified, "产量加成1%。"}))},
+       {BreakChineseLine(Concat({mine.traditional, "產量加成5%，", partner.traditional, "產量加成1%。"}))},
+       {mine.plural, " are 5% more efficient.", partner.plural, " are 1% more efficient."}});
 }
 
 void CoordinationRow(BuffsConfig& config, const CoordinationSet& set, int idx) {
   const Partners& pair = kPartners[static_cast<std::size_t>(idx)];
   const int partner = set.foundationPartners ? pair.foundation : pair.later;
-  const std::string mine = std::to_string(pair.mine);
-  const std::string other = std::to_string(partner);
+  const buffs::NumberText mine = WholeNumber(pair.mine);
+  const buffs::NumberText other = WholeNumber(partner);
   AddBuffRow(config, {.id = set.firstId + idx,
                       .type = BuffType::Coordination,
                       .name = CoordinationName(set, MineWordsOf(pair.mine)),
                       .effects = {{{EffectType::BuildingProduce, mine, "1.05"},
                                    {EffectType::BuildingProduce, other, "1.01"},
                                    {}}},
-                      .conditions = {{{UnlockType::BuyInheritID, std::to_string(set.node), "1"},
+                      .conditions = {{{UnlockType::BuyInheritID, WholeNumber(set.node), "1"},
                                       {UnlockType::BuildingLevelUp, mine, set.level},
                                       {UnlockType::BuildingLevelUp, other, set.level}}},
                       .desc = CoordinationDesc(MineWordsOf(pair.mine), MineWordsOf(partner)),

@@ -218,15 +218,15 @@ void BuildChain(BuffsConfig& config, const Chain& chain) {
     const int k = static_cast<int>(i) + 1;
     const int id = chain.firstId + static_cast<int>(i);
     const int percent = EachOrPerRow(chain.percents, chain.names.size(), i);
-    const std::string threshold = PowerOfTenStep(chain.firstThreshold, chain.exponentStep, k);
+    const buffs::NumberText threshold = PowerOfTenStep(chain.firstThreshold, chain.exponentStep, k);
     BuffRow row;
     row.id = id;
     row.type = BuffType::Biscuit;
     row.name = chain.names[i];
     row.effects[0] = AllMinesGain(percent);
     row.conditions[0] = {UnlockType::BuildingTotalGetCoin, "0", threshold};
-    row.conditions[1] = i == 0 ? BuffConditionSlot{UnlockType::BuyInheritID, std::to_string(chain.node), "1"}
-                               : BuffConditionSlot{UnlockType::BuyBuffID, std::to_string(id - 1), "1"};
+    row.conditions[1] = i == 0 ? BuffConditionSlot{UnlockType::BuyInheritID, buffs::WholeNumber(chain.node), "1"}
+                               : BuffConditionSlot{UnlockType::BuyBuffID, buffs::WholeNumber(id - 1), "1"};
     row.desc = FestivalMinesDesc(id, percent);
     row.buyCoin = chain.firstPrice ? PowerOfTenStep(chain.firstPrice, chain.exponentStep, k) : threshold;
     AddBuffRow(config, std::move(row));

@@ -202,7 +202,7 @@ const std::vector<SeasonList> kSeasonLists = {
       "混沌核`混沌核`Core of Chaos`混沌ノ核"}},
 };
 
-std::string ListPrice(const SeasonList& list, std::size_t i) {
+buffs::NumberText ListPrice(const SeasonList& list, std::size_t i) {
   if (!list.prices.empty()) return list.prices.at(i);
   if (list.exponentStep == 0) return list.firstPrice;
   return PowerOfTenStep(list.firstPrice, list.exponentStep, static_cast<int>(i) + 1);
@@ -226,14 +226,14 @@ void BuildSeasonList(BuffsConfig& config, const SeasonList& list) {
 
 // ---- the Special first lists, sold in order by their season ------------------
 
-BuffRow FirstListRow(int id, TextForms name, TextForms desc, std::string price) {
+BuffRow FirstListRow(int id, TextForms name, TextForms desc, buffs::NumberText price) {
   BuffRow row;
   row.id = id;
   row.type = BuffType::Special;
   row.name = std::move(name);
   row.conditions[0] = OwnedByFeature();
   row.desc = std::move(desc);
-  row.buyCoin = std::move(price);
+  row.buyCoin = price;
   return row;
 }
 

@@ -12,20 +12,20 @@
 
 namespace {
 
-BuffRow SeasonRow(int id, BuffType type, std::string name, BuffEffectSlot effect, std::string desc,
-                  std::string price) {
+BuffRow SeasonRow(int id, BuffType type, TextForms name, const BuffEffectSlot& effect, TextForms desc,
+                  const buffs::NumberText& price) {
   BuffRow row;
   row.id = id;
   row.type = type;
   row.name = std::move(name);
-  row.effects[0] = std::move(effect);
+  row.effects[0] = effect;
   row.conditions[0] = OwnedByFeature();
   row.desc = std::move(desc);
-  row.buyCoin = std::move(price);
+  row.buyCoin = price;
   return row;
 }
 
-BuffEffectSlot Doubled(int mine) { return {EffectType::BuildingProduce, std::to_string(mine), "2"}; }
+BuffEffectSlot Doubled(int mine) { return {EffectType::BuildingProduce, buffs::WholeNumber(mine), "2"}; }
 
 std::string TwiceAsEfficient(int mine) {
   const BuffMineWords& w = MineWordsOf(mine);
@@ -33,16 +33,16 @@ std::string TwiceAsEfficient(int mine) {
          " are twice as efficient.";
 }
 
-constexpr const char* kMonstersTenPercent =
+constexpr StaticText kMonstersTenPercent =
     "怪兽额外获得10%矿山产出`怪獸額外獲得10%礦山產出`Kill monsters gains +10% of your mine output.";
 
 // Spring Festival: the first list (Special, bought in order by the season) costs
 // 2525 × 3^(k − 1), its last row apart; the second list shares one price.
 void SpringFestival(BuffsConfig& config) {
   struct Dish {
-    const char* name;
+    StaticText name;
     BuffEffectSlot effect;
-    std::string desc;
+    TextForms desc;
   };
   const Dish dishes[] = {
       {"灌汤包`灌湯包`Soup dumplings", AllMinesGain(1), buffs::MinesMoreEfficient(1, false)},
@@ -83,19 +83,19 @@ void SpringFestival(BuffsConfig& config) {
   fortunes.conditions[0] = OwnedByFeature("0", "1");
   AddBuffRow(config, std::move(fortunes));
 
-  const char* elements[] = {"金元素`金元素`Golden element", "木元素`木元素`Wooden element",
+  const StaticText elements[] = {"金元素`金元素`Golden element", "木元素`木元素`Wooden element",
                             "水元素`水元素`Water element",  "火元素`火元素`Fire element",
                             "土元素`土元素`Soil element",   "风元素`風元素`Wind element",
                             "雷元素`雷元素`Thunder element"};
   id = 6417;
-  for (const char* name : elements)
+  for (StaticText name : elements)
     AddBuffRow(config, SeasonRow(id++, BuffType::Ordinary, name, AllMinesGain(2), buffs::MinesMoreEfficient(2, false),
                                  "252525252525"));
 }
 
 // Mid-Autumn: twelve mooncakes at 999 × 2^(k − 1), eight jade hares at 530909559 × 3^(k − 1).
 void MidAutumn(BuffsConfig& config) {
-  const char* mooncakes[] = {"中秋月饼`中秋月餅`Moon cake",
+  const StaticText mooncakes[] = {"中秋月饼`中秋月餅`Moon cake",
                              "五仁月饼`五仁月餅`Five-kernel moon cake",
                              "莲蓉月饼`蓮蓉月餅`Lotus paste moon cake",
                              "豆沙月饼`豆沙月餅`Red bean moon cake",
@@ -108,7 +108,7 @@ void MidAutumn(BuffsConfig& config) {
                              "流心月饼`流心月餅`Custard moon cake",
                              "绿茶蛋黄月饼`綠茶蛋黃月餅`Green tea egg yolk moon cake"};
   int k = 1;
-  for (const char* name : mooncakes) {
+  for (StaticText name : mooncakes) {
     AddBuffRow(config, SeasonRow(6500 + k, BuffType::Ordinary, name, AllMinesGain(1), buffs::MinesMoreEfficient(1, false),
                                  WholeNumberStep(999, 2, k)));
     ++k;
@@ -116,7 +116,7 @@ void MidAutumn(BuffsConfig& config) {
 
   struct Hare {
     BuffEffectSlot effect, effect2;
-    std::string desc;
+    TextForms desc;
   };
   // 6515, 6517 and 6518 act through the mimics, the season and the purchase, which name them by id.
   const Hare hares[] = {
@@ -147,7 +147,7 @@ void MidAutumn(BuffsConfig& config) {
 // Three seasons of seven rows that each raise all mines by 2%.
 struct TwoPercentList {
   int firstId;
-  std::array<const char*, 7> names;
+  std::array<StaticText, 7> names;
   const char* firstPrice;
   int exponentStep;  // 0: every row costs the first price
 };
@@ -172,8 +172,9 @@ const std::array<TwoPercentList, 3> kTwoPercentLists = {{
 
 void TwoPercentSeason(BuffsConfig& config, const TwoPercentList& list) {
   int k = 1;
-  for (const char* name : list.names) {
-    const std::string price = list.exponentStep == 0 ? list.firstPrice : PowerOfTenStep(list.firstPrice, list.exponentStep, k);
+  for (StaticText name : list.names) {
+    const buffs::NumberText price =
+        list.exponentStep == 0 ? list.firstPrice : PowerOfTenStep(list.firstPrice, list.exponentStep, k);
     AddBuffRow(config, SeasonRow(list.firstId + k - 1, BuffType::Ordinary, name, AllMinesGain(2),
                                  buffs::MinesMoreEfficient(2, false), price));
     ++k;

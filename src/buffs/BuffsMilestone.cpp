@@ -21,7 +21,7 @@ void TotalLevelRow(BuffsConfig& config, int id, StaticText name, int levelSum, c
                       .type = BuffType::Biscuit,
                       .name = name,
                       .effects = {{{EffectType::BuildingTotalProducePro, "0", "1.1"}, {}, {}}},
-                      .conditions = {{{UnlockType::BuildingTotalLevelUp, "0", std::to_string(levelSum)}, {}, {}}},
+                      .conditions = {{{UnlockType::BuildingTotalLevelUp, "0", buffs::WholeNumber(levelSum)}, {}, {}}},
                       .desc = buffs::MinesMoreEfficient(10, buffs::HasJapaneseForm(name)),
                       .buyCoin = price});
 }
@@ -72,7 +72,7 @@ void CandleRow(BuffsConfig& config, int id, StaticText name, int achievements, c
                       .type = BuffType::Candle,
                       .name = name,
                       .effects = {},
-                      .conditions = {{{UnlockType::AchievementsNum, "0", std::to_string(achievements)}, {}, {}}},
+                      .conditions = {{{UnlockType::AchievementsNum, "0", buffs::WholeNumber(achievements)}, {}, {}}},
                       .desc = kCandleDesc,
                       .buyCoin = price,
                       .stratum = id - kFirstCandle + 1});
@@ -108,7 +108,7 @@ constexpr StaticText kKillShareDesc =
 
 // Sword k unlocks at 1E+3 x 100^(k - 1) gold from kills and costs 50 times that.
 void SwordRow(BuffsConfig& config, int k) {
-  const std::string threshold = buffs::Scientific("1", 3 + 2 * (k - 1));
+  const buffs::NumberText threshold = buffs::Scientific("1", 3 + 2 * (k - 1));
   AddBuffRow(config, {.id = 4600 + k,
                       .type = BuffType::Ordinary,
                       .name = kSwordNames[static_cast<std::size_t>(k - 1)],
@@ -133,7 +133,7 @@ void MonsterEyeRow(BuffsConfig& config, int id, StaticText name, int clicks,
                       .type = BuffType::Ordinary,
                       .name = name,
                       .effects = effects,
-                      .conditions = {{{UnlockType::ClickGoldenCookiesNum, "0", std::to_string(clicks)}, {}, {}}},
+                      .conditions = {{{UnlockType::ClickGoldenCookiesNum, "0", buffs::WholeNumber(clicks)}, {}, {}}},
                       .desc = desc,
                       .buyCoin = price});
 }

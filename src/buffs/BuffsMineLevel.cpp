@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "buffs/BuffNumberText.h"
+#include "buffs/BuffTexts.h"
 #include "buffs/BuffsConfig.h"
 #include "buffs/BuffsMineWords.h"
 #include "toolkit/TextSplit.h"
@@ -19,8 +20,8 @@ namespace {
 
 struct MineEffect {
   EffectType type;
-  const char* target;
-  const char* value;
+  std::string_view target;
+  std::string_view value;
 };
 
 constexpr MineEffect kNoEffect{EffectType::Empty, "0", "0"};
@@ -37,8 +38,8 @@ UnlockType MineLevelKind(int mine) {
 // One row of a mine group: unlocked at `level` of `mine`, one or two effects.
 void MineLevelRow(BuffsConfig& config, int id, TextForms name, int mine, int level, MineEffect effect,
                   MineEffect effect2, TextForms desc, std::string_view price, int stratum, int group) {
-  const std::string mineText = std::to_string(mine);
-  const std::string levelText = std::to_string(level);
+  const buffs::NumberText mineText = buffs::WholeNumber(mine);
+  const buffs::NumberText levelText = buffs::WholeNumber(level);
   config.InitBuffs(id, BuffType::Ordinary, std::move(name), effect.type, effect.target, effect.value, effect2.type,
                    effect2.target, effect2.value, kNoEffect.type, kNoEffect.target, kNoEffect.value,
                    MineLevelKind(mine), mineText, levelText, UnlockType::Empty, "0", "0", UnlockType::Empty, "0",
@@ -57,12 +58,12 @@ void KillRow(BuffsConfig& config, int id, StaticText name, int level, std::strin
 }
 
 // Rows that multiply the all-powerful miner's gain; the factor is also the number in the text.
-void AllPowerfulRow(BuffsConfig& config, int id, StaticText name, int level, const char* factor,
+void AllPowerfulRow(BuffsConfig& config, int id, StaticText name, int level, std::string_view factor,
                     std::string_view price) {
-  const std::string n = factor;
-  const std::string desc = "全能矿工的收益提升" + n + "倍`全能礦工的收益提升" + n +
-                           "倍`Multiplies the gain from All-powerful miner by " + n + ".";
-  MinerRow(config, id, name, level, {EffectType::OmnipotentMiner, "0", factor}, desc, price);
+  std::string desc = buffs::JoinPieceForms({{"全能矿工的收益提升", factor, "倍"},
+                                            {"全能礦工的收益提升", factor, "倍"},
+                                            {"Multiplies the gain from All-powerful miner by ", factor, "."}});
+  MinerRow(config, id, name, level, {EffectType::OmnipotentMiner, "0", factor}, std::move(desc), price);
 }
 
 constexpr StaticText kMinersTwice = "矿工生产力翻倍`礦工生產力翻倍`Miners are twice as efficient.";
@@ -132,7 +133,11 @@ constexpr std::array<const char*, 14> kTierPriceFactors = {"1",     "5",     "50
 constexpr int kTierOfKillRow = 5;  // the kill row follows tier 5 and costs what it costs
 
 // Prices that depart from the rule.
-const std::map<int, const char*> kPriceExceptions = {
+struct PriceException {
+  int id;
+  const char* price;
+};
+constexpr PriceException kPriceExceptions[] = {
     {3222, "15000000000000000000000000000000000000000000000"},  // the rule gives 1.55E+46
 };
 
@@ -149,8 +154,9 @@ int TierBuffId(int j, int k) {
   }
 }
 
-std::string TierPrice(const MineTiers& line, int id, int k) {
-  if (auto it = kPriceExceptions.find(id); it != kPriceExceptions.end()) return it->second;
+buffs::NumberText TierPrice(const MineTiers& line, int id, int k) {
+  for (const PriceException& exception : kPriceExceptions)
+    if (exception.id == id) return exception.price;
   if (k >= 15) return line.highTierPrices[static_cast<std::size_t>(k - 15)];
   return buffs::DecimalProduct(line.tierOnePrice, kTierPriceFactors[static_cast<std::size_t>(k - 1)]);
 }
@@ -158,10 +164,10 @@ std::string TierPrice(const MineTiers& line, int id, int k) {
 void TierRow(BuffsConfig& config, const MineTiers& line, int k) {
   const int j = line.mine - 1000;
   const int id = TierBuffId(j, k);
-  const std::string mineText = std::to_string(line.mine);
+  const buffs::NumberText mineText = buffs::WholeNumber(line.mine);
   MineLevelRow(config, id, line.tierNames[static_cast<std::size_t>(k - 1)], line.mine,
-               kTierLevels[static_cast<std::size_t>(k - 1)], {EffectType::BuildingProduce, mineText.c_str(), "2"},
-               {EffectType::BuildingProduceHierarchyLabel, mineText.c_str(), line.tierFactor}, line.tierDesc,
+               kTierLevels[static_cast<std::size_t>(k - 1)], {EffectType::BuildingProduce, mineText, "2"},
+               {EffectType::BuildingProduceHierarchyLabel, mineText, line.tierFactor}, line.tierDesc,
                TierPrice(line, id, k), k, j);
 }
 
@@ -677,4 +683,4 @@ const BuffMineWords& MineWordsOf(int mine) {
   return words.at(mine);
 }
 
-std::string MineBasePrice(int mine) { return buffs::DecimalProduct(TiersOf(mine).tierOnePrice, "0.1"); }
+buffs::NumberText MineBasePrice(int mine) { return buffs::DecimalProduct(TiersOf(mine).tierOnePrice, "0.1"); }

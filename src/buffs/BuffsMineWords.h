@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "buffs/BuffNumberText.h"
+
 struct BuffMineWords {
   std::string simplified;
   std::string traditional;
@@ -19,4 +21,4 @@ const BuffMineWords& MineWordsOf(int mine);
 
 // The base level price of mine 1002 to 1020 as a number text (a tenth of its
 // tier-1 row's price); any other id throws.
-std::string MineBasePrice(int mine);
+buffs::NumberText MineBasePrice(int mine);

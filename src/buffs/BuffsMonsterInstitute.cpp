@@ -3,7 +3,9 @@
 // 6301 opens the institute by its own conditions; 6302 to 6310 are unlocked by
 // the institute; 6312 to 6318 share the group "BuyInheritID", so each waits for
 // the one before it.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "buffs/BuffNumberText.h"
@@ -13,46 +15,46 @@
 
 namespace {
 
-BuffRow Step(int id, std::string name, std::string desc, std::string price) {
+BuffRow Step(int id, TextForms name, TextForms desc, const buffs::NumberText& price) {
   BuffRow row;
   row.id = id;
   row.type = BuffType::Special;
   row.name = std::move(name);
   row.desc = std::move(desc);
-  row.buyCoin = std::move(price);
+  row.buyCoin = price;
   return row;
 }
 
-
 // A step the institute unlocks itself; the price doubles step by step from 1E+15.
-BuffRow ResearchStep(int id, std::string name, std::string desc) {
-  BuffRow row = Step(id, std::move(name), std::move(desc), WholeNumberStep(1, 2, id - 6301) + "E+15");
+BuffRow ResearchStep(int id, TextForms name, TextForms desc) {
+  BuffRow row = Step(id, std::move(name), std::move(desc), WholeNumberStep(1, 2, id - 6301).Append("E+15"));
   row.conditions[0] = OwnedByFeature("9019", "1");
   return row;
 }
 
-void Potion(BuffsConfig& config, int id, const char* name, BuffEffectSlot effect, std::string desc) {
+void Potion(BuffsConfig& config, int id, StaticText name, const BuffEffectSlot& effect, TextForms desc) {
   BuffRow row = ResearchStep(id, name, std::move(desc));
-  row.effects[0] = std::move(effect);
+  row.effects[0] = effect;
   AddBuffRow(config, std::move(row));
 }
 
 // One of the last seven steps: miners and one more mine, once its magic-book node is bought.
-void Experiment(BuffsConfig& config, int id, const char* name, int node, int minerGain, int mine,
+void Experiment(BuffsConfig& config, int id, StaticText name, int node, int minerGain, int mine,
                 const char* price) {
   const BuffMineWords& word = MineWordsOf(mine);
-  const std::string miners = std::to_string(minerGain);
+  const buffs::NumberText miners = buffs::WholeNumber(minerGain);
   const std::string lower = LowerFirst(word.english);
-  const std::string zh = "矿工产出提升" + miners + "%，" + std::string(word.simplified) + "产出提升5%。";
+  const std::initializer_list<std::string_view> zh = {"矿工产出提升", miners, "%，", word.simplified, "产出提升5%。"};
   BuffRow row = Step(id, name, "", price);  // the description follows from the effects
   row.effects[0] = {EffectType::BuildingProduce, "1001", buffs::PercentFactor(minerGain)};
-  row.effects[1] = {EffectType::BuildingProduce, std::to_string(mine), "1.05"};
-  row.conditions[0] = {UnlockType::BuyInheritID, std::to_string(node), "1"};
-  row.desc = zh + "`" + zh + "`Miner output increased by " + miners + "%, and " + lower + " output increased by 5%.";
+  row.effects[1] = {EffectType::BuildingProduce, buffs::WholeNumber(mine), "1.05"};
+  row.conditions[0] = {UnlockType::BuyInheritID, buffs::WholeNumber(node), "1"};
+  row.desc = buffs::JoinPieceForms(
+      {zh, zh, {"Miner output increased by ", miners, "%, and ", lower, " output increased by 5%."}});
   AddBuffRow(config, std::move(row));
 }
 
-constexpr const char* kMimicSteps =
+constexpr StaticText kMimicSteps =
     "矿工的基础产出增加0.02。宝箱怪\n以1.25倍的速度出现。`礦工的基礎產出增加0.02。寶箱怪\n以1.25倍的速度出現。`"
     "Each miner gains +0.02 base coins. Mimics appears at 1.25 times the speed.";
 
@@ -66,7 +68,7 @@ void BuffsConfig::InitMonsterInstituteBuffs() {
   institute.effects[0] = {EffectType::BuildingProduce, "1001", "3"};
   institute.conditions[0] = {UnlockType::BuyAchievementID, "20107", "1"};
   institute.conditions[1] = {UnlockType::BuildingLevelUp, "1001", "7"};
-  AddBuffRow(*this, institute);
+  AddBuffRow(*this, std::move(institute));
 
   Potion(*this, 6302, "魔法药水`魔法藥水`Magic potion", AllMinesGain(1), buffs::MinesMoreEfficient(1, false));
   Potion(*this, 6303, "热情药水`熱情藥水`Enthusiastic potion", AllMinesGain(2), buffs::MinesMoreEfficient(2, false));
@@ -85,7 +87,7 @@ void BuffsConfig::InitMonsterInstituteBuffs() {
                                  "寶箱怪\n以1.25倍的速度出現。`Each miner and crystal gains +0.05 base coins. Mimics "
                                  "appears at 1.25 times the speed.");
   chewing.effects[1] = {EffectType::BuildingProducePro, "1010", "0.05"};  // the only row with its first slot empty
-  AddBuffRow(*this, chewing);
+  AddBuffRow(*this, std::move(chewing));
 
   Experiment(*this, 6312, "矿工第一代实验`礦工第一代實驗`Miner's first generation experiment", 7285, 30, 1002, "5E+78");
   Experiment(*this, 6313, "矿工进阶实验`礦工進階實驗`Advanced Miner Experiment", 7287, 30, 1004, "1E+79");

@@ -36,18 +36,19 @@ int FallingGain(int i) { return 247 - 13 * (i - 1); }
 
 std::string FortuneMineDesc(int mine, int gain, int cut) {
   const BuffMineWords& w = MineWordsOf(mine);
-  const std::string g = std::to_string(gain), c = std::to_string(cut);
-  return std::string(w.simplified) + "生产力提高" + g + "%，其购买成本\n降低" + c + "%。`" + std::string(w.traditional) +
-         "生產力提高" + g + "%，其購買成本\n降低" + c + "%。`" + std::string(w.plural) + " are " + g +
-         "%\u00A0more efficient and " + c + "%\u00A0cheaper.";
+  const buffs::NumberText g = buffs::WholeNumber(gain), c = buffs::WholeNumber(cut);
+  return buffs::JoinPieceForms({{w.simplified, "生产力提高", g, "%，其购买成本\n降低", c, "%。"},
+                                {w.traditional, "生產力提高", g, "%，其購買成本\n降低", c, "%。"},
+                                {w.plural, " are ", g, "%\u00A0more efficient and ", c, "%\u00A0cheaper."}});
 }
 
 std::string FateMineDesc(int mine, int gain, int cut) {
   const BuffMineWords& w = MineWordsOf(mine);
-  const std::string g = std::to_string(gain), c = std::to_string(cut);
-  return std::string(w.simplified) + "生产力提高" + g + "%，购买成本降低" + c + "%。`" + std::string(w.traditional) +
-         "生產力提高" + g + "%，購買成本降低" + c + "%。`" + std::string(w.english) + " productivity increased by " +
-         g + "% and purchase costs decreased by " + c + "%.";
+  const buffs::NumberText g = buffs::WholeNumber(gain), c = buffs::WholeNumber(cut);
+  return buffs::JoinPieceForms(
+      {{w.simplified, "生产力提高", g, "%，购买成本降低", c, "%。"},
+       {w.traditional, "生產力提高", g, "%，購買成本降低", c, "%。"},
+       {w.english, " productivity increased by ", g, "% and purchase costs decreased by ", c, "%."}});
 }
 
 const std::array<Ticker, 2> kTickers = {{
@@ -77,9 +78,9 @@ constexpr StaticText kHourOfOutputDesc =
 
 // "财富#001`財富#001`Fortune # 001"
 std::string NumberedName(const Ticker& t, int number) {
-  std::string digits = std::to_string(number);
-  digits.insert(0, 3 - digits.size(), '0');
-  return std::string(t.zhHans) + "#" + digits + "`" + t.zhHant + "#" + digits + "`" + t.english + " # " + digits;
+  const buffs::NumberText n = buffs::WholeNumber(number);
+  const buffs::NumberText digits = buffs::NumberText().Append(3 - n.view().size(), '0').Append(n);
+  return buffs::JoinPieceForms({{t.zhHans, "#", digits}, {t.zhHant, "#", digits}, {t.english, " # ", digits}});
 }
 
 BuffRow TickerRow(const Ticker& t, int number) {
@@ -93,7 +94,7 @@ BuffRow TickerRow(const Ticker& t, int number) {
 void MineRows(BuffsConfig& config, const Ticker& t) {
   for (int i = 1; i <= kMineRows; ++i) {
     const int mine = 1001 + i;
-    const std::string target = std::to_string(mine);
+    const buffs::NumberText target = buffs::WholeNumber(mine);
     BuffRow row = TickerRow(t, i);
     row.effects[0] = {EffectType::BuildingProduce, target, buffs::PercentFactor(t.mineGainPercent(i))};
     row.effects[1] = {EffectType::BuildingPrice, target, buffs::PercentFactor(-t.priceCutPercent)};
@@ -122,12 +123,12 @@ void EconomyRows(BuffsConfig& config, const Ticker& t) {
   mines.buyCoin = price(21);
   AddBuffRow(config, std::move(mines));
 
-  const std::string offline = std::to_string(t.offlineGainPercent);
+  const buffs::NumberText offline = buffs::WholeNumber(t.offlineGainPercent);
   BuffRow away = TickerRow(t, 22);
   away.effects[0] = {EffectType::OfflineRevenuePro, "0", buffs::PercentFactor(t.offlineGainPercent)};
-  away.desc = "离线时额外获得" + offline + "%的矿山常规产出。`離線時額外獲得" + offline +
-              "%的礦山常規產出。`You gain another +" + offline +
-              "% of your regular mines output while the game is closed.";
+  away.desc = buffs::JoinPieceForms({{"离线时额外获得", offline, "%的矿山常规产出。"},
+                                     {"離線時額外獲得", offline, "%的礦山常規產出。"},
+                                     {"You gain another +", offline, "% of your regular mines output while the game is closed."}});
   away.buyCoin = price(22);
   AddBuffRow(config, std::move(away));
 

@@ -23,14 +23,15 @@
 
 namespace {
 
+using buffs::NumberText;
 using buffs::Scientific;
-using Texts = std::vector<std::string>;
+using Texts = std::vector<NumberText>;
 
 // ---- number stretches ------------------------------------------------------------
 
 void Append(Texts& to, const Texts& more) { to.insert(to.end(), more.begin(), more.end()); }
 
-Texts Same(const std::string& value, int count) { return Texts(static_cast<std::size_t>(count), value); }
+Texts Same(const NumberText& value, int count) { return Texts(static_cast<std::size_t>(count), value); }
 
 // mantissa x 10^first, then every `step` powers of ten further, `count` values.
 Texts Steps(const char* mantissa, int first, int step, int count) {
@@ -45,7 +46,7 @@ Texts Alternating(const char* low, const char* high, int first, int last, const 
   Texts values;
   for (int n = first; n <= last; ++n)
     for (const char* mantissa : {low, high}) {
-      const std::string value = Scientific(mantissa, n);
+      const NumberText value = Scientific(mantissa, n);
       const bool twice = std::find(doubled.begin(), doubled.end(), value) != doubled.end();
       Append(values, Same(value, twice ? 2 : 1));
     }
@@ -121,12 +122,12 @@ constexpr std::array<const char*, 3> kRootTenMantissas = {"3.162", "3.1622", "3.
 constexpr std::array<const char*, 5> kLateRootTenMantissas = {"3.162", "3.1623", "3.16228", "3.162", "3.1623"};
 constexpr int kLastCycledStep = 58;
 
-bool IsRootTenPriced(int id, const std::string& threshold) {
+bool IsRootTenPriced(int id, std::string_view threshold) {
   return id >= 5077 && id <= 5132 && threshold.starts_with("1.58E+");
 }
 
-std::string RootTenPrice(const std::string& threshold) {
-  const int n = buffs::ExponentOf(std::string_view(threshold).substr(threshold.find('+')));
+NumberText RootTenPrice(std::string_view threshold) {
+  const int n = buffs::ExponentOf(threshold.substr(threshold.find('+')));
   const char* mantissa = n <= kLastCycledStep
                              ? kRootTenMantissas[static_cast<std::size_t>((n - 38) % 3)]
                              : kLateRootTenMantissas[static_cast<std::size_t>(n - kLastCycledStep - 1)];
@@ -172,7 +173,7 @@ std::vector<Chain> Chains() {
 }
 
 // Prices that no rule gives.
-const std::map<int, std::string> kPriceExceptions = {
+const std::map<int, const char*> kPriceExceptions = {
     {5001, "999999"},          {5253, "1E+81"},          {5254, "3.16E+81"},       {5255, "1E+82"},
     {5256, "3.16E+82"},        {5155, "9999"},           {5133, "99999999999999"}, {5134, "99999999999999"},
     {5135, "99999999999999"}, {5136, "99999999999999"}, {5137, "99999999999999"}, {5138, "99999999999999"},
@@ -181,10 +182,10 @@ const std::map<int, std::string> kPriceExceptions = {
 // ---- names ----------------------------------------------------------------------------
 
 struct Word {
-  const char* simplified;
-  const char* traditional;
-  const char* english;
-  const char* japanese;
+  std::string_view simplified;
+  std::string_view traditional;
+  std::string_view english;
+  std::string_view japanese;
 };
 
 // A food is a flavour and a dish: the ladder takes the flavours in turn and moves
@@ -223,23 +224,28 @@ constexpr std::array<Word, 12> kChainDishes = {{
 }};
 
 // Names the game gives itself.
-const std::map<int, std::string> kNamedFoods = {
+struct NamedFood {
+  int id;
+  StaticText name;
+};
+constexpr std::array<NamedFood, 4> kNamedFoods = {{
     {5001, "老式面包`老式麵包`Old bread"},
     {5132, "幸运四叶草`幸運四葉草`Lucky Clover"},
     {5221, "一枚煎蛋`一枚煎蛋`A fried egg"},
     {5256, "有机胡萝卜`有機胡蘿蔔`Organic Carrot`有機にんじん"},
-};
+}};
 
 // The rows at the end of the ladder carry a Japanese form as well.
 constexpr int kFirstJapaneseRow = 5253;
 
-std::string FoodName(int id, const Word& flavour, const Word& dish) {
-  if (auto named = kNamedFoods.find(id); named != kNamedFoods.end()) return named->second;
-  const std::string simplified = std::string(flavour.simplified) + dish.simplified;
-  const std::string traditional = std::string(flavour.traditional) + dish.traditional;
-  const std::string english = std::string(flavour.english) + " " + dish.english;
-  if (id < kFirstJapaneseRow) return buffs::JoinForms({simplified, traditional, english});
-  return buffs::JoinForms({simplified, traditional, english, std::string(flavour.japanese) + dish.japanese});
+TextForms FoodName(int id, const Word& flavour, const Word& dish) {
+  for (const NamedFood& named : kNamedFoods)
+    if (named.id == id) return named.name;
+  const std::initializer_list<std::string_view> simplified = {flavour.simplified, dish.simplified},
+                                                traditional = {flavour.traditional, dish.traditional},
+                                                english = {flavour.english, " ", dish.english};
+  if (id < kFirstJapaneseRow) return buffs::JoinPieceForms({simplified, traditional, english});
+  return buffs::JoinPieceForms({simplified, traditional, english, {flavour.japanese, dish.japanese}});
 }
 
 // ---- the rows ----------------------------------------------------------------------------
@@ -247,18 +253,18 @@ std::string FoodName(int id, const Word& flavour, const Word& dish) {
 struct FoodRow {
   int id;
   bool ladder;
-  std::string name;
-  std::string threshold;
-  std::string price;
+  TextForms name;
+  NumberText threshold;
+  NumberText price;
   int percent;
   BuffConditionSlot link;  // a chain row's node or previous row
 };
 
-std::string DefaultPrice(const std::string& threshold, bool atThreshold) {
+NumberText DefaultPrice(const NumberText& threshold, bool atThreshold) {
   return atThreshold ? threshold : buffs::DecimalProduct("20", threshold);
 }
 
-std::string PriceOf(int id, const std::string& threshold, bool atThreshold) {
+NumberText PriceOf(int id, const NumberText& threshold, bool atThreshold) {
   if (auto it = kPriceExceptions.find(id); it != kPriceExceptions.end()) return it->second;
   if (IsRootTenPriced(id, threshold)) return RootTenPrice(threshold);
   return DefaultPrice(threshold, atThreshold);
@@ -284,8 +290,9 @@ void AddChainRows(std::vector<FoodRow>& rows) {
     if (ids.size() != chain.thresholds.size() || ids.size() != chain.percents.size())
       throw std::logic_error("chain " + std::to_string(chain.first) + " does not match its rows");
     for (std::size_t i = 0; i < ids.size(); ++i) {
-      const BuffConditionSlot link = i == 0 ? BuffConditionSlot{UnlockType::BuyInheritID, std::to_string(chain.node), "1"}
-                                            : BuffConditionSlot{UnlockType::BuyBuffID, std::to_string(ids[i - 1]), "1"};
+      const BuffConditionSlot link = i == 0
+                                         ? BuffConditionSlot{UnlockType::BuyInheritID, buffs::WholeNumber(chain.node), "1"}
+                                         : BuffConditionSlot{UnlockType::BuyBuffID, buffs::WholeNumber(ids[i - 1]), "1"};
       rows.push_back({ids[i], false, FoodName(ids[i], kFlavours[i], kChainDishes[c]), chain.thresholds[i],
                       PriceOf(ids[i], chain.thresholds[i], chain.price == ChainPrice::Threshold), chain.percents[i],
                       link});
@@ -294,7 +301,7 @@ void AddChainRows(std::vector<FoodRow>& rows) {
 }
 
 // A price as the table order compares it: at three significant digits.
-double ComparedPrice(const std::string& price) {
+double ComparedPrice(std::string_view price) {
   char text[32];
   const char* end = std::to_chars(text, text + sizeof text, ParseTableNumber(price), std::chars_format::scientific, 2).ptr;
   double compared = 0;
@@ -315,20 +322,21 @@ void SortIntoTableOrder(std::vector<FoodRow>& rows) {
   rows = std::move(sorted);
 }
 
-constexpr const char* kTwiceAsEfficient = "矿山产出收益翻倍`礦山產出收益翻倍`Mines are twice as efficient.";
+constexpr StaticText kTwiceAsEfficient = "矿山产出收益翻倍`礦山產出收益翻倍`Mines are twice as efficient.";
 
-std::string FoodDesc(const FoodRow& row) {
+TextForms FoodDesc(const FoodRow& row) {
   if (row.percent == 100) return kTwiceAsEfficient;
   return buffs::MinesMoreEfficient(row.percent, buffs::HasJapaneseForm(row.name));
 }
 
-void AddFoodRow(BuffsConfig& config, const FoodRow& row) {
+void AddFoodRow(BuffsConfig& config, FoodRow&& row) {
+  TextForms desc = FoodDesc(row);  // reads the name, which the row hands over below
   AddBuffRow(config, {.id = row.id,
                       .type = BuffType::Biscuit,
-                      .name = row.name,
+                      .name = std::move(row.name),
                       .effects = {{{EffectType::BuildingTotalProducePro, "0", buffs::PercentFactor(row.percent)}, {}, {}}},
                       .conditions = {{{UnlockType::BuildingTotalGetCoin, "0", row.threshold}, row.link, {}}},
-                      .desc = FoodDesc(row),
+                      .desc = std::move(desc),
                       .buyCoin = row.price});
 }
 
@@ -339,5 +347,5 @@ void BuffsConfig::InitTotalProductionBuffs() {
   AddLadderRows(rows);
   AddChainRows(rows);
   SortIntoTableOrder(rows);
-  for (const FoodRow& row : rows) AddFoodRow(*this, row);
+  for (FoodRow& row : rows) AddFoodRow(*this, std::move(row));
 }
