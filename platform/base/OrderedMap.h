@@ -290,7 +290,8 @@ class OrderedMap {
       throw;
     }
     order_.push_back(entry);
-    if (Indexed() && SlotsFor(order_.size()) <= slots_.size())
+    // Room while the slots stay at least twice the entries (SlotsFor's rule).
+    if (Indexed() && 2 * order_.size() <= slots_.size())
       Place({static_cast<std::uint32_t>(order_.size()), hash});
     else if (Indexed() || order_.size() > kScanned)
       Rehash(SlotsFor(order_.size()));

@@ -53,6 +53,8 @@ void BuffsConfig::InitRows() {
   BuffsConfig middle;
   BuffsConfig festival;
   for (BuffsConfig* part : {this, &middle, &festival}) part->m_Icons.Wait();
+  m_BuffsByKey.reserve(kRows);
+  m_Buffs.reserve(kUnlockKeys);
   middle.m_KeepUnfiled = festival.m_KeepUnfiled = true;
   engine::RunSideBySide({[&] { middle.InitMiddleFamilies(); }, [&] { festival.InitFestivalBuffs(); },
                          [&] { InitFirstFamilies(); }});

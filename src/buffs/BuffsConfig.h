@@ -98,6 +98,10 @@ class BuffsConfig : public ConfigTable {
   void InitFirstSeasonBuffs();
   void InitFestivalBuffs();
 
+  // The shipped catalogue's size, reserved before it is filed.
+  static constexpr std::size_t kRows = 1551;
+  static constexpr std::size_t kUnlockKeys = 546;
+
   // A part of the build other than the one InitRows builds here keeps its rows
   // unfiled, in table order, for the whole catalogue to file.
   bool m_KeepUnfiled = false;
