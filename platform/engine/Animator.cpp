@@ -21,8 +21,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   routes_.clear();
   for (const AnimatorLayer& layer : controller_ ? controller_->layers : kNoLayers) {
     std::vector<Route>& routes = routes_.emplace_back();
-    for (const AnimatorTransition& t : layer.transitions)
-      routes.push_back({t.from.empty() ? kAnyState : PlaceOf(layer, t.from), PlaceOf(layer, t.to)});
+    for (const AnimatorTransition& t : layer.transitions) {
+      Route& route = routes.emplace_back(Route{t.from.empty() ? kAnyState : PlaceOf(layer, t.from), PlaceOf(layer, t.to), {}});
+      for (const AnimatorCondition& c : t.conditions) route.tests.push_back(Resolve(c));
+    }
   }
   Restart();
 }
@@ -43,8 +45,28 @@ bool Animator::GetBool(std::string_view name) const {
   return it != bools_.end() && it->second;
 }
 
+// A parameter not set yet reads as it would if it had no entry: 0, false, unset.
+Animator::Test Animator::Resolve(const AnimatorCondition& c) {
+  Test test{c.kind, c.flag, c.threshold, nullptr, nullptr};
+  switch (c.kind) {
+    case AnimatorCondition::Kind::Trigger: test.set = &triggers_.try_emplace(c.parameter, false).first->second; break;
+    case AnimatorCondition::Kind::BoolIs: test.set = &bools_.try_emplace(c.parameter, false).first->second; break;
+    default: test.number = &floats_.try_emplace(c.parameter, 0.0f).first->second; break;
+  }
+  return test;
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const {
+  auto it = triggers_.find(name);
+  return it != triggers_.end() && it->second;
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+  if (auto it = triggers_.find(name); it != triggers_.end()) it->second = false;
+}
+
 void Animator::SetTrigger(const std::string& name) {
-  triggers_.insert(name);
+  triggers_[name] = true;
   if (Recording::On()) triggerLog_.push_back(name);
 }
 
@@ -84,12 +106,12 @@ void Animator::Restart() {
   layers_.assign(controller_ ? controller_->layers.size() : 0, LayerPlay{});
 }
 
-bool Animator::Holds(const AnimatorCondition& condition) const {
-  switch (condition.kind) {
-    case AnimatorCondition::Kind::Trigger: return IsTriggerSet(condition.parameter);
-    case AnimatorCondition::Kind::BoolIs: return GetBool(condition.parameter) == condition.flag;
-    case AnimatorCondition::Kind::FloatAbove: return GetFloat(condition.parameter) > condition.threshold;
-    case AnimatorCondition::Kind::FloatBelow: return GetFloat(condition.parameter) < condition.threshold;
+bool Animator::Holds(const Test& test) {
+  switch (test.kind) {
+    case AnimatorCondition::Kind::Trigger: return *test.set;
+    case AnimatorCondition::Kind::BoolIs: return *test.set == test.flag;
+    case AnimatorCondition::Kind::FloatAbove: return *test.number > test.threshold;
+    case AnimatorCondition::Kind::FloatBelow: return *test.number < test.threshold;
   }
   return false;
 }
@@ -114,14 +136,11 @@ void Animator::Update() {
     const std::size_t current = play.state;
     bool moved = false;
     for (std::size_t k = 0; k < layer.transitions.size(); ++k) {
-      const AnimatorTransition& t = layer.transitions[k];
-      const Route route = routes_[i][k];
+      const Route& route = routes_[i][k];
       const bool leaves = route.from == kAnyState ? route.to != current : route.from == current;
-      if (!leaves || !std::all_of(t.conditions.begin(), t.conditions.end(),
-                                  [&](const AnimatorCondition& c) { return Holds(c); }))
-        continue;
-      for (const AnimatorCondition& c : t.conditions)
-        if (c.kind == AnimatorCondition::Kind::Trigger) triggers_.erase(c.parameter);
+      if (!leaves || !std::all_of(route.tests.begin(), route.tests.end(), Holds)) continue;
+      for (const Test& test : route.tests)
+        if (test.kind == AnimatorCondition::Kind::Trigger) *test.set = false;
       EnterPlace(play, route.to);
       moved = true;
       break;

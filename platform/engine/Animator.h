@@ -14,7 +14,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,8 +78,8 @@ class Animator : public Component {
   void SetBool(const std::string& name, bool value) { bools_[name] = value; }
   bool GetBool(std::string_view name) const;
   void SetTrigger(const std::string& name);
-  void ResetTrigger(const std::string& name) { triggers_.erase(name); }
-  bool IsTriggerSet(std::string_view name) const { return triggers_.find(name) != triggers_.end(); }
+  void ResetTrigger(const std::string& name);
+  bool IsTriggerSet(std::string_view name) const;
   // Every trigger set since the animator was made, in order.
   const std::vector<std::string>& triggerLog() const { return triggerLog_; }
 
@@ -106,23 +105,37 @@ class Animator : public Component {
   // A transition's states as places in its layer (the first state of the name), so
   // the frame compares places rather than names: kAnyState for a transition from any
   // state, kNoState for a name the layer lacks.
+  // A condition as the frame reads it: its parameter's value by where it is kept
+  // rather than by name.
+  struct Test {
+    AnimatorCondition::Kind kind;
+    bool flag;
+    float threshold;
+    float* number;  // for FloatAbove and FloatBelow
+    bool* set;      // for BoolIs, and whether a trigger is set
+  };
   struct Route {
     std::size_t from;
     std::size_t to;
+    std::vector<Test> tests;  // one per condition
   };
   static constexpr std::size_t kAnyState = static_cast<std::size_t>(-2);
   static constexpr std::size_t kNoState = static_cast<std::size_t>(-1);
   static std::size_t PlaceOf(const AnimatorLayer& layer, std::string_view state);
 
   void Restart();
-  bool Holds(const AnimatorCondition& condition) const;
+  Test Resolve(const AnimatorCondition& condition);
+  static bool Holds(const Test& test);
   void Enter(const AnimatorLayer& layer, LayerPlay& play, std::string_view state);
   static void EnterPlace(LayerPlay& play, std::size_t state);
 
   std::shared_ptr<const AnimatorController> controller_;
+  // Parameters by name. An entry, once made, stays while the animator lives (a reset
+  // trigger is only marked unset), and a map's entries never move: so the routes keep
+  // where their conditions' parameters are, found once when the controller is set.
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, bool, std::less<>> bools_;
-  std::set<std::string, std::less<>> triggers_;
+  std::map<std::string, bool, std::less<>> triggers_;  // whether each is set
   std::vector<std::string> triggerLog_;
   std::vector<LayerPlay> layers_;
   std::vector<std::vector<Route>> routes_;  // by layer, one per transition
