@@ -36,37 +36,36 @@ std::size_t Animator::PlaceOf(const AnimatorLayer& layer, std::string_view state
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  auto it = floats_.find(name);
-  return it == floats_.end() ? 0.0f : it->second;
+  const Parameter<float>* number = Find(floats_, name);
+  return number ? number->value : 0.0f;
 }
 
 bool Animator::GetBool(std::string_view name) const {
-  auto it = bools_.find(name);
-  return it != bools_.end() && it->second;
+  const Parameter<bool>* flag = Find(bools_, name);
+  return flag && flag->value;
 }
 
 // A parameter not set yet reads as it would if it had no entry: 0, false, unset.
 Animator::Test Animator::Resolve(const AnimatorCondition& c) {
-  Test test{c.kind, c.flag, c.threshold, nullptr, nullptr};
   switch (c.kind) {
-    case AnimatorCondition::Kind::Trigger: test.set = &triggers_.try_emplace(c.parameter, false).first->second; break;
-    case AnimatorCondition::Kind::BoolIs: test.set = &bools_.try_emplace(c.parameter, false).first->second; break;
-    default: test.number = &floats_.try_emplace(c.parameter, 0.0f).first->second; break;
+    case AnimatorCondition::Kind::Trigger: return {c.kind, c.flag, c.threshold, SlotOf(triggers_, c.parameter)};
+    case AnimatorCondition::Kind::BoolIs: return {c.kind, c.flag, c.threshold, SlotOf(bools_, c.parameter)};
+    default: return {c.kind, c.flag, c.threshold, SlotOf(floats_, c.parameter)};
   }
-  return test;
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
-  auto it = triggers_.find(name);
-  return it != triggers_.end() && it->second;
+  const Parameter<bool>* trigger = Find(triggers_, name);
+  return trigger && trigger->value;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-  if (auto it = triggers_.find(name); it != triggers_.end()) it->second = false;
+  for (Parameter<bool>& trigger : triggers_)
+    if (trigger.name == name) trigger.value = false;
 }
 
 void Animator::SetTrigger(const std::string& name) {
-  triggers_[name] = true;
+  triggers_[SlotOf(triggers_, name)].value = true;
   if (Recording::On()) triggerLog_.push_back(name);
 }
 
@@ -106,12 +105,12 @@ void Animator::Restart() {
   layers_.assign(controller_ ? controller_->layers.size() : 0, LayerPlay{});
 }
 
-bool Animator::Holds(const Test& test) {
+bool Animator::Holds(const Test& test) const {
   switch (test.kind) {
-    case AnimatorCondition::Kind::Trigger: return *test.set;
-    case AnimatorCondition::Kind::BoolIs: return *test.set == test.flag;
-    case AnimatorCondition::Kind::FloatAbove: return *test.number > test.threshold;
-    case AnimatorCondition::Kind::FloatBelow: return *test.number < test.threshold;
+    case AnimatorCondition::Kind::Trigger: return triggers_[test.slot].value;
+    case AnimatorCondition::Kind::BoolIs: return bools_[test.slot].value == test.flag;
+    case AnimatorCondition::Kind::FloatAbove: return floats_[test.slot].value > test.threshold;
+    case AnimatorCondition::Kind::FloatBelow: return floats_[test.slot].value < test.threshold;
   }
   return false;
 }
@@ -138,9 +137,10 @@ void Animator::Update() {
     for (std::size_t k = 0; k < layer.transitions.size(); ++k) {
       const Route& route = routes_[i][k];
       const bool leaves = route.from == kAnyState ? route.to != current : route.from == current;
-      if (!leaves || !std::all_of(route.tests.begin(), route.tests.end(), Holds)) continue;
+      if (!leaves || !std::all_of(route.tests.begin(), route.tests.end(), [&](const Test& t) { return Holds(t); }))
+        continue;
       for (const Test& test : route.tests)
-        if (test.kind == AnimatorCondition::Kind::Trigger) *test.set = false;
+        if (test.kind == AnimatorCondition::Kind::Trigger) triggers_[test.slot].value = false;
       EnterPlace(play, route.to);
       moved = true;
       break;
