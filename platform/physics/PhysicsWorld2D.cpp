@@ -266,6 +266,20 @@ void PhysicsWorld2D::Sync() {
   NoteSynced();
 }
 
+// What SyncBody applies is applied (a new fixture asks for the mass again).
+inline bool PhysicsWorld2D::SettingsApplied(const Rigidbody2D& rb) {
+  const b2Body& body = *rb.body_;
+  return body.GetType() == ToB2(rb.bodyType) && body.GetGravityScale() == rb.gravityScale &&
+         (rb.appliedMass_ == rb.mass || body.GetType() != b2_dynamicBody);
+}
+
+// The collider's own settings are those of its last sync (its place is the transforms' part).
+inline bool PhysicsWorld2D::ShapeBuilt(const Collider2D& collider) {
+  const Collider2D::Built& built = collider.built_;
+  return built.offset == collider.offset && built.isTrigger == collider.isTrigger &&
+         collider.syncedExtent_ == collider.Extent();
+}
+
 // Bodies first, as in Sync: a collider's place on its body reads the body's place.
 void PhysicsWorld2D::SyncChanged() {
   if (!SameSet()) return Sync();
@@ -325,20 +339,6 @@ void PhysicsWorld2D::NoteFollowed() {
     if (synced_.Moved(colliderAt_[i]) && !(onCarrier && followed(colliderAt_[i]))) return;
   }
   synced_.Refresh();
-}
-
-// What SyncBody applies is applied (a new fixture asks for the mass again).
-bool PhysicsWorld2D::SettingsApplied(const Rigidbody2D& rb) {
-  const b2Body& body = *rb.body_;
-  return body.GetType() == ToB2(rb.bodyType) && body.GetGravityScale() == rb.gravityScale &&
-         (rb.appliedMass_ == rb.mass || body.GetType() != b2_dynamicBody);
-}
-
-// The collider's own settings are those of its last sync (its place is the transforms' part).
-bool PhysicsWorld2D::ShapeBuilt(const Collider2D& collider) {
-  const Collider2D::Built& built = collider.built_;
-  return built.offset == collider.offset && built.isTrigger == collider.isTrigger &&
-         collider.syncedExtent_ == collider.Extent();
 }
 
 void PhysicsWorld2D::Step(double seconds) {
