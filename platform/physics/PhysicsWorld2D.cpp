@@ -285,7 +285,8 @@ void PhysicsWorld2D::SyncChanged() {
   if (!SameSet()) return Sync();
   // Mostly nothing moved since the last sync (the queries of a frame): the plain look
   // at the values, which stops at the first change, tells so without marking moves.
-  const bool moved = !synced_.ValuesHold() && synced_.FindMoves();
+  if (synced_.ValuesHold()) return SyncSettingsChanged();
+  const bool moved = synced_.FindMoves();
   for (std::size_t i = 0; i < bodies_.size(); ++i)
     if ((moved && synced_.Moved(bodyAt_[i])) || !SettingsApplied(*bodies_[i])) SyncBody(*bodies_[i]);
   for (std::size_t i = 0; i < colliders_.size(); ++i) {
@@ -294,6 +295,14 @@ void PhysicsWorld2D::SyncChanged() {
     if (rebuild || !ShapeBuilt(collider)) SyncCollider(collider);
   }
   if (moved) synced_.Refresh();
+}
+
+// No transform moved: only what a body's or collider's own settings changed.
+void PhysicsWorld2D::SyncSettingsChanged() {
+  for (Rigidbody2D* rb : bodies_)
+    if (!SettingsApplied(*rb)) SyncBody(*rb);
+  for (Collider2D* collider : colliders_)
+    if (!ShapeBuilt(*collider)) SyncCollider(*collider);
 }
 
 // A collider on its body's own object that only moved (neither it nor a parent turned

@@ -85,6 +85,7 @@ class PhysicsWorld2D : public b2ContactListener {
   void NoteSynced();
   // After a step: objects that only followed their bodies need no sync (see there).
   void NoteFollowed();
+  void SyncSettingsChanged();
   // Whether a moved collider keeps its fixtures as they are (see there).
   bool RidesItsBody(Collider2D& collider, std::size_t at);
   static bool SettingsApplied(const Rigidbody2D& rb);
