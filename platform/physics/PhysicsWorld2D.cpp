@@ -427,10 +427,11 @@ void PhysicsWorld2D::CollectStillFixtures() {
 // The still fixtures whose bounds come near the fixture's: while there are few, a look
 // along their list, which costs less than the broad phase's walk; else the broad phase.
 // Either finds every fixture the overlap test could pass (shapes lie inside their
-// bounds, and that test counts a gap of some 1e-6 as touching: the margin is wider).
+// bounds, and that test counts a gap of some 1e-6 as touching: the margin, the broad
+// phase's own, is wider).
 const std::vector<b2Fixture*>& PhysicsWorld2D::StillNear(const b2Fixture& fixture) {
   constexpr std::size_t kFewStillFixtures = 32;
-  constexpr float kMargin = b2_linearSlop;
+  constexpr float kMargin = b2_aabbExtension;
   near_.clear();
   b2AABB bounds = fixture.GetAABB(0);
   bounds.lowerBound -= b2Vec2(kMargin, kMargin);
