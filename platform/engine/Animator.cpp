@@ -21,8 +21,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   routes_.clear();
   for (const AnimatorLayer& layer : controller_ ? controller_->layers : kNoLayers) {
     std::vector<Route>& routes = routes_.emplace_back();
-    for (const AnimatorTransition& t : layer.transitions)
-      routes.push_back({t.from.empty() ? kAnyState : PlaceOf(layer, t.from), PlaceOf(layer, t.to)});
+    for (const AnimatorTransition& t : layer.transitions) {
+      Route& route = routes.emplace_back(Route{t.from.empty() ? kAnyState : PlaceOf(layer, t.from), PlaceOf(layer, t.to), {}});
+      for (const AnimatorCondition& c : t.conditions) route.tests.push_back(Resolve(c));
+    }
   }
   Restart();
 }
@@ -34,17 +36,36 @@ std::size_t Animator::PlaceOf(const AnimatorLayer& layer, std::string_view state
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  auto it = floats_.find(name);
-  return it == floats_.end() ? 0.0f : it->second;
+  const Parameter<float>* number = Find(floats_, name);
+  return number ? number->value : 0.0f;
 }
 
 bool Animator::GetBool(std::string_view name) const {
-  auto it = bools_.find(name);
-  return it != bools_.end() && it->second;
+  const Parameter<bool>* flag = Find(bools_, name);
+  return flag && flag->value;
+}
+
+// A parameter not set yet reads as it would if it had no entry: 0, false, unset.
+Animator::Test Animator::Resolve(const AnimatorCondition& c) {
+  switch (c.kind) {
+    case AnimatorCondition::Kind::Trigger: return {c.kind, c.flag, c.threshold, SlotOf(triggers_, c.parameter)};
+    case AnimatorCondition::Kind::BoolIs: return {c.kind, c.flag, c.threshold, SlotOf(bools_, c.parameter)};
+    default: return {c.kind, c.flag, c.threshold, SlotOf(floats_, c.parameter)};
+  }
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const {
+  const Parameter<bool>* trigger = Find(triggers_, name);
+  return trigger && trigger->value;
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+  for (Parameter<bool>& trigger : triggers_)
+    if (trigger.name == name) trigger.value = false;
 }
 
 void Animator::SetTrigger(const std::string& name) {
-  triggers_.insert(name);
+  triggers_[SlotOf(triggers_, name)].value = true;
   if (Recording::On()) triggerLog_.push_back(name);
 }
 
@@ -84,12 +105,12 @@ void Animator::Restart() {
   layers_.assign(controller_ ? controller_->layers.size() : 0, LayerPlay{});
 }
 
-bool Animator::Holds(const AnimatorCondition& condition) const {
-  switch (condition.kind) {
-    case AnimatorCondition::Kind::Trigger: return IsTriggerSet(condition.parameter);
-    case AnimatorCondition::Kind::BoolIs: return GetBool(condition.parameter) == condition.flag;
-    case AnimatorCondition::Kind::FloatAbove: return GetFloat(condition.parameter) > condition.threshold;
-    case AnimatorCondition::Kind::FloatBelow: return GetFloat(condition.parameter) < condition.threshold;
+bool Animator::Holds(const Test& test) const {
+  switch (test.kind) {
+    case AnimatorCondition::Kind::Trigger: return triggers_[test.slot].value;
+    case AnimatorCondition::Kind::BoolIs: return bools_[test.slot].value == test.flag;
+    case AnimatorCondition::Kind::FloatAbove: return floats_[test.slot].value > test.threshold;
+    case AnimatorCondition::Kind::FloatBelow: return floats_[test.slot].value < test.threshold;
   }
   return false;
 }
@@ -114,14 +135,12 @@ void Animator::Update() {
     const std::size_t current = play.state;
     bool moved = false;
     for (std::size_t k = 0; k < layer.transitions.size(); ++k) {
-      const AnimatorTransition& t = layer.transitions[k];
-      const Route route = routes_[i][k];
+      const Route& route = routes_[i][k];
       const bool leaves = route.from == kAnyState ? route.to != current : route.from == current;
-      if (!leaves || !std::all_of(t.conditions.begin(), t.conditions.end(),
-                                  [&](const AnimatorCondition& c) { return Holds(c); }))
+      if (!leaves || !std::all_of(route.tests.begin(), route.tests.end(), [&](const Test& t) { return Holds(t); }))
         continue;
-      for (const AnimatorCondition& c : t.conditions)
-        if (c.kind == AnimatorCondition::Kind::Trigger) triggers_.erase(c.parameter);
+      for (const Test& test : route.tests)
+        if (test.kind == AnimatorCondition::Kind::Trigger) triggers_[test.slot].value = false;
       EnterPlace(play, route.to);
       moved = true;
       break;

@@ -12,9 +12,7 @@
 // object is inactive; re-enabling the animator starts every layer in its first state.
 // Every trigger set is recorded in order while recording is on (Recording.h), for tests.
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,13 +72,13 @@ class Animator : public Component {
   void SetController(std::shared_ptr<const AnimatorController> controller);
   const AnimatorController* controller() const { return controller_.get(); }
 
-  void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+  void SetFloat(std::string_view name, float value) { floats_[SlotOf(floats_, name)].value = value; }
   float GetFloat(std::string_view name) const;
-  void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+  void SetBool(std::string_view name, bool value) { bools_[SlotOf(bools_, name)].value = value; }
   bool GetBool(std::string_view name) const;
   void SetTrigger(const std::string& name);
-  void ResetTrigger(const std::string& name) { triggers_.erase(name); }
-  bool IsTriggerSet(std::string_view name) const { return triggers_.find(name) != triggers_.end(); }
+  void ResetTrigger(const std::string& name);
+  bool IsTriggerSet(std::string_view name) const;
   // Every trigger set since the animator was made, in order.
   const std::vector<std::string>& triggerLog() const { return triggerLog_; }
 
@@ -103,26 +101,62 @@ class Animator : public Component {
     double time = 0;
     long long playedAtFrame = -1;  // the frame Play entered the state in
   };
+  // Parameters of one kind, each kept at its slot (its place in the list) while the
+  // animator lives: a parameter, once named, is never removed (a reset trigger is only
+  // marked unset), so a slot found once stays right. A few names a list: a look along
+  // it, lengths first, costs less than a tree of names.
+  template <class T>
+  struct Parameter {
+    std::string name;
+    T value{};
+  };
+  template <class T>
+  using Parameters = std::vector<Parameter<T>>;
+  // The slot of the name, added (as 0, false, unset) if the list lacks it.
+  template <class T>
+  static std::size_t SlotOf(Parameters<T>& list, std::string_view name) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i].name == name) return i;
+    list.push_back({std::string(name)});
+    return list.size() - 1;
+  }
+  template <class T>
+  static const Parameter<T>* Find(const Parameters<T>& list, std::string_view name) {
+    for (const Parameter<T>& p : list)
+      if (p.name == name) return &p;
+    return nullptr;
+  }
+
+  // A condition as the frame reads it: its parameter by slot rather than by name.
+  struct Test {
+    AnimatorCondition::Kind kind;
+    bool flag;
+    float threshold;
+    std::size_t slot;  // in floats_ for FloatAbove and FloatBelow, else in bools_ or triggers_
+  };
   // A transition's states as places in its layer (the first state of the name), so
   // the frame compares places rather than names: kAnyState for a transition from any
   // state, kNoState for a name the layer lacks.
   struct Route {
     std::size_t from;
     std::size_t to;
+    std::vector<Test> tests;  // one per condition
   };
   static constexpr std::size_t kAnyState = static_cast<std::size_t>(-2);
   static constexpr std::size_t kNoState = static_cast<std::size_t>(-1);
   static std::size_t PlaceOf(const AnimatorLayer& layer, std::string_view state);
 
   void Restart();
-  bool Holds(const AnimatorCondition& condition) const;
+  Test Resolve(const AnimatorCondition& condition);
+  bool Holds(const Test& test) const;
   void Enter(const AnimatorLayer& layer, LayerPlay& play, std::string_view state);
   static void EnterPlace(LayerPlay& play, std::size_t state);
 
   std::shared_ptr<const AnimatorController> controller_;
-  std::map<std::string, float, std::less<>> floats_;
-  std::map<std::string, bool, std::less<>> bools_;
-  std::set<std::string, std::less<>> triggers_;
+  // The routes keep their conditions' slots, found when the controller is set.
+  Parameters<float> floats_;
+  Parameters<bool> bools_;
+  Parameters<bool> triggers_;  // whether each is set
   std::vector<std::string> triggerLog_;
   std::vector<LayerPlay> layers_;
   std::vector<std::vector<Route>> routes_;  // by layer, one per transition

@@ -50,10 +50,13 @@ bool TransformWatch::SameParents() {
 
 bool TransformWatch::FindMoves() {
   moves_.resize(entries_.size());
+  reshaped_.resize(entries_.size());
   bool any = false;
   for (std::size_t at = 0; at < entries_.size(); ++at) {
     const Entry& entry = entries_[at];
-    if (!entry.values.Hold()) {
+    const bool shapeHolds = entry.values.ShapeHolds();
+    reshaped_[at] = !shapeHolds || (entry.parent != kNone && reshaped_[entry.parent]);
+    if (!shapeHolds || !entry.values.PositionHolds()) {
       moves_[at] = kChanged;
       any = true;
     } else {

@@ -21,9 +21,11 @@ struct LocalValues {
 
   static LocalValues Of(const Transform& t) { return {&t, t.localPosition, t.localEulerAngles, t.localScale}; }
   // The transform holds these values still. Only while the transform exists.
-  bool Hold() const {
-    return Same(transform->localPosition, position) && Same(transform->localEulerAngles, angles) &&
-           Same(transform->localScale, scale);
+  bool Hold() const { return PositionHolds() && ShapeHolds(); }
+  bool PositionHolds() const { return Same(transform->localPosition, position); }
+  // The transform holds these angles and scale still (its position aside).
+  bool ShapeHolds() const {
+    return Same(transform->localEulerAngles, angles) && Same(transform->localScale, scale);
   }
 
  private:
@@ -55,11 +57,14 @@ class TransformWatch {
   bool SameParents();
 
   // With the hierarchy the same: the transforms whose own values changed, and those
-  // under them, as the values are now; whether there are any. Moved() and Changed()
-  // read what this found.
+  // under them, as the values are now; whether there are any. Moved(), Changed() and
+  // Reshaped() read what this found.
   bool FindMoves();
   bool Moved(std::size_t at) const { return moves_[at] >= kMovedUnder; }
   bool Changed(std::size_t at) const { return moves_[at] == kChanged; }
+  // Whether the transform or a parent took other angles or another scale: where none
+  // did, the transform only moved, and its world rotation and scale are as they were.
+  bool Reshaped(std::size_t at) const { return reshaped_[at] != 0; }
   std::size_t ParentOf(std::size_t at) const { return entries_[at].parent; }
   // Takes every transform's values as they are now.
   void Refresh();
@@ -81,6 +86,7 @@ class TransformWatch {
   };
   std::vector<Added> added_;
   std::vector<Move> moves_;
+  std::vector<std::uint8_t> reshaped_;  // bytes rather than bits: read and written by the byte
   std::vector<const Transform*> chain_;
   std::uint64_t hierarchy_ = 0;
 };

@@ -13,7 +13,6 @@ void Collider2D::OnEnable() { PhysicsWorld2D::Get().Attach(*this); }
 void Collider2D::OnDisable() { PhysicsWorld2D::Get().Detach(*this); }
 
 ColliderParts BoxCollider2D::Parts() const { return {{ColliderPart::Kind::Box, {}, size}}; }
-Vector2 BoxCollider2D::Extent() const { return size; }
 
 ColliderParts CapsuleCollider2D::Parts() const {
   float width = size.x, height = size.y;
@@ -23,11 +22,9 @@ ColliderParts CapsuleCollider2D::Parts() const {
           {ColliderPart::Kind::Box, {}, {width, height - width}},
           {ColliderPart::Kind::Circle, {0, reach}, {width, width}}};
 }
-Vector2 CapsuleCollider2D::Extent() const { return size; }
 
 ColliderParts CircleCollider2D::Parts() const {
   return {{ColliderPart::Kind::Circle, {}, {2 * radius, 2 * radius}}};
 }
-Vector2 CircleCollider2D::Extent() const { return {radius, 0}; }
 
 }  // namespace engine

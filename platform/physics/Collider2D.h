@@ -81,10 +81,14 @@ class Collider2D : public Component {
   void OnDisable() override;
 
  protected:
+  // Each kind names the one setting of its own its parts are made from (its size, or
+  // its radius and 0): the same extent, the same parts. The physics reads it before
+  // every query, so by where it lies rather than by a virtual call; components are
+  // never copied, so that place stays the collider's own.
+  explicit Collider2D(const Vector2& extent) : extent_(&extent) {}
+  explicit Collider2D(const float& radius) : radius_(&radius) {}
   virtual ColliderParts Parts() const = 0;
-  // The one setting of its own the parts are made from (size or radius): the same
-  // size, the same parts.
-  virtual Vector2 Extent() const = 0;
+  Vector2 Extent() const { return extent_ ? *extent_ : Vector2{*radius_, 0}; }
 
  private:
   friend class PhysicsWorld2D;
@@ -104,6 +108,8 @@ class Collider2D : public Component {
   // The body found for it on its object or a parent, until the hierarchy or the bodies change.
   Rigidbody2D* carrier_ = nullptr;
   std::uint64_t carrierKnownAt_ = 0, carrierBodiesAt_ = 0;
+  const Vector2* extent_ = nullptr;
+  const float* radius_ = nullptr;
   WorldPlace place_;
   std::vector<b2Fixture*> fixtures_;
   Built built_;
@@ -112,33 +118,33 @@ class Collider2D : public Component {
 
 class BoxCollider2D : public Collider2D {
  public:
+  BoxCollider2D() : Collider2D(size) {}
   Vector2 size{1, 1};
 
  protected:
   ColliderParts Parts() const override;
-  Vector2 Extent() const override;
 };
 
 // A vertical capsule: two half circles of the width's diameter joined by a box; no
 // taller than wide, it is a circle.
 class CapsuleCollider2D : public Collider2D {
  public:
+  CapsuleCollider2D() : Collider2D(size) {}
   Vector2 size{0.5f, 1};
 
  protected:
   ColliderParts Parts() const override;
-  Vector2 Extent() const override;
 };
 
 // A circle of the radius around the offset; its radius grows with the larger of the
 // object's two scales.
 class CircleCollider2D : public Collider2D {
  public:
+  CircleCollider2D() : Collider2D(radius) {}
   float radius = 0.5f;
 
  protected:
   ColliderParts Parts() const override;
-  Vector2 Extent() const override;
 };
 
 }  // namespace engine

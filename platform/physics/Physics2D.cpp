@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxOverlap.h"
@@ -60,17 +61,19 @@ void Physics2D::SetGravity(Vector2 gravity) { PhysicsWorld2D::Get().SetGravity(g
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size) {
   Vector2 half{std::fabs(size.x) / 2, std::fabs(size.y) / 2};
   const b2Vec2 core{std::max(half.x, 1e-4f), std::max(half.y, 1e-4f)};
-  b2PolygonShape box;
-  box.SetAsBox(core.x, core.y, {point.x, point.y}, 0);
-  b2Transform identity;
-  identity.SetIdentity();
-  const RoundedBox rounded{{point.x - core.x, point.y - core.y}, {point.x + core.x, point.y + core.y}, box.m_radius};
+  // A polygon's skin, as Box2D gives the box below.
+  const RoundedBox rounded{{point.x - core.x, point.y - core.y}, {point.x + core.x, point.y + core.y}, b2_polygonRadius};
+  std::optional<b2PolygonShape> box;  // made only where the plain sums are unsure
   return Query(point - half, point + half, [&](b2Fixture& f) {
     switch (PlainBoxOverlap(f, rounded)) {
       case BoxOverlap::Yes: return true;
       case BoxOverlap::No: return false;
-      default: return b2TestOverlap(f.GetShape(), 0, &box, 0, f.GetBody()->GetTransform(), identity);
+      default: break;
     }
+    if (!box) box.emplace().SetAsBox(core.x, core.y, {point.x, point.y}, 0);
+    b2Transform identity;
+    identity.SetIdentity();
+    return b2TestOverlap(f.GetShape(), 0, &*box, 0, f.GetBody()->GetTransform(), identity);
   });
 }
 

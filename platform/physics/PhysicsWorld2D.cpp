@@ -266,17 +266,52 @@ void PhysicsWorld2D::Sync() {
   NoteSynced();
 }
 
+// What SyncBody applies is applied (a new fixture asks for the mass again).
+inline bool PhysicsWorld2D::SettingsApplied(const Rigidbody2D& rb) {
+  const b2Body& body = *rb.body_;
+  return body.GetType() == ToB2(rb.bodyType) && body.GetGravityScale() == rb.gravityScale &&
+         (rb.appliedMass_ == rb.mass || body.GetType() != b2_dynamicBody);
+}
+
+// The collider's own settings are those of its last sync (its place is the transforms' part).
+inline bool PhysicsWorld2D::ShapeBuilt(const Collider2D& collider) {
+  const Collider2D::Built& built = collider.built_;
+  return built.offset == collider.offset && built.isTrigger == collider.isTrigger &&
+         collider.syncedExtent_ == collider.Extent();
+}
+
 // Bodies first, as in Sync: a collider's place on its body reads the body's place.
 void PhysicsWorld2D::SyncChanged() {
   if (!SameSet()) return Sync();
   // Mostly nothing moved since the last sync (the queries of a frame): the plain look
   // at the values, which stops at the first change, tells so without marking moves.
-  const bool moved = !synced_.ValuesHold() && synced_.FindMoves();
+  if (synced_.ValuesHold()) return SyncSettingsChanged();
+  const bool moved = synced_.FindMoves();
   for (std::size_t i = 0; i < bodies_.size(); ++i)
     if ((moved && synced_.Moved(bodyAt_[i])) || !SettingsApplied(*bodies_[i])) SyncBody(*bodies_[i]);
-  for (std::size_t i = 0; i < colliders_.size(); ++i)
-    if ((moved && synced_.Moved(colliderAt_[i])) || !ShapeBuilt(*colliders_[i])) SyncCollider(*colliders_[i]);
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    Collider2D& collider = *colliders_[i];
+    const bool rebuild = moved && synced_.Moved(colliderAt_[i]) && !RidesItsBody(collider, colliderAt_[i]);
+    if (rebuild || !ShapeBuilt(collider)) SyncCollider(collider);
+  }
   if (moved) synced_.Refresh();
+}
+
+// No transform moved: only what a body's or collider's own settings changed.
+void PhysicsWorld2D::SyncSettingsChanged() {
+  for (Rigidbody2D* rb : bodies_)
+    if (!SettingsApplied(*rb)) SyncBody(*rb);
+  for (Collider2D* collider : colliders_)
+    if (!ShapeBuilt(*collider)) SyncCollider(*collider);
+}
+
+// A collider on its body's own object that only moved (neither it nor a parent turned
+// or scaled) stands where it stood on the body: the body's sync, just before, moved its
+// fixtures with it (the bodies under the moving camera).
+bool PhysicsWorld2D::RidesItsBody(Collider2D& collider, std::size_t at) {
+  const Rigidbody2D* carrier = CarrierOf(collider);
+  return !synced_.Reshaped(at) && carrier && &carrier->gameObject() == &collider.gameObject() &&
+         collider.built_.body == carrier->body_;
 }
 
 // Every body and collider noted is still attached (a detach forgets the notes), so
@@ -315,20 +350,6 @@ void PhysicsWorld2D::NoteFollowed() {
   synced_.Refresh();
 }
 
-// What SyncBody applies is applied (a new fixture asks for the mass again).
-bool PhysicsWorld2D::SettingsApplied(const Rigidbody2D& rb) {
-  const b2Body& body = *rb.body_;
-  return body.GetType() == ToB2(rb.bodyType) && body.GetGravityScale() == rb.gravityScale &&
-         (rb.appliedMass_ == rb.mass || body.GetType() != b2_dynamicBody);
-}
-
-// The collider's own settings are those of its last sync (its place is the transforms' part).
-bool PhysicsWorld2D::ShapeBuilt(const Collider2D& collider) {
-  const Collider2D::Built& built = collider.built_;
-  return built.offset == collider.offset && built.isTrigger == collider.isTrigger &&
-         collider.syncedExtent_ == collider.Extent();
-}
-
 void PhysicsWorld2D::Step(double seconds) {
   if (empty() && events_.empty()) return;
   SyncChanged();
@@ -337,8 +358,11 @@ void PhysicsWorld2D::Step(double seconds) {
     if (rb->body_->GetType() == b2_staticBody) continue;
     b2Vec2 p = rb->body_->GetPosition();
     Vector3 now = rb->place_.Of(rb->transform()).position;
-    if (p.x != now.x || p.y != now.y) rb->transform().SetPosition({p.x, p.y, now.z});
-    rb->pose_ = rb->place_.Of(rb->transform()).position;
+    if (p.x != now.x || p.y != now.y) {
+      rb->transform().SetPosition({p.x, p.y, now.z});
+      now = rb->place_.Of(rb->transform()).position;
+    }
+    rb->pose_ = now;
   }
   NoteFollowed();
   FindStillContacts();
@@ -359,51 +383,82 @@ void PhysicsWorld2D::Queue(b2Fixture* fa, b2Fixture* fb, bool begin) {
 // Every trigger fixture on a body that is not dynamic looks for fixtures of other such
 // bodies overlapping it now; pairs that began or ended since the last step are queued.
 void PhysicsWorld2D::FindStillContacts() {
-  struct Collect : b2QueryCallback {
-    std::vector<b2Fixture*> fixtures;
-    bool ReportFixture(b2Fixture* fixture) override {
-      fixtures.push_back(fixture);
-      return true;
-    }
-  };
-  const auto still = [](const b2Fixture* f) { return f->GetBody()->GetType() != b2_dynamicBody; };
   const auto part = [](const Collider2D& c, const b2Fixture* f) {
     return static_cast<std::size_t>(std::find(c.fixtures_.begin(), c.fixtures_.end(), f) - c.fixtures_.begin());
   };
-  std::map<StillKey, std::pair<b2Fixture*, b2Fixture*>> now;
-  Collect near;  // one buffer for every fixture's look
-  for (Collider2D* c : colliders_)
-    for (std::size_t i = 0; i < c->fixtures_.size(); ++i) {
-      b2Fixture* f = c->fixtures_[i];
-      if (!f->IsSensor() || !still(f)) continue;
-      near.fixtures.clear();
-      world_->QueryAABB(&near, f->GetAABB(0));
-      for (b2Fixture* g : near.fixtures) {
-        if (g->GetBody() == f->GetBody() || !still(g) || !FixturesOverlap(*f, *g)) continue;
-        const Collider2D& other = *ColliderOf(g);
-        const auto self = std::make_pair(c->id_, i), seen = std::make_pair(other.id_, part(other, g));
-        if (self < seen)
-          now.try_emplace({self.first, self.second, seen.first, seen.second}, f, g);
-        else
-          now.try_emplace({seen.first, seen.second, self.first, self.second}, g, f);
-      }
+  CollectStillFixtures();
+  std::vector<StillContact>& now = stillFound_;
+  now.clear();
+  for (const StillFixture& mine : stillFixtures_) {
+    b2Fixture* f = mine.fixture;
+    if (!f->IsSensor()) continue;
+    for (b2Fixture* g : StillNear(*f)) {
+      if (g->GetBody() == f->GetBody() || !FixturesOverlap(*f, *g)) continue;
+      const Collider2D& other = *ColliderOf(g);
+      const auto self = std::make_pair(mine.collider->id_, mine.part), seen = std::make_pair(other.id_, part(other, g));
+      if (self < seen)
+        now.push_back({{self.first, self.second, seen.first, seen.second}, {f, g}});
+      else
+        now.push_back({{seen.first, seen.second, self.first, self.second}, {g, f}});
     }
-  for (const auto& [key, pair] : now)
-    if (!stillContacts_.contains(key)) Queue(pair.first, pair.second, true);
-  for (const auto& [key, pair] : stillContacts_)
-    if (!now.contains(key)) Queue(pair.first, pair.second, false);
-  stillContacts_ = std::move(now);
+  }
+  // A pair of two triggers is found from both sides, the same both times.
+  const auto byKey = [](const StillContact& a, const StillContact& b) { return a.first < b.first; };
+  std::sort(now.begin(), now.end(), byKey);
+  now.erase(std::unique(now.begin(), now.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+            now.end());
+  const auto among = [&](const std::vector<StillContact>& list, const StillContact& c) {
+    return std::binary_search(list.begin(), list.end(), c, byKey);
+  };
+  for (const StillContact& c : now)
+    if (!among(stillContacts_, c)) Queue(c.second.first, c.second.second, true);
+  for (const StillContact& c : stillContacts_)
+    if (!among(now, c)) Queue(c.second.first, c.second.second, false);
+  std::swap(stillContacts_, now);
+}
+
+void PhysicsWorld2D::CollectStillFixtures() {
+  stillFixtures_.clear();
+  for (Collider2D* c : colliders_)
+    for (std::size_t i = 0; i < c->fixtures_.size(); ++i)
+      if (c->fixtures_[i]->GetBody()->GetType() != b2_dynamicBody) stillFixtures_.push_back({c->fixtures_[i], c, i});
+}
+
+// The still fixtures whose bounds come near the fixture's: while there are few, a look
+// along their list, which costs less than the broad phase's walk; else the broad phase.
+// Either finds every fixture the overlap test could pass (shapes lie inside their
+// bounds, and that test counts a gap of some 1e-6 as touching: the margin, the broad
+// phase's own, is wider).
+const std::vector<b2Fixture*>& PhysicsWorld2D::StillNear(const b2Fixture& fixture) {
+  constexpr std::size_t kFewStillFixtures = 32;
+  constexpr float kMargin = b2_aabbExtension;
+  near_.clear();
+  b2AABB bounds = fixture.GetAABB(0);
+  bounds.lowerBound -= b2Vec2(kMargin, kMargin);
+  bounds.upperBound += b2Vec2(kMargin, kMargin);
+  if (stillFixtures_.size() > kFewStillFixtures) {
+    struct Collect : b2QueryCallback {
+      std::vector<b2Fixture*>* found;
+      bool ReportFixture(b2Fixture* f) override {
+        if (f->GetBody()->GetType() != b2_dynamicBody) found->push_back(f);
+        return true;
+      }
+    } collect;
+    collect.found = &near_;
+    world_->QueryAABB(&collect, bounds);
+    return near_;
+  }
+  for (const StillFixture& other : stillFixtures_)
+    if (b2TestOverlap(bounds, other.fixture->GetAABB(0))) near_.push_back(other.fixture);
+  return near_;
 }
 
 void PhysicsWorld2D::EndStillContactsOf(b2Fixture* fixture) {
-  for (auto it = stillContacts_.begin(); it != stillContacts_.end();) {
-    if (it->second.first != fixture && it->second.second != fixture) {
-      ++it;
-      continue;
-    }
-    Queue(it->second.first, it->second.second, false);
-    it = stillContacts_.erase(it);
-  }
+  std::erase_if(stillContacts_, [&](const StillContact& c) {
+    if (c.second.first != fixture && c.second.second != fixture) return false;
+    Queue(c.second.first, c.second.second, false);
+    return true;
+  });
 }
 
 // Fixture contacts become collider contacts: a capsule's parts may touch a box at

@@ -77,12 +77,17 @@ class PhysicsWorld2D : public b2ContactListener {
   // begin and end; a fixture about to go ends its own.
   void FindStillContacts();
   void EndStillContactsOf(b2Fixture* fixture);
+  void CollectStillFixtures();
+  const std::vector<b2Fixture*>& StillNear(const b2Fixture& fixture);
   // The same bodies and colliders as at the last sync, under the same parents.
   bool SameSet();
   // Notes what a whole sync read (synced_, with each body's and collider's place in it).
   void NoteSynced();
   // After a step: objects that only followed their bodies need no sync (see there).
   void NoteFollowed();
+  void SyncSettingsChanged();
+  // Whether a moved collider keeps its fixtures as they are (see there).
+  bool RidesItsBody(Collider2D& collider, std::size_t at);
   static bool SettingsApplied(const Rigidbody2D& rb);
   static bool ShapeBuilt(const Collider2D& collider);
   void SyncBody(Rigidbody2D& rb);
@@ -112,7 +117,17 @@ class PhysicsWorld2D : public b2ContactListener {
   // Fixture pairs touching without a dynamic body, by collider id and part index of
   // each side (the lower first), so they are found and ended in a stable order.
   using StillKey = std::tuple<std::uint64_t, std::size_t, std::uint64_t, std::size_t>;
-  std::map<StillKey, std::pair<b2Fixture*, b2Fixture*>> stillContacts_;
+  using StillContact = std::pair<StillKey, std::pair<b2Fixture*, b2Fixture*>>;
+  std::vector<StillContact> stillContacts_;  // sorted by key
+  // Buffers of the search, kept from step to step so that it allocates nothing.
+  struct StillFixture {
+    b2Fixture* fixture;
+    const Collider2D* collider;
+    std::size_t part;  // its place among the collider's fixtures
+  };
+  std::vector<StillFixture> stillFixtures_;  // every fixture on a body that is not dynamic
+  std::vector<StillContact> stillFound_;
+  std::vector<b2Fixture*> near_;
 };
 
 }  // namespace engine

@@ -72,6 +72,38 @@ TEST(Animators, TriggersStayUntilTakenAndEveryOneIsRecorded) {
   EXPECT_EQ(animator->GetCurrentStateName(0), "");
 }
 
+// The transitions read their parameters where the animator keeps them, found when the
+// controller is set: parameters set before it, after it, reset and set again, and read
+// again by a new controller.
+TEST(Animators, ConditionsReadTheirParametersWheneverTheyWereSet) {
+  Runner runner(0.1);
+  auto* animator = GameObject::Create("Slime")->AddComponent<Animator>();
+  animator->SetFloat("MovingBlend", 0.5f);
+  animator->SetTrigger("Attack");
+  animator->ResetTrigger("Attack");
+  animator->SetController(MonsterRig());
+  const int base = animator->GetLayerIndex("Base"), attack = animator->GetLayerIndex("Attack");
+  runner.Step();
+  EXPECT_TRUE(animator->IsInState(base, "Walk"));
+  EXPECT_TRUE(animator->IsInState(attack, "Empty")) << "a reset trigger stays unset";
+  animator->SetTrigger("Attack");
+  animator->SetFloat("MovingBlend", 0);
+  runner.Step();
+  EXPECT_TRUE(animator->IsInState(attack, "Attack"));
+  EXPECT_TRUE(animator->IsInState(base, "Idle"));
+  EXPECT_FALSE(animator->IsTriggerSet("Attack"));
+
+  animator->SetController(MonsterRig());
+  animator->SetBool("IsDead", true);
+  animator->SetTrigger("Attack");
+  runner.Step();
+  EXPECT_TRUE(animator->IsInState(base, "Dead"));
+  EXPECT_TRUE(animator->IsInState(attack, "Attack"));
+  animator->SetBool("IsDead", false);
+  runner.Step();
+  EXPECT_TRUE(animator->IsInState(base, "Idle"));
+}
+
 TEST(Animators, AStatePlayedByNameStartsFromItsBeginningOnItsLayer) {
   Runner runner(0.1);
   auto* animator = GameObject::Create("Slime")->AddComponent<Animator>();

@@ -263,6 +263,29 @@ TEST_F(StillColliders, KinematicBodiesAndSwitchedOffCollidersFollowTheSameRulesA
   EXPECT_TRUE(contacts.empty()) << "solid colliders without a dynamic body only overlap";
 }
 
+// However many still colliders there are (a look along the few, the broad phase among
+// many), the same pairs meet and part.
+TEST_F(StillColliders, MeetAndPartAlikeAmongFewOrMany) {
+  for (int extra : {0, 40}) {
+    SCOPED_TRACE(extra);
+    contacts.clear();
+    for (int i = 0; i < extra; ++i) Box(Standing("Far" + std::to_string(i), {100.0f + 2 * i, 0, 0}), {1, 1});
+    GameObject* post = Standing("Post", {-5, 0, 0});
+    Box(post, {1, 1});
+    smasher->transform().localPosition = {0, 0.6f, 0};
+    runner.Step();
+    EXPECT_EQ(contacts, (Notes{"Disc enter Smasher/Obstacle", "Smasher enter Disc/Untagged"}));
+    contacts.clear();
+    smasher->transform().localPosition = {-5, 0.4f, 0};
+    runner.Step();
+    EXPECT_EQ(contacts, (Notes{"Smasher enter Post/Untagged", "Post enter Smasher/Obstacle", "Disc exit Smasher/Obstacle",
+                               "Smasher exit Disc/Untagged"}));
+    DestroyImmediate(post);
+    smasher->transform().localPosition = {0, 3, 0};
+    runner.Step();
+  }
+}
+
 // Puts the object under a new one at the origin, lets a query see the box there, then
 // moves the new one up by 7.
 void UnderAnotherThatThenMoves(GameObject& object) {
@@ -295,6 +318,12 @@ TEST(Physics2DQueries, AQuerySeesWhatChangedSinceTheLastOne) {
        },
        Vector2{4, 5}, {1, 0}},
       {"its parent scaled", [](G& p, G&, B&) { p.transform().localScale = {8, 1, 1}; }, Vector2{11, 0}, {1, 0}},
+      {"its parent moved as it grew",
+       [](G& p, G& w, B&) {
+         p.transform().localPosition = {0, 5, 0};
+         w.transform().localScale = {3, 1, 1};
+       },
+       Vector2{2.2f, 5}, {1, 0}},
       {"its box narrowed", [](G&, G&, B& b) { b.size = {0.2f, 1}; }, Vector2{1, 0}, {1.3f, 0}},
       {"its box shifted", [](G&, G&, B& b) { b.offset = {0, -3}; }, Vector2{1, -3}, {1, 0}},
       {"moved under another object that then moved", [](G&, G& w, B&) { UnderAnotherThatThenMoves(w); }, Vector2{1, 7},
