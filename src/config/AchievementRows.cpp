@@ -75,27 +75,16 @@ bool HasJapaneseForm(std::string_view text) {
 }
 
 std::string DerivedName(const NameForms& forms, const Threshold& threshold, const MineText* mine, bool japanese) {
-  const std::pair<const char*, const char*> parts[] = {{forms.hans, mine ? mine->hans : nullptr},
-                                                       {forms.hant, mine ? mine->hant : nullptr},
-                                                       {forms.en, mine ? mine->en : nullptr},
-                                                       {japanese ? forms.ja : nullptr, mine ? mine->ja : nullptr}};
-  // Each form is its pattern filled with the threshold and the material; the
-  // text is measured first, so that it is allocated once.
-  const auto eachForm = [&](auto&& form) {
-    for (const auto& [pattern, material] : parts)
-      if (pattern) form(pattern, std::initializer_list<std::string_view>{threshold.shown, material ? material : ""});
-  };
-  std::size_t size = 0;
-  eachForm([&](std::string_view pattern, auto args) { size += textformat::FilledSize(pattern, args) + 1; });
-  std::string name;
-  name.reserve(size);
-  bool first = true;
-  eachForm([&](std::string_view pattern, auto args) {
-    if (!first) name.push_back(TextForms::kSeparator);
-    textformat::FillInto(name, pattern, args);
-    first = false;
-  });
-  return name;
+  const std::pair<std::string_view, std::string_view> parts[] = {{forms.hans, mine ? mine->hans : ""},
+                                                                 {forms.hant, mine ? mine->hant : ""},
+                                                                 {forms.en, mine ? mine->en : ""},
+                                                                 {japanese ? forms.ja : "", mine ? mine->ja : ""}};
+  // Each form is its pattern filled with the threshold and the material.
+  textformat::FilledForm filled[std::size(parts)];
+  std::size_t count = 0;
+  for (const auto& [pattern, material] : parts)
+    if (!pattern.empty()) filled[count++] = {pattern, {threshold.shown, material}, 2};
+  return textformat::JoinFilled({filled, count});
 }
 
 }  // namespace
@@ -104,14 +93,30 @@ Reward CycleReward(int firstStep, int k) { return kRewardCycle[static_cast<std::
 
 Reward FourStepReward(int k) { return kFourSteps[static_cast<std::size_t>(k) % 4]; }
 
-Threshold Count(long long n) { return {std::to_string(n), std::to_string(n)}; }
+ShortText Digits(long long n) {
+  ShortText digits;
+  digits << n;
+  return digits;
+}
+
+Threshold Count(long long n) { return {Digits(n), Digits(n)}; }
 
 Threshold PowerOfTen(int exponent) {
   constexpr int kLastPlainExponent = 20;
   constexpr int kFirstShortenedExponent = 6;
-  const std::string digits = "1" + std::string(static_cast<std::size_t>(exponent), '0');
-  return {exponent <= kLastPlainExponent ? digits : "1E+" + std::to_string(exponent),
-          exponent < kFirstShortenedExponent ? digits : "10^" + std::to_string(exponent)};
+  constexpr std::string_view kZeros = "00000000000000000000";
+  ShortText digits;
+  if (exponent <= kLastPlainExponent) digits << "1" << kZeros.substr(0, static_cast<std::size_t>(exponent));
+  Threshold threshold;
+  if (exponent <= kLastPlainExponent)
+    threshold.number = digits;
+  else
+    threshold.number << "1E+" << exponent;
+  if (exponent < kFirstShortenedExponent)
+    threshold.shown = digits;
+  else
+    threshold.shown << "10^" << exponent;
+  return threshold;
 }
 
 std::vector<long long> Range(long long first, long long last, long long step) {
@@ -128,17 +133,19 @@ std::vector<long long> Join(std::initializer_list<std::vector<long long>> parts)
 
 AchievementRows::AchievementRows(AchievementsConfig& table) : table_(table), nextCodeNumber_(kFirstCodeNumber) {}
 
-std::string AchievementRows::NextPlatformCode() {
+ShortText AchievementRows::NextPlatformCode() {
   while (IsSkippedCodeNumber(nextCodeNumber_)) ++nextCodeNumber_;
   const int n = nextCodeNumber_++;
-  return std::to_string(n / kCodeBase) + "_" + std::to_string(n % kCodeBase);
+  ShortText code;
+  code << n / kCodeBase << "_" << n % kCodeBase;
+  return code;
 }
 
 void AchievementRows::Add(int id, const NameForms& name, UnlockType type, std::string_view primary1,
                           const Threshold& threshold, TextForms desc, Reward reward, const MineText* mine) {
   const StaticText* quoted = QuotedName(id);
   TextForms rowName = quoted ? TextForms(*quoted) : DerivedName(name, threshold, mine, HasJapaneseForm(desc.joined()));
-  const std::string code = CarriesPlatformCode(id) ? NextPlatformCode() : "";
+  const ShortText code = CarriesPlatformCode(id) ? NextPlatformCode() : ShortText();
   table_.InitAchievements(id, std::move(rowName), type, primary1, threshold.number, std::move(desc), reward.type,
                           reward.value, code);
 }

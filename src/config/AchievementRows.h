@@ -12,6 +12,7 @@
 #include "config/MineTexts.h"
 #include "config/RewardType.h"
 #include "config/UnlockType.h"
+#include "toolkit/InPlaceText.h"
 #include "toolkit/TextForms.h"
 
 namespace achievementrows {
@@ -36,12 +37,19 @@ Reward CycleReward(int firstStep, int k);
 // The short run G60 G60 C5 M2 that some tails repeat.
 Reward FourStepReward(int k);
 
+// A threshold, a mine id or a platform code, written in place (at most 21
+// characters: "1" and twenty zeros).
+using ShortText = toolkit::InPlaceText<24>;
+
+// A number's digits, written in place.
+ShortText Digits(long long n);
+
 // A threshold as the row stores it and as its name shows it.
 struct Threshold {
   // The Primary2 text: plain digits up to 10^20, "1E+21" and up beyond.
-  std::string number;
+  ShortText number;
   // Plain digits below a million, "10^e" for the large powers of ten.
-  std::string shown;
+  ShortText shown;
 };
 Threshold Count(long long n);
 Threshold PowerOfTen(int exponent);
@@ -51,13 +59,13 @@ std::vector<long long> Range(long long first, long long last, long long step);
 std::vector<long long> Join(std::initializer_list<std::vector<long long>> parts);
 
 // A group's name pattern in each language form: {0} is the threshold, {1} the
-// mine's material in that form. A null form is left out, so a pattern with only
+// mine's material in that form. An empty form is left out, so a pattern with only
 // the Simplified Chinese form gives one-form names.
 struct NameForms {
-  const char* hans;
-  const char* hant;
-  const char* en;
-  const char* ja;
+  std::string_view hans;
+  std::string_view hant = {};
+  std::string_view en = {};
+  std::string_view ja = {};
 };
 
 class AchievementRows {
@@ -85,7 +93,7 @@ class AchievementRows {
   void Rows(const NameForms& name, UnlockType type, StaticText desc, std::initializer_list<Row> rows);
 
  private:
-  std::string NextPlatformCode();
+  ShortText NextPlatformCode();
 
   AchievementsConfig& table_;
   int nextCodeNumber_;

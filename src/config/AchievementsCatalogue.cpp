@@ -2,6 +2,8 @@
 // order. Each group is written as its rule (thresholds, reward run, description)
 // plus the rows that break it; the per-mine groups are in
 // AchievementsCatalogueMines.cpp.
+#include <cstddef>
+
 #include "config/AchievementRows.h"
 #include "config/AchievementsConfig.h"
 
@@ -10,7 +12,7 @@ using namespace achievementrows;
 namespace {
 
 void LoginRows(AchievementRows& rows) {
-  constexpr NameForms kName{"登录{0}天", "登錄{0}天", "{0}-Day Regular", nullptr};
+  constexpr NameForms kName{"登录{0}天", "登錄{0}天", "{0}-Day Regular"};
   rows.Rows(kName, UnlockType::CumulativeLogin,
             "累计登录{0}天。感谢您体验我们的游戏！`累計登錄{0}天。感謝您體驗我們的遊戲！`"
             "Cumulative login {0} day. Thank you for playing our game!`",
@@ -66,7 +68,7 @@ void ProductionRows(AchievementRows& rows) {
 }
 
 void MonsterGoldRows(AchievementRows& rows) {
-  constexpr NameForms kName{"猎金 {0}", "獵金 {0}", "Bounty of {0}", nullptr};
+  constexpr NameForms kName{"猎金 {0}", "獵金 {0}", "Bounty of {0}"};
   constexpr StaticText kDesc = "击杀怪兽累计获得{0}金币`擊殺怪獸累計獲得{0}金幣`Gain {0} gold coins from kill the monsters.`";
   // These rows repeat the threshold in Primary1.
   const auto add = [&](int id, int exponent, Reward reward) {
@@ -79,17 +81,17 @@ void MonsterGoldRows(AchievementRows& rows) {
 
 void TotalLevelRows(AchievementRows& rows) {
   constexpr StaticText kDesc = "拥有{0}个矿产`擁有{0}個礦產`Have at least {0} minerals.`";
-  rows.CycleRun(20481, {"矿产总量 {0}", "礦產總量 {0}", "Mineral Hoard {0}", nullptr}, UnlockType::BuildingTotalLevelUp,
+  rows.CycleRun(20481, {"矿产总量 {0}", "礦產總量 {0}", "Mineral Hoard {0}"}, UnlockType::BuildingTotalLevelUp,
                 kDesc, {100, 500, 1000, 2500, 5000, 7500, 10000}, 1);
   // The later rows have Simplified Chinese names only.
   const std::vector<long long> later{12500, 15000, 17500, 20000};
   for (int k = 0; k < 4; ++k)
-    rows.Add(20503 + k, {"突破的矿产 {0}", nullptr, nullptr, nullptr}, UnlockType::BuildingTotalLevelUp, "0",
+    rows.Add(20503 + k, {"突破的矿产 {0}"}, UnlockType::BuildingTotalLevelUp, "0",
              Count(later[static_cast<std::size_t>(k)]), kDesc, FourStepReward(k));
 }
 
 void LowestLevelRows(AchievementRows& rows) {
-  constexpr NameForms kName{"均衡发展 {0}", "均衡發展 {0}", "Balanced Growth {0}", nullptr};
+  constexpr NameForms kName{"均衡发展 {0}", "均衡發展 {0}", "Balanced Growth {0}"};
   constexpr StaticText kDesc = "所有矿产至少拥有{0}个`所有礦產至少擁有{0}個`Have at least {0} of every mineral.`";
   const std::vector<long long> thresholds = Join({{1, 25, 50}, Range(100, 1050, 50)});
   // 20488-20502, then 20507-20514.
@@ -101,7 +103,7 @@ void LowestLevelRows(AchievementRows& rows) {
 }
 
 void BuffRows(AchievementRows& rows) {
-  constexpr NameForms kName{"收藏家 {0}", "收藏家 {0}", "Collector {0}", nullptr};
+  constexpr NameForms kName{"收藏家 {0}", "收藏家 {0}", "Collector {0}"};
   constexpr StaticText kDesc = "购买{0}个商店道具`購買{0}個商店道具`Purchase {0} upgrades.`";
   rows.CycleRun(20701, kName, UnlockType::BuffsNum, kDesc, {20, 50, 100, 200, 300, 400, 500}, 1);
   int id = 20708;
@@ -111,7 +113,7 @@ void BuffRows(AchievementRows& rows) {
 
 void EyeAndMimicRows(AchievementRows& rows) {
   // 20838 (2777 eyes) stands before 20808 (7777).
-  rows.Rows({"恶魔之眼 {0}", "惡魔之眼 {0}", "Eye Catcher {0}", nullptr}, UnlockType::ClickGoldenCookiesNum,
+  rows.Rows({"恶魔之眼 {0}", "惡魔之眼 {0}", "Eye Catcher {0}"}, UnlockType::ClickGoldenCookiesNum,
             "点击{0}个恶魔之眼`點擊{0}個惡魔之眼`Click {0} monster eyes.`",
             {{20803, 1, CycleReward(1, 0)},
              {20804, 7, CycleReward(1, 1)},
@@ -120,22 +122,22 @@ void EyeAndMimicRows(AchievementRows& rows) {
              {20807, 777, CycleReward(1, 4)},
              {20838, 2777, CycleReward(1, 5)},
              {20808, 7777, CycleReward(1, 6)}});
-  constexpr NameForms kMimics{"宝箱怪猎人 {0}", "寶箱怪獵人 {0}", "Mimic Hunter {0}", nullptr};
+  constexpr NameForms kMimics{"宝箱怪猎人 {0}", "寶箱怪獵人 {0}", "Mimic Hunter {0}"};
   rows.Rows(kMimics, UnlockType::ClickMimicNum, "点击{0}个宝箱怪`點擊{0}個寶箱怪`Burst {0} mimic.`", {{20809, 1, G60}});
   rows.Rows(kMimics, UnlockType::ClickMimicNum, "点击{0}个宝箱怪`點擊{0}個寶箱怪`Burst {0} mimics.`",
             {{20810, 50, G60}, {20811, 200, C5}, {20812, 300, M5}, {20813, 500, M5}});
 }
 
 void SeasonRows(AchievementRows& rows) {
-  rows.Rows({"年菜大厨 {0}", "年菜大廚 {0}", "Feast Chef {0}", nullptr}, UnlockType::ChristmaLevel,
+  rows.Rows({"年菜大厨 {0}", "年菜大廚 {0}", "Feast Chef {0}"}, UnlockType::ChristmaLevel,
             "制作{0}道年菜`製作{0}道年菜`Make {0} New Year dishes.`", {{20822, 7, G60}, {20823, 15, G60}});
-  rows.Rows({"中秋礼物 {0}", "中秋禮物 {0}", "Moon Gifts {0}", nullptr}, UnlockType::BuyEggs,
+  rows.Rows({"中秋礼物 {0}", "中秋禮物 {0}", "Moon Gifts {0}"}, UnlockType::BuyEggs,
             "购买{0}个中秋礼物`購買{0}個中秋禮物`Purchase {0} Mid-Autumn Festival gift.`",
             {{20827, 1, G60}, {20828, 7, G60}, {20829, 14, C5}, {20830, 20, M2}});
 }
 
 void MagicBookRows(AchievementRows& rows) {
-  constexpr NameForms kCircle{"魔法阵 {0}", "魔法陣 {0}", "Magic Circle {0}", nullptr};
+  constexpr NameForms kCircle{"魔法阵 {0}", "魔法陣 {0}", "Magic Circle {0}"};
   rows.Rows(kCircle, UnlockType::MagicStartNum, "启动魔法阵{0}次`啟動魔法陣{0}次`Start the  magic circle {0} time.`",
             {{20832, 1, G60}});
   rows.Rows(kCircle, UnlockType::MagicStartNum, "启动魔法阵{0}次`啟動魔法陣{0}次`Start the  magic circle {0} times.`",
@@ -149,7 +151,7 @@ void ChallengeRows(AchievementRows& rows) {
   const Reward rewards[] = {G60, C5, M2};
   int k = 0;
   for (long long level : Range(50, 600, 50)) {
-    rows.Add(20851 + k, {"挑战者 {0}", "挑戰者 {0}", "Challenger {0}", nullptr}, UnlockType::BattleLevel, "0",
+    rows.Add(20851 + k, {"挑战者 {0}", "挑戰者 {0}", "Challenger {0}"}, UnlockType::BattleLevel, "0",
              Count(level), "英雄挑战通过{0}关`英雄挑战通过{0}关`Hero Challenge Passed {0} Level", rewards[k % 3]);
     ++k;
   }
@@ -158,39 +160,39 @@ void ChallengeRows(AchievementRows& rows) {
 // The arcade groups: each a run of rows whose rewards follow the cycle from step 5.
 void ArcadeRows(AchievementRows& rows) {
   const std::vector<long long> sums{200, 400, 800, 1600, 2000, 2500, 5000, 6000, 8000, 10000};
-  rows.CycleRun(20900, {"推方块高手 {0}", "推方塊高手 {0}", "Block Pusher {0}", nullptr}, UnlockType::TessmoveNum,
+  rows.CycleRun(20900, {"推方块高手 {0}", "推方塊高手 {0}", "Block Pusher {0}"}, UnlockType::TessmoveNum,
                 "推方块一局获得{0}个魔法碎片`推方塊一局獲得{0}個魔法碎片`"
                 "In a game of pushing blocks, I obtained {0} magic fragments.`",
                 Join({{10, 50}, Range(100, 800, 50)}), 5);
-  rows.CycleRun(21000, {"推方块老手 {0}", "推方塊老手 {0}", "Block Veteran {0}", nullptr}, UnlockType::TessmoveSum,
+  rows.CycleRun(21000, {"推方块老手 {0}", "推方塊老手 {0}", "Block Veteran {0}"}, UnlockType::TessmoveSum,
                 "推方块累计获得{0}个魔法碎片`推方塊累計獲得{0}個魔法碎片`"
                 "In total, I have obtained {0} magic fragments by pushing blocks.`",
                 sums, 5);
-  rows.CycleRun(21100, {"粉碎高手 {0}", "粉碎高手 {0}", "Crusher {0}", nullptr}, UnlockType::SmashOutNum,
+  rows.CycleRun(21100, {"粉碎高手 {0}", "粉碎高手 {0}", "Crusher {0}"}, UnlockType::SmashOutNum,
                 "粉碎机一局获得{0}个积分`粉碎機一局獲得{0}個積分`Crusher gains {0} points in one round`",
                 Join({{10, 50}, Range(100, 800, 100)}), 5);
-  rows.CycleRun(21200, {"粉碎老手 {0}", "粉碎老手 {0}", "Crusher Veteran {0}", nullptr}, UnlockType::SmashOutSum,
+  rows.CycleRun(21200, {"粉碎老手 {0}", "粉碎老手 {0}", "Crusher Veteran {0}"}, UnlockType::SmashOutSum,
                 "粉碎机累计获得{0}个积分`粉碎機累計獲得{0}個積分`The grinder has accumulated {0} points`", sums, 5);
-  rows.CycleRun(21300, {"华容道高手 {0}", "華容道高手 {0}", "Slider {0}", nullptr}, UnlockType::FifteenPuzlzeNum,
+  rows.CycleRun(21300, {"华容道高手 {0}", "華容道高手 {0}", "Slider {0}"}, UnlockType::FifteenPuzlzeNum,
                 "数字华容道一局获得{0}个积分`數字華容道一局獲得{0}個積分`"
                 "In a game of Number Huarong Road, you can earn {0} points in one round.`",
                 Range(15, 60, 5), 5);
-  rows.CycleRun(21310, {"华容道老手 {0}", "華容道老手 {0}", "Slider Veteran {0}", nullptr},
+  rows.CycleRun(21310, {"华容道老手 {0}", "華容道老手 {0}", "Slider Veteran {0}"},
                 UnlockType::FifteenPuzlzeSum,
                 "数字华容道累计获得{0}个积分`數字華容道累計獲得{0}個積分`"
                 "The cumulative total of points earned in Number Huarong Road is {0}.`",
                 {100, 200, 400, 800, 1000, 1250, 2500, 3000, 4000, 5000}, 5);
-  rows.CycleRun(21400, {"双球高手 {0}", "雙球高手 {0}", "Twin Ball Ace {0}", nullptr}, UnlockType::TwinBallsNum,
+  rows.CycleRun(21400, {"双球高手 {0}", "雙球高手 {0}", "Twin Ball Ace {0}"}, UnlockType::TwinBallsNum,
                 "双球穿越一局获得{0}个积分`雙球穿越一局獲得{0}個積分`Double ball crossing one game to obtain {0} points`",
                 Join({{10, 25, 50}, Range(100, 400, 50)}), 5);
-  rows.CycleRun(21410, {"双球老手 {0}", "雙球老手 {0}", "Twin Ball Veteran {0}", nullptr}, UnlockType::TwinBallsSum,
+  rows.CycleRun(21410, {"双球老手 {0}", "雙球老手 {0}", "Twin Ball Veteran {0}"}, UnlockType::TwinBallsSum,
                 "双球穿越累计获得{0}个积分`雙球穿越累計獲得{0}個積分`Accumulated {0} points obtained through double ball "
                 "crossing`",
                 sums, 5);
 }
 
 void ChestRows(AchievementRows& rows) {
-  constexpr NameForms kName{"开箱达人 {0}", "開箱達人 {0}", "Chest Opener {0}", nullptr};
+  constexpr NameForms kName{"开箱达人 {0}", "開箱達人 {0}", "Chest Opener {0}"};
   constexpr StaticText kDesc =
       "累计开启{0}个初级或高级宝箱`累計開啟{0}個初級或高級寶箱`Accumulated {0} beginner or advanced treasure chests opened`";
   rows.CycleRun(21500, kName, UnlockType::OpenChestNum, kDesc, {1, 10, 100, 500, 1000}, 3);
@@ -201,6 +203,9 @@ void ChestRows(AchievementRows& rows) {
 
 void AchievementsConfig::InitRows() {
   m_Icons.Wait();
+  // Room for the rows below at once (a count that drifts only costs a regrowth).
+  constexpr std::size_t kRows = 813;
+  m_AchievementIDs.reserve(kRows);
   AchievementRows rows(*this);
   LoginRows(rows);
   GoldSumRows(rows);

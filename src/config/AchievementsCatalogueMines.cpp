@@ -33,9 +33,9 @@ std::string LevelDesc(const MineText& m, bool singular) {
   if (m.mine == kFirstMine)
     return singular ? "拥有{0}个矿工`擁有{0}個礦工`Have {0} miner.`" : "拥有{0}个矿工`擁有{0}個礦工`Have {0} miners.`";
   const bool lowerCase = m.mine == 1002 || m.mine == 1003;
-  const std::string lowered = lowerCase ? Lowercase(m.en) : std::string();
+  const std::string lowered = lowerCase ? Lowercase(std::string(m.en)) : std::string();
   return toolkit::Concat({"拥有{0}级", m.hans, "`擁有{0}級", m.hant, "`", lowerCase ? "Have {0} class " : "Have {0} class  ",
-                          lowerCase ? std::string_view(lowered) : std::string_view(m.en), ".`"});
+                          lowerCase ? std::string_view(lowered) : m.en, ".`"});
 }
 
 std::string QualityDesc(const MineText& m, bool japanese) {
@@ -50,7 +50,7 @@ void IncomeRow(AchievementRows& rows, int id, int mine, int exponent, Reward rew
   constexpr NameForms kName{"{1}大亨 {0}", "{1}大亨 {0}", "{1} Tycoon {0}", "{1}の大富豪 {0}"};
   constexpr int kFirstJapaneseRow = 20187;
   const MineText& text = MineTextOf(mine);
-  rows.Add(id, kName, UnlockType::BuildingByIDTotalGetCoin, std::to_string(mine), PowerOfTen(exponent),
+  rows.Add(id, kName, UnlockType::BuildingByIDTotalGetCoin, Digits(mine), PowerOfTen(exponent),
            IncomeDesc(text, id >= kFirstJapaneseRow), reward, &text);
 }
 
@@ -132,13 +132,13 @@ void AddMineIncomeRows(AchievementRows& rows) {
 }
 
 void AddMineLevelRows(AchievementRows& rows) {
-  constexpr NameForms kName{"{1} {0}级", "{1} {0}級", "{1} Level {0}", nullptr};
+  constexpr NameForms kName{"{1} {0}级", "{1} {0}級", "{1} Level {0}"};
   const auto byId = LevelRowsById();
   for (int k = 0; k < static_cast<int>(byId.size()); ++k) {
     const int id = kFirstLevelRow + k;
     const LevelRow& row = byId[static_cast<std::size_t>(k)];
     const MineText& text = MineTextOf(row.mine);
-    rows.Add(id, kName, UnlockType::BuildingLevelUp, std::to_string(row.mine), Count(row.level),
+    rows.Add(id, kName, UnlockType::BuildingLevelUp, Digits(row.mine), Count(row.level),
              LevelDesc(text, id == kFirstLevelRow), CycleReward(1, k), &text);
   }
 }
@@ -151,7 +151,7 @@ void AddMineQualityRows(AchievementRows& rows) {
     for (int mine = 1002; mine <= (sweep == 3 ? 1014 : kLastMine); ++mine) {
       const int id = 20601 + 19 * sweep + (mine - 1002);
       const MineText& text = MineTextOf(mine);
-      rows.Add(id, kName, UnlockType::QualityLevel, std::to_string(mine), Count(10 * (sweep + 1)),
+      rows.Add(id, kName, UnlockType::QualityLevel, Digits(mine), Count(10 * (sweep + 1)),
                QualityDesc(text, id >= kFirstJapaneseRow), QualityReward(sweep, mine), &text);
     }
 }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 #include "core/state/UserControl.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/InPlaceText.h"
 #include "toolkit/Rounding.h"
 #include "toolkit/ToolsManager.h"
 
@@ -31,16 +34,20 @@ void EquipmentConfig::Init() {
   InitAttributeRows();
 }
 
-void EquipmentConfig::InitEquipments(int level, EquipmentType type, std::string_view name, std::string_view att1,
-                                     std::string_view att2) {
+void EquipmentConfig::InitEquipments(int level, EquipmentType type, TextForms name, TextForms att1,
+                                     TextForms att2) {
   EquipmentInfo info;
-  info.ID = std::to_string(level) + "_" + std::string(engine::EnumToName(type));
+  // The icon path ends in the item key, so both are written at once.
+  constexpr std::string_view kIconFolder = "Art/Equipments/";
+  toolkit::InPlaceText<48> icon{kIconFolder};
+  icon << level << "_" << engine::EnumToName(type);
+  info.ID = icon.view().substr(kIconFolder.size());
   info.Level = level;
-  info.Icon = engine::Resources::LoadSprite("Art/Equipments/" + info.ID);
+  info.Icon = engine::Resources::LoadSprite(icon);
   info.Type = type;
-  info.InitName(name);
-  info.InitAtt1(att1);
-  info.InitAtt2(att2);
+  info.Name = std::move(name);
+  info.Att1 = std::move(att1);
+  info.Att2 = std::move(att2);
   m_EquipmentInfos.Add(info.ID, std::move(info));
 }
 
@@ -50,7 +57,11 @@ void EquipmentConfig::InitAttribute(int level, EquipmentQualityType qualityType,
   keys.Level = level;
   keys.QualityType = qualityType;
   keys.Type = type;
-  m_EquipmentAttribute.Add(keys.GetUID(), EquipmentAttribute{min, max});
+  // The key is made once, from the view; a pair given twice is a content error.
+  const std::size_t before = m_EquipmentAttribute.size();
+  auto& entry = m_EquipmentAttribute.FindOrAdd(keys.UIDText().view());
+  if (m_EquipmentAttribute.size() == before) throw std::logic_error("equipment range " + entry.first + " given twice");
+  entry.second = EquipmentAttribute{min, max};
 }
 
 const EquipmentInfo* EquipmentConfig::GetEquipmentInfosByID(std::string_view id) const {

@@ -21,8 +21,7 @@ class EquipmentConfig : public ConfigTable {
   void DumpRows(const dump::RowSink& sink) const override;
 
   // One template under its item key (level, "_", slot name).
-  void InitEquipments(int level, EquipmentType type, std::string_view name, std::string_view att1,
-                      std::string_view att2);
+  void InitEquipments(int level, EquipmentType type, TextForms name, TextForms att1, TextForms att2);
   // One value range under its key (level, quality name, slot name); tmp is not used.
   void InitAttribute(int level, EquipmentQualityType qualityType, EquipmentType type, float min, float max, int tmp);
 

@@ -17,7 +17,7 @@ constexpr std::array<EquipmentType, 6> kSlots = {EquipmentType::Weapons, Equipme
 // One level's template names, slots in enumeration order.
 struct LevelNames {
   int level;
-  std::array<const char*, 6> names;
+  std::array<StaticText, 6> names;
 };
 
 constexpr LevelNames kNames[] = {
@@ -48,13 +48,13 @@ constexpr LevelNames kNames[] = {
           "无上护具`无上护具`Supreme protective gear", "无上心情`无上心情`Supreme mood", "无上行囊`无上行囊`Supreme Bag"}},
 };
 
-const char* const kMonsterAtt = "怪兽产出收益加成{0}%`怪獸產出收益加成{0}%`Monsters drop +{0}%";
-const char* const kMineAtt = "矿山产出收益加成{0}%`礦山產出收益加成{0}%`Mines are {0}% more efficient.";
-const char* const kChestAtt = "宝箱生成时间缩短{0}秒`寶箱生成時間縮短{0}秒`Chest produce {0}sec sooner.";
-const char* const kUpgradeAtt = "商店购买成本降低{0}%`商店購買成本降低{0}%`All upgrades are {0}% cheaper.";
-const char* const kSetAtt = "【套装】装备属性效果+10%`【套裝】裝備屬性效果+10%`[Set] All Attr+10%";
+constexpr StaticText kMonsterAtt = "怪兽产出收益加成{0}%`怪獸產出收益加成{0}%`Monsters drop +{0}%";
+constexpr StaticText kMineAtt = "矿山产出收益加成{0}%`礦山產出收益加成{0}%`Mines are {0}% more efficient.";
+constexpr StaticText kChestAtt = "宝箱生成时间缩短{0}秒`寶箱生成時間縮短{0}秒`Chest produce {0}sec sooner.";
+constexpr StaticText kUpgradeAtt = "商店购买成本降低{0}%`商店購買成本降低{0}%`All upgrades are {0}% cheaper.";
+constexpr StaticText kSetAtt = "【套装】装备属性效果+10%`【套裝】裝備屬性效果+10%`[Set] All Attr+10%";
 
-const char* Att1Of(EquipmentType type) {
+StaticText Att1Of(EquipmentType type) {
   switch (type) {
     case EquipmentType::Weapons:
     case EquipmentType::Shield: return kMonsterAtt;
@@ -171,12 +171,14 @@ void EquipmentConfig::InitQualityTables() {
 }
 
 void EquipmentConfig::InitEquipmentRows() {
+  m_EquipmentInfos.reserve(std::size(kNames) * kSlots.size());
   for (const LevelNames& row : kNames)
     for (std::size_t slot = 0; slot < kSlots.size(); ++slot)
       InitEquipments(row.level, kSlots[slot], row.names[slot], Att1Of(kSlots[slot]), kSetAtt);
 }
 
 void EquipmentConfig::InitAttributeRows() {
+  m_EquipmentAttribute.reserve(std::size(kRanges) * kSlots.size());
   for (EquipmentType type : kSlots)
     for (const RangeRow& row : kRanges) {
       const Range range = RangeOf(row, type);

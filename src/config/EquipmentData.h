@@ -7,6 +7,7 @@
 #include "config/EquipmentQualityType.h"
 #include "config/EquipmentType.h"
 #include "platform/base/OrderedMap.h"
+#include "toolkit/InPlaceText.h"
 
 class EquipmentData {
  public:
@@ -22,4 +23,6 @@ class EquipmentData {
   std::string GetSuitID() const;
   // The value-range key: level, quality and slot, such as 5_Gold_Helmet.
   std::string GetUID() const;
+  // The same key, written in place.
+  toolkit::InPlaceText<48> UIDText() const;
 };

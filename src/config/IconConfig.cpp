@@ -2,10 +2,17 @@
 
 #include <charconv>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
+
+#include "toolkit/InPlaceText.h"
 
 #include "core/state/UserControl.h"
 
 namespace {
+
+// An icon's name as the loops of Init put it together.
+using IconName = toolkit::InPlaceText<48>;
 
 int CurrentLanguage() {
   return UserControl::Instance ? UserControl::Instance->GetSettingsByType(SettingType::Language) : -1;
@@ -39,14 +46,13 @@ const char* QualityColorHex(EquipmentQualityType type) {
 }  // namespace
 
 void IconConfig::Init() {
-  auto folder = [this](std::string_view url, std::initializer_list<const char*> names) {
-    for (const char* name : names) InitIcons(url, name);
+  auto folder = [this](std::string_view url, std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) InitIcons(url, name);
   };
-  auto numbered = [this](std::string_view url, const std::string& prefix, int first, int last,
-                         const std::string& suffix = "") {
-    for (int n = first; n <= last; ++n) InitIcons(url, prefix + std::to_string(n) + suffix);
+  auto numbered = [this](std::string_view url, std::string_view prefix, int first, int last) {
+    for (int n = first; n <= last; ++n) InitIcons(url, IconName{prefix} << n);
   };
-  const std::string languages[] = {"0_", "1_", "2_"};
+  const std::string_view languages[] = {"0_", "1_", "2_"};
 
   folder("Art/Sprites/", {"NotUnlocked", "UnlockedNotBuy", "Unlocked", "Buy", "0_tag_already_have",
                           "1_tag_already_have", "2_tag_already_have"});
@@ -61,25 +67,26 @@ void IconConfig::Init() {
   // Devil's eyes 1 to 6 have a double-eye icon in each language, the others only in
   // the first; the monster-approach banners exist in each language.
   for (int n = 1; n <= 6; ++n) {
-    InitIcons("Art/Effects/", "icon_monster_eye_" + std::to_string(n));
-    for (const auto& language : languages)
-      InitIcons("Art/Effects/", language + "icon_monster_eye_" + std::to_string(n) + "_double");
+    InitIcons("Art/Effects/", IconName{"icon_monster_eye_"} << n);
+    for (std::string_view language : languages)
+      InitIcons("Art/Effects/", IconName{language, "icon_monster_eye_"} << n << "_double");
   }
   auto singleLanguageEye = [this](int n) {
-    InitIcons("Art/Effects/", "icon_monster_eye_" + std::to_string(n));
-    InitIcons("Art/Effects/", "0_icon_monster_eye_" + std::to_string(n) + "_double");
+    InitIcons("Art/Effects/", IconName{"icon_monster_eye_"} << n);
+    InitIcons("Art/Effects/", IconName{"0_icon_monster_eye_"} << n << "_double");
   };
   singleLanguageEye(9);
   for (int n = 19; n <= 52; ++n) singleLanguageEye(n);
-  for (const auto& language : languages) {
-    numbered("Art/Effects/", language + "tips_monster_coming", 2001, 2005);
-    numbered("Art/Effects/", language + "tips_monster_coming", 2009, 2010);
+  for (std::string_view language : languages) {
+    const IconName prefix{language, "tips_monster_coming"};
+    numbered("Art/Effects/", prefix, 2001, 2005);
+    numbered("Art/Effects/", prefix, 2009, 2010);
   }
   folder("Art/Effects/", {"0_tips_carnival", "0_tips_carnival_2"});
 
   for (const char* colour : {"Blue", "BlueOutlined", "Gold1", "Gold2", "GoldOutlined", "Green", "GreenOutlined", "Grey",
                              "GreyOutlined", "Translucent"})
-    for (const char* state : {"", "Hover", "Down"}) InitIcons("Art/UI/Buttons/", std::string(colour) + state);
+    for (const char* state : {"", "Hover", "Down"}) InitIcons("Art/UI/Buttons/", IconName{colour, state});
   folder("Art/UI/Buttons/", {"Inactive"});
 
   folder("Art/UI/Bars/", {"FillBlue", "FillCopper", "FillGreen", "FillGrey", "FillOrange", "FillPurple", "FillRed",
@@ -91,8 +98,12 @@ void IconConfig::Init() {
   numbered("Art/Equipments/", "101_", 1, 11);
 }
 
-void IconConfig::InitIcons(std::string_view url, const std::string& name) {
-  m_Icons.Add(name, engine::Resources::LoadSprite(std::string(url) + name));
+void IconConfig::InitIcons(std::string_view url, std::string_view name) {
+  const std::size_t before = m_Icons.size();
+  // The key is made once, from the view; a name given twice is a content error.
+  auto& entry = m_Icons.FindOrAdd(name);
+  if (m_Icons.size() == before) throw std::logic_error("icon \"" + std::string(name) + "\" given twice");
+  entry.second = engine::Resources::LoadSprite(toolkit::InPlaceText<96>{url, name});
 }
 
 const engine::Sprite* IconConfig::GetIconsByKey(std::string_view key) const {

@@ -20,7 +20,7 @@ class IconConfig : public ConfigTable {
   void DumpRows(const dump::RowSink& sink) const override;
 
   // Loads the sprite at url + name and keeps it (null when missing) under name.
-  void InitIcons(std::string_view url, const std::string& name);
+  void InitIcons(std::string_view url, std::string_view name);
 
   // The sprite of key, else of the current language's variant "<Language>_key";
   // null when neither exists.

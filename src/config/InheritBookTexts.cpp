@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 
 #include "config/MineTexts.h"
 #include "config/TextConfigFormat.h"
@@ -10,15 +11,13 @@ namespace inheritbook {
 
 namespace {
 
-using textformat::Fill;
-
 struct Species {
   int id;
-  const char* hans;
-  const char* hant;
+  std::string_view hans;
+  std::string_view hant;
   // English: the species, and "a <species>" as a sentence names one.
-  const char* en;
-  const char* oneEn;
+  std::string_view en;
+  std::string_view oneEn;
 };
 
 constexpr Species kSpecies[] = {
@@ -34,9 +33,9 @@ const Species& SpeciesOf(int id) {
 }
 
 struct TierColour {
-  const char* hans;
-  const char* hant;
-  const char* en;
+  std::string_view hans;
+  std::string_view hant;
+  std::string_view en;
 };
 
 constexpr std::array<TierColour, 20> kTierColours{{
@@ -55,10 +54,10 @@ enum class Kept { Upgrades, SecondList, UpgradesAndExperience };
 
 struct Season {
   int id;
-  const char* hans;
-  const char* hant;
-  const char* en;
-  const char* ja;
+  std::string_view hans;
+  std::string_view hant;
+  std::string_view en;
+  std::string_view ja;
   Kept kept;
 };
 
@@ -113,15 +112,28 @@ const Season& SeasonOf(int id) {
   throw std::logic_error("no texts for season " + std::to_string(id));
 }
 
-// Fills {0} (and {1}) of one pattern per form.
-Texts Forms(const Texts& pattern, const Texts& first, const Texts& second = {}) {
-  return {Fill(pattern.hans, {first.hans, second.hans}), Fill(pattern.hant, {first.hant, second.hant}),
-          Fill(pattern.en, {first.en, second.en}), Fill(pattern.ja, {first.ja, second.ja})};
+constexpr std::string_view Texts::*kForms[] = {&Texts::hans, &Texts::hant, &Texts::en, &Texts::ja};
+constexpr std::size_t kNameForms = 3;
+constexpr std::size_t kDescForms = 4;
+
+// The first count forms of pattern, each filled from the same forms of the
+// arguments when there are any (else taken as they stand), joined by '`'.
+std::string Joined(std::size_t count, const Texts& pattern, const Texts* first = nullptr,
+                   const Texts* second = nullptr) {
+  textformat::FilledForm filled[std::size(kForms)];
+  for (std::size_t i = 0; i < count; ++i)
+    filled[i] = first ? textformat::FilledForm{pattern.*kForms[i], {first->*kForms[i], second ? second->*kForms[i] : ""}, 2}
+                      : textformat::FilledForm{pattern.*kForms[i]};
+  return textformat::JoinFilled({filled, count});
 }
 
-Texts Same(const std::string& text) { return {text, text, text, text}; }
-
 }  // namespace
+
+NodeText::NodeText(const Texts& nameForms, const Texts& descForms)
+    : name(Joined(kNameForms, nameForms)), desc(Joined(kDescForms, descForms)) {}
+
+NodeText::NodeText(std::string nameForms, const Texts& descForms)
+    : name(std::move(nameForms)), desc(Joined(kDescForms, descForms)) {}
 
 std::string Roman(int n) {
   static constexpr std::pair<int, const char*> kDigits[] = {{10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}};
@@ -131,96 +143,107 @@ std::string Roman(int n) {
   return text;
 }
 
-NodeText MonsterUnlock(const char* hans, const char* hant, const char* en) {
+Texts Same(std::string_view text) { return {text, text, text, text}; }
+
+std::string FilledName(const Texts& pattern, const Texts& first, const Texts& second) {
+  return Joined(kNameForms, pattern, &first, &second);
+}
+
+std::string FilledDesc(const Texts& pattern, const Texts& first, const Texts& second) {
+  return Joined(kDescForms, pattern, &first, &second);
+}
+
+NodeText MonsterUnlock(std::string_view hans, std::string_view hant, std::string_view en) {
   const Texts name{hans, hant, en, ""};
-  return {name, Forms({"解锁怪兽：{0}。", "解鎖怪獸：{0}。", "Unlocks the monster {0}.", ""}, name)};
+  return {Joined(kNameForms, name), FilledDesc({"解锁怪兽：{0}。", "解鎖怪獸：{0}。", "Unlocks the monster {0}.", ""}, name)};
 }
 
 NodeText MonsterGold(int species) {
   const Species& s = SpeciesOf(species);
   const Texts of{s.hans, s.hant, s.en, ""};
-  return {Forms({"{0}之力", "{0}之力", "{0} Power", ""}, of),
-          Forms({"{0}的收益提高10%。", "{0}的收益提高10%。", "{0}s earn 10% more gold.", ""}, of)};
+  return {FilledName({"{0}之力", "{0}之力", "{0} Power", ""}, of),
+          FilledDesc({"{0}的收益提高10%。", "{0}的收益提高10%。", "{0}s earn 10% more gold.", ""}, of)};
 }
 
 NodeText AutoAttack(int species) {
   const Species& s = SpeciesOf(species);
-  return {Forms({"{0}的怒火", "{0}的怒火", "{0} Fury", ""}, {s.hans, s.hant, s.en, ""}),
-          Forms({"自动触发{0}的攻击。", "自動觸發{0}的攻擊。", "Automatically trigger {0}'s attack.", ""},
-                {s.hans, s.hant, s.oneEn, ""})};
+  return {FilledName({"{0}的怒火", "{0}的怒火", "{0} Fury", ""}, {s.hans, s.hant, s.en, ""}),
+          FilledDesc({"自动触发{0}的攻击。", "自動觸發{0}的攻擊。", "Automatically trigger {0}'s attack.", ""},
+                     {s.hans, s.hant, s.oneEn, ""})};
 }
 
-NodeText OfflineShare(Texts name, int percent) {
-  return {std::move(name),
-          Forms({"关闭游戏后，矿山的离线收益提升至产出的{0}%。", "關閉遊戲後，礦山的離線收益提升至產出的{0}%。",
-                 "While the game is closed, the mines earn {0}% of their output.", ""},
-                Same(std::to_string(percent)))};
+NodeText OfflineShare(const Texts& name, int percent) {
+  return {Joined(kNameForms, name),
+          FilledDesc({"关闭游戏后，矿山的离线收益提升至产出的{0}%。", "關閉遊戲後，礦山的離線收益提升至產出的{0}%。",
+                      "While the game is closed, the mines earn {0}% of their output.", ""},
+                     Same(std::to_string(percent)))};
 }
 
-NodeText OfflineTime(Texts name, int hours) {
-  return {std::move(name),
-          Forms({"关闭游戏后，您可享受{0}小时优质金币离线收益时间。", "關閉遊戲後，您可享受{0}小時優質金幣離線收益時間。",
-                 "You retain optimal mine output while the game isclosed for a total of {0} hours.", ""},
-                Same(std::to_string(hours)))};
+NodeText OfflineTime(const Texts& name, int hours) {
+  return {Joined(kNameForms, name),
+          FilledDesc({"关闭游戏后，您可享受{0}小时优质金币离线收益时间。", "關閉遊戲後，您可享受{0}小時優質金幣離線收益時間。",
+                      "You retain optimal mine output while the game isclosed for a total of {0} hours.", ""},
+                     Same(std::to_string(hours)))};
 }
 
-NodeText ChallengeBoots(int n, const char* factor) {
-  return {Forms({"疾行之靴 {0}", "疾行之靴 {0}", "Boots of Haste {0}", ""}, Same(Roman(n))),
-          Forms({"英雄挑战的离线奖励系数提高{0}。", "英雄挑戰的離線獎勵係數提高{0}。",
-                 "Raises the offline reward factor of the hero challenge by {0}.", ""},
-                Same(factor))};
+NodeText ChallengeBoots(int n, std::string_view factor) {
+  return {FilledName({"疾行之靴 {0}", "疾行之靴 {0}", "Boots of Haste {0}", ""}, Same(Roman(n))),
+          FilledDesc({"英雄挑战的离线奖励系数提高{0}。", "英雄挑戰的離線獎勵係數提高{0}。",
+                      "Raises the offline reward factor of the hero challenge by {0}.", ""},
+                     Same(factor))};
 }
 
 NodeText UniversalSolution(int n) {
-  return {Forms({"万能解决方案 {0}", "萬能解決方案 {0}", "Universal Solution {0}", ""}, Same(Roman(n))),
+  return {FilledName({"万能解决方案 {0}", "萬能解決方案 {0}", "Universal Solution {0}", ""}, Same(Roman(n))),
           {"解锁商店中的18个新道具。", "解鎖商店中的18個新道具。", "Unlocks 18 new upgrades in the store.", ""}};
 }
 
 NodeText Study(int n) {
-  return {Forms({"研究课题{0}", "研究課題{0}", "Study {0}", ""}, Same(std::to_string(n))),
-          Forms({"开启怪兽研究所的第{0}项研究。", "開啟怪獸研究所的第{0}項研究。", "Opens study {0} of the Monster Institute.",
-                 ""},
-                Same(std::to_string(n)))};
+  const std::string number = std::to_string(n);
+  return {FilledName({"研究课题{0}", "研究課題{0}", "Study {0}", ""}, Same(number)),
+          FilledDesc({"开启怪兽研究所的第{0}项研究。", "開啟怪獸研究所的第{0}項研究。",
+                      "Opens study {0} of the Monster Institute.", ""},
+                     Same(number))};
 }
 
 NodeText RaidLimit(int n, int seconds) {
-  return {Forms({"加速器扩容 {0}", "加速器擴容 {0}", "Accelerator Capacity {0}", ""}, Same(Roman(n))),
-          Forms({"突袭加速器的上限提高到{0}秒。", "突襲加速器的上限提高到{0}秒。",
-                 "Raises the limit of the raid accelerator to {0} seconds.", ""},
-                Same(std::to_string(seconds)))};
+  return {FilledName({"加速器扩容 {0}", "加速器擴容 {0}", "Accelerator Capacity {0}", ""}, Same(Roman(n))),
+          FilledDesc({"突袭加速器的上限提高到{0}秒。", "突襲加速器的上限提高到{0}秒。",
+                      "Raises the limit of the raid accelerator to {0} seconds.", ""},
+                     Same(std::to_string(seconds)))};
 }
 
 NodeText TierLabel(int tier) {
   const TierColour& c = kTierColours.at(static_cast<std::size_t>(tier - 1));
-  return {Forms({"阶层解放：{0}", "階層解放：{0}", "Unshackled Tier: {0}", ""}, {c.hans, c.hant, c.en, ""}),
-          Forms({"解放第{0}阶层的商店道具。", "解放第{0}階層的商店道具。", "Unshackles the upgrades of tier {0}.", ""},
-                Same(std::to_string(tier)))};
+  return {FilledName({"阶层解放：{0}", "階層解放：{0}", "Unshackled Tier: {0}", ""}, {c.hans, c.hant, c.en, ""}),
+          FilledDesc({"解放第{0}阶层的商店道具。", "解放第{0}階層的商店道具。", "Unshackles the upgrades of tier {0}.", ""},
+                     Same(std::to_string(tier)))};
 }
 
 NodeText TierMine(int tier) {
   const MineText& m = MineTextOf(kFirstMineText - 1 + tier);
   const Texts of{m.hans, m.hant, m.en, ""};
-  return {Forms({"{0}阶层", "{0}階層", "{0} Tier", ""}, of),
-          Forms({"解放{0}组的阶层道具。", "解放{0}組的階層道具。", "Unshackles the tier upgrades of the {0} group.", ""},
-                of)};
+  return {FilledName({"{0}阶层", "{0}階層", "{0} Tier", ""}, of),
+          FilledDesc({"解放{0}组的阶层道具。", "解放{0}組的階層道具。", "Unshackles the tier upgrades of the {0} group.", ""},
+                     of)};
 }
 
 NodeText QualityCap(int mine, int chain) {
   const MineText& m = MineTextOf(mine);
   const Texts of{m.hans, m.hant, m.en, m.ja};
-  return {Forms({"{0}品质上限 {1}", "{0}品質上限 {1}", "{0} Quality Cap {1}", ""}, of, Same(Roman(chain))),
-          Forms({"{0}的品质上限提高10级。", "{0}的品質上限提高10級。", "Raises the quality cap of {0} by 10.",
-                 "{0}の品質上限が10上がる。"},
-                of)};
+  return {FilledName({"{0}品质上限 {1}", "{0}品質上限 {1}", "{0} Quality Cap {1}", ""}, of, Same(Roman(chain))),
+          FilledDesc({"{0}的品质上限提高10级。", "{0}的品質上限提高10級。", "Raises the quality cap of {0} by 10.",
+                      "{0}の品質上限が10上がる。"},
+                     of)};
 }
 
 NodeText Refinement(int n) {
-  return {Forms({"精炼石 {0}", "精煉石 {0}", "Refinement Stone {0}", ""}, Same(Roman(n))),
+  return {FilledName({"精炼石 {0}", "精煉石 {0}", "Refinement Stone {0}", ""}, Same(Roman(n))),
           {"矿山品质加成提高10%。", "礦山品質加成提高10%。", "Multiplies the mine quality bonus by 1.1.", ""}};
 }
 
 NodeText Supply(int n) {
-  return {Forms({"{0}号补给箱", "{0}號補給箱", "Supply Crate {0}", ""}, Same(std::to_string(n))),
+  return {FilledName({"{0}号补给箱", "{0}號補給箱", "Supply Crate {0}", ""}, Same(std::to_string(n))),
           {"解锁商店中的一组新道具。", "解鎖商店中的一組新道具。", "Unlocks a new chain of upgrades in the store.",
            "ストアで新しいアップグレードの系列を解放する。"}};
 }
@@ -228,29 +251,34 @@ NodeText Supply(int n) {
 NodeText SeasonOpen(int season) {
   const Season& s = SeasonOf(season);
   const Texts of{s.hans, s.hant, s.en, s.ja};
-  return {of, Forms({"在活动中开启{0}。", "在活動中開啟{0}。", "Opens {0} among the activities.",
-                     "{0}をアクティビティに追加する。"},
-                    of)};
+  return {Joined(kNameForms, of), FilledDesc({"在活动中开启{0}。", "在活動中開啟{0}。", "Opens {0} among the activities.",
+                                              "{0}をアクティビティに追加する。"},
+                                             of)};
 }
+
+namespace {
+
+// What the keep node of a season keeps, in every form.
+Texts KeepDesc(Kept kept) {
+  switch (kept) {
+    case Kept::SecondList:
+      return {"转生后保留上一轮{0}第二组道具。", "轉生後保留上一輪{0}第二組道具。",
+              "Keep the second list of {0} items of the previous round after reincarnation.", ""};
+    case Kept::UpgradesAndExperience:
+      return {"转生后保留上一轮{0}道具和经验。", "轉生後保留上一輪{0}道具和經驗。",
+              "Keep the previous round of {0} items and experience after reincarnation.", ""};
+    case Kept::Upgrades: break;
+  }
+  return {"转生后保留上一轮{0}道具。", "轉生後保留上一輪{0}道具。",
+          "Keep the previous round of {0} items after reincarnation.", "転生後も、{0}のアイテムは保持される。"};
+}
+
+}  // namespace
 
 NodeText SeasonKeep(int season) {
   const Season& s = SeasonOf(season);
   const Texts of{s.hans, s.hant, s.en, s.ja};
-  const Texts name = Forms({"{0}的回忆", "{0}的回憶", "Memories of {0}", ""}, of);
-  switch (s.kept) {
-    case Kept::SecondList:
-      return {name, Forms({"转生后保留上一轮{0}第二组道具。", "轉生後保留上一輪{0}第二組道具。",
-                           "Keep the second list of {0} items of the previous round after reincarnation.", ""},
-                          of)};
-    case Kept::UpgradesAndExperience:
-      return {name, Forms({"转生后保留上一轮{0}道具和经验。", "轉生後保留上一輪{0}道具和經驗。",
-                           "Keep the previous round of {0} items and experience after reincarnation.", ""},
-                          of)};
-    case Kept::Upgrades: break;
-  }
-  return {name, Forms({"转生后保留上一轮{0}道具。", "轉生後保留上一輪{0}道具。",
-                       "Keep the previous round of {0} items after reincarnation.", "転生後も、{0}のアイテムは保持される。"},
-                      of)};
+  return {FilledName({"{0}的回忆", "{0}的回憶", "Memories of {0}", ""}, of), FilledDesc(KeepDesc(s.kept), of)};
 }
 
 }  // namespace inheritbook

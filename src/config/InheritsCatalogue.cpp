@@ -3,6 +3,7 @@
 // order; the monster unlocks come first, ahead of the root 7001.
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "config/InheritBookTexts.h"
 #include "config/InheritsConfig.h"
@@ -14,27 +15,31 @@ namespace {
 // The descriptions from this node on carry a Japanese form.
 constexpr int kFirstJapaneseDesc = 7369;
 
-std::string Join(const Texts& t, bool japanese) {
-  std::string text;
-  text.reserve(t.hans.size() + t.hant.size() + t.en.size() + t.ja.size() + 3);
-  text.append(t.hans).append("`").append(t.hant).append("`").append(t.en);
-  if (japanese) text.append("`").append(t.ja);
-  return text;
+// The description without its Japanese form: the first three forms.
+void CutToThreeForms(std::string& desc) {
+  std::size_t at = std::string::npos;  // the search starts at npos + 1, the first character
+  for (int separators = 0; separators < 3; ++separators) {
+    at = desc.find('`', at + 1);
+    if (at == std::string::npos) return;
+  }
+  desc.resize(at);
 }
 
 class Book {
  public:
   explicit Book(InheritsConfig& table) : table_(table) {}
 
-  void Node(int id, const NodeText& text, EffectType type, const char* value, const char* needs, const char* price) {
+  void Node(int id, NodeText text, EffectType type, const char* value, const char* needs, const char* price) {
     const bool japanese = id >= kFirstJapaneseDesc;
-    if (japanese && text.desc.ja.empty())
+    if (!japanese)
+      CutToThreeForms(text.desc);
+    else if (text.desc.ends_with('`'))
       throw std::logic_error("node " + std::to_string(id) + " lacks the Japanese form of its description");
-    table_.InitInherits(id, Join(text.name, false), type, value, Join(text.desc, japanese), needs, price);
+    table_.InitInherits(id, std::move(text.name), type, value, std::move(text.desc), needs, price);
   }
   // A node whose feature tests it by id: no effect of its own.
-  void Gate(int id, const NodeText& text, const char* needs, const char* price) {
-    Node(id, text, EffectType::Empty, "0", needs, price);
+  void Gate(int id, NodeText text, const char* needs, const char* price) {
+    Node(id, std::move(text), EffectType::Empty, "0", needs, price);
   }
 
  private:
@@ -266,8 +271,8 @@ void EyesPricesAndMixer(Book& b) {
          "7094", "999999999");
   const Texts veilDesc{"黄油搅拌器的闪耀效果增强。", "黃油攪拌器的閃耀效果增強。", "The butter mixer shines brighter.", ""};
   const auto shine = [&](int n) {
-    const std::string r = Roman(n);
-    return NodeText{{"闪耀黄油 " + r, "閃耀黃油 " + r, "Shining Butter " + r, ""}, veilDesc};
+    return NodeText{FilledName({"闪耀黄油 {0}", "閃耀黃油 {0}", "Shining Butter {0}", ""}, Same(Roman(n))),
+                    veilDesc};
   };
   b.Node(7099, shine(1), kVeil, "5", "7098", "14999999985");
   b.Node(7100, shine(2), kVeil, "10", "7098", "14999999985");
@@ -710,6 +715,9 @@ void Nodes7301To7386(Book& b) {
 
 void InheritsConfig::InitRows() {
   m_Icons.Wait();
+  // Room for the nodes below at once (a count that drifts only costs a regrowth).
+  constexpr std::size_t kNodes = 363;
+  m_InheritInfos.reserve(kNodes);
   Book book(*this);
   MonsterUnlocks(book);
   RootAndFeatures(book);

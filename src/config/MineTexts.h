@@ -4,13 +4,14 @@
 // quote a mine are built from them, so no builder has to read the mines table.
 
 #include <array>
+#include <string_view>
 
 struct MineText {
   int mine;
-  const char* hans;
-  const char* hant;
-  const char* en;
-  const char* ja;
+  std::string_view hans;
+  std::string_view hant;
+  std::string_view en;
+  std::string_view ja;
 };
 
 inline constexpr int kFirstMineText = 1001;

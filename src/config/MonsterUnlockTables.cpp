@@ -33,7 +33,6 @@ double ThreeSignificantDigits(double value) {
 // Fragments a card level needs for the weight-1 species before rounding down.
 double CardBase(int level) { return level <= 10 ? level : 10 * std::pow(1.15, level - 10); }
 
-int CardCount(int level, int weight) { return static_cast<int>(std::floor(CardBase(level) * weight)); }
 
 }  // namespace
 
@@ -48,8 +47,9 @@ void MonstersConfig::InitMonsterUnlockCards() {
   for (int k = 1; k <= kCardLevels; ++k) {
     const int expPro = ByBands(k, {{1, 0, 1}, {31, 30, 2}, {61, 90, 3}, {91, 180, 4}});
     const int coinPro = ByBands(k, {{1, 0, 1}, {51, 50, 2}, {111, 170, 3}});
+    const double base = CardBase(k);
+    const auto count = [base](int weight) { return static_cast<int>(std::floor(base * weight)); };
     // Species weights: 2001 x1, 2002 x2, 2003 x4, 2004 x6, 2005 x8, 2009 x10.
-    InitMonsterUnlockCard(k, expPro, coinPro, CardCount(k, 1), CardCount(k, 2), CardCount(k, 4), CardCount(k, 6),
-                          CardCount(k, 8), CardCount(k, 10));
+    InitMonsterUnlockCard(k, expPro, coinPro, count(1), count(2), count(4), count(6), count(8), count(10));
   }
 }

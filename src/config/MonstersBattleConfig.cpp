@@ -27,6 +27,7 @@ int MonsterCount(int level) {
 }  // namespace
 
 void MonstersBattleConfig::Init() {
+  m_BattleInfoInfos.reserve(kLevelCount);
   for (int level = 1; level <= kLevelCount; ++level) {
     const auto [id, idx] = kFightingForms[(level - 1) % kCycle];
     InitBattleInfoInfos(level, id, idx, MonsterCount(level));

@@ -1,10 +1,13 @@
 #include "config/MonstersConfig.h"
 
 #include <string>
+#include <utility>
 
 #include "config/GameConfig.h"
 #include "config/TableNumber.h"
 #include "platform/engine/Resources.h"
+#include "toolkit/InPlaceText.h"
+#include "toolkit/TextConcat.h"
 #include "toolkit/TextSplit.h"
 #include "toolkit/ToolsManager.h"
 
@@ -21,43 +24,43 @@ void MonstersConfig::Init() {
   InitMonsterUnlockCards();
 }
 
-void MonstersConfig::InitMonsters(int id, std::string_view name, std::string_view exp, std::string_view buyCoin,
+void MonstersConfig::InitMonsters(int id, TextForms name, std::string_view exp, std::string_view buyCoin,
                                   std::string_view produceCoin, std::string_view producePro, std::string_view url,
-                                  float height, MonsterType monsterType, std::string_view desc,
-                                  std::string_view accessDesc, std::string_view attributeDesc,
-                                  std::string_view monsterFormName, std::string_view expCardName,
-                                  std::string_view coinCardName) {
+                                  float height, MonsterType monsterType, TextForms desc, TextForms accessDesc,
+                                  TextForms attributeDesc, std::string_view monsterFormName,
+                                  std::string_view expCardName, std::string_view coinCardName) {
   MonsterInfo info;
   info.ID = id;
-  info.InitName(name);
-  info.InitDesc(desc);
-  info.InitAccessDesc(accessDesc);
-  info.InitAttributeDesc(attributeDesc);
+  info.Name = std::move(name);
+  info.Desc = std::move(desc);
+  info.AccessDesc = std::move(accessDesc);
+  info.AttributeDesc = std::move(attributeDesc);
   info.produceCoin = ParseTableNumber(produceCoin);
   info.buyCoin = ParseTableNumber(buyCoin);
   info.height = height;
   info.monsterType = monsterType;
 
-  const auto urls = toolkit::SplitText(url, ',');
-  const auto formNames = toolkit::SplitText(monsterFormName, ',');
-  const auto producePros = toolkit::SplitText(producePro, ',');
-  const auto exps = toolkit::SplitText(exp, ',');
-  const auto expCardNames = toolkit::SplitText(expCardName, ',');
-  const auto coinCardNames = toolkit::SplitText(coinCardName, ',');
+  toolkit::PieceReader urls(url, ','), formNames(monsterFormName, ','), producePros(producePro, ','),
+      exps(exp, ','), expCardNames(expCardName, ','), coinCardNames(coinCardName, ',');
   // Every per-form list has one entry per template; a short list is a content error and throws.
-  for (std::size_t i = 0; i < urls.size(); ++i) {
-    const std::string form = std::to_string(id) + "_" + std::to_string(i);
+  for (int i = 0; !urls.Done(); ++i) {
+    toolkit::InPlaceText<64> icon{"Art/Monsters/"};
+    icon << id << "_" << i;
+    toolkit::InPlaceText<64> expCard{"Art/UnlockCard/"};
+    expCard << id << "_" << i << "_" << m_CardFlag1;
+    toolkit::InPlaceText<64> coinCard{"Art/UnlockCard/"};
+    coinCard << id << "_" << i << "_" << m_CardFlag2;
     MonsterFormInfo f;
-    f.goPath = "Prefabs/Monsters/" + urls[i];
+    f.goPath = toolkit::Concat({"Prefabs/Monsters/", urls.Next()});
     f.go = engine::Resources::LoadTemplate(f.goPath);
-    f.Icon = engine::Resources::LoadSprite("Art/Monsters/" + form);
-    f.IconExpCard = engine::Resources::LoadSprite("Art/UnlockCard/" + form + "_" + std::to_string(m_CardFlag1));
-    f.IconCoinCard = engine::Resources::LoadSprite("Art/UnlockCard/" + form + "_" + std::to_string(m_CardFlag2));
-    f.InitNameExpCard(expCardNames.at(i));
-    f.InitNameCoinCard(coinCardNames.at(i));
-    f.ProducePro = ParseTableNumber(producePros.at(i));
-    f.Exp = ParseTableNumber(exps.at(i));
-    f.InitName(formNames.at(i));
+    f.Icon = engine::Resources::LoadSprite(icon);
+    f.IconExpCard = engine::Resources::LoadSprite(expCard);
+    f.IconCoinCard = engine::Resources::LoadSprite(coinCard);
+    f.InitNameExpCard(expCardNames.Next());
+    f.InitNameCoinCard(coinCardNames.Next());
+    f.ProducePro = ParseTableNumber(producePros.Next());
+    f.Exp = ParseTableNumber(exps.Next());
+    f.InitName(formNames.Next());
     info.InitMonsterFormInfo(std::move(f));
   }
   m_MonsterInfos.Add(id, std::move(info));
@@ -70,6 +73,7 @@ void MonstersConfig::InitMonsterUnlockLevel(int id, int pro, double coin) {
 void MonstersConfig::InitMonsterUnlockCard(int id, int exp_pro, int coin_pro, int m1, int m2, int m3, int m4, int m5,
                                            int m6) {
   MonsterUnlockCard card{exp_pro, coin_pro, {}};
+  card.MonsterCardNum.reserve(6);
   card.MonsterCardNum.Add(2001, m1);
   card.MonsterCardNum.Add(2002, m2);
   card.MonsterCardNum.Add(2003, m3);

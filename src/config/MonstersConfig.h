@@ -22,11 +22,10 @@ class MonstersConfig : public ConfigTable {
 
   // One species row. exp, producePro, url (template names) and the three name
   // texts are comma lists with one entry per form.
-  void InitMonsters(int id, std::string_view name, std::string_view exp, std::string_view buyCoin,
+  void InitMonsters(int id, TextForms name, std::string_view exp, std::string_view buyCoin,
                     std::string_view produceCoin, std::string_view producePro, std::string_view url, float height,
-                    MonsterType monsterType, std::string_view desc, std::string_view accessDesc,
-                    std::string_view attributeDesc, std::string_view monsterFormName, std::string_view expCardName,
-                    std::string_view coinCardName);
+                    MonsterType monsterType, TextForms desc, TextForms accessDesc, TextForms attributeDesc,
+                    std::string_view monsterFormName, std::string_view expCardName, std::string_view coinCardName);
   void InitMonsterUnlockLevel(int id, int pro, double coin);
   void InitMonsterUnlockCard(int id, int exp_pro, int coin_pro, int m1, int m2, int m3, int m4, int m5, int m6);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/MonstersConfig.h"
+#include "toolkit/TextConcat.h"
 
 namespace {
 
@@ -12,18 +13,18 @@ namespace {
 // quote fixed numbers.
 std::string FightingAttributeDesc(std::string_view sc, std::string_view tc, std::string_view en,
                                   std::string_view exp, std::string_view ability) {
-  const std::string s(sc), t(tc), e(en), x(exp), a(ability);
-  return "EXP ：{0}\n击杀价值：" + s + "收益能力 x 矿山每秒产出\n基础收益能力：{1}\n"
-         "可通过购买魔法、角色装备、商店道具提升怪兽基础收益能力。\n可通过提升矿山每秒产出提高怪兽价值。"
-         "`EXP ：" + x + "\n擊殺價值：" + t + "收益能力 x 礦山每秒產出\n基礎收益能力：" + a + "\n"
-         "可通過購買魔法、角色裝備、商店道具提升怪獸基礎收益能力。\n可通過提升礦山每秒產出提高怪獸價值。"
-         "`EXP : " + x + "\nKilling value: earning ability of " + e + " x mine output per second\n"
-         "Basic earning ability: " + a + "\n"
-         "You can improve the basic earning ability of monsters by purchasing magics, equipments and ungrades.\n"
-         "You can increase the monster value by increasing the output per second of the mine.";
+  return toolkit::Concat(
+      {"EXP ：{0}\n击杀价值：", sc, "收益能力 x 矿山每秒产出\n基础收益能力：{1}\n"
+       "可通过购买魔法、角色装备、商店道具提升怪兽基础收益能力。\n可通过提升矿山每秒产出提高怪兽价值。"
+       "`EXP ：", exp, "\n擊殺價值：", tc, "收益能力 x 礦山每秒產出\n基礎收益能力：", ability, "\n"
+       "可通過購買魔法、角色裝備、商店道具提升怪獸基礎收益能力。\n可通過提升礦山每秒產出提高怪獸價值。"
+       "`EXP : ", exp, "\nKilling value: earning ability of ", en, " x mine output per second\n"
+       "Basic earning ability: ", ability, "\n"
+       "You can improve the basic earning ability of monsters by purchasing magics, equipments and ungrades.\n"
+       "You can increase the monster value by increasing the output per second of the mine."});
 }
 
-constexpr const char* kMimicAttributeDesc =
+constexpr StaticText kMimicAttributeDesc =
     "EXP：0\n每秒产出：0.05 * 矿山每秒产出 * ( 宝箱怪数量 * 1.1 * 产出系数 - 1 )\n"
     "同时，拥有的宝箱怪越多，获得的金币也越多。\n购买魔法和升级可以提升宝箱怪的产出速度、产出数量和产出系数。"
     "`EXP：0\n每秒產出：0.05 * 礦山每秒產出 * ( 寶箱怪數量 * 1.1 * 產出係數 - 1 )\n"

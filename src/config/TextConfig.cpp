@@ -1,5 +1,7 @@
 #include "config/TextConfig.h"
 
+#include <utility>
+
 #include "config/TextConfigFormat.h"
 #include "toolkit/ToolsManager.h"
 
@@ -10,6 +12,10 @@ constexpr std::string_view kUnknown = "unknown";
 }  // namespace
 
 void TextConfig::Init() {
+  // Room for the rows the parts below add at once (a count that drifts only
+  // costs a regrowth).
+  constexpr std::size_t kRows = 619;
+  m_Text.reserve(kRows);
   InitTemplateRows();
   InitLabelRows();
   InitResearchAndCreditRows();
@@ -19,9 +25,9 @@ void TextConfig::Init() {
   InitSeasonRows();
 }
 
-void TextConfig::InitText(TextType type, std::string_view str) {
+void TextConfig::InitText(TextType type, TextForms forms) {
   if (m_Text.contains(type)) return;
-  m_Text.emplace(type, ToolsManager::SetTextLanguage(str));
+  m_Text.emplace(type, std::move(forms));
 }
 
 std::string TextConfig::GetText(TextType type) const {

@@ -22,7 +22,8 @@ class TextConfig : public ConfigTable {
   void DumpRows(const dump::RowSink& sink) const override;
 
   // Adds a row from its back-tick separated forms; a type that has a row keeps it.
-  void InitText(TextType type, std::string_view str);
+  // The text is taken as it is (a literal stays a view of itself).
+  void InitText(TextType type, TextForms forms);
 
   std::string GetText(TextType type) const;
   // The form at language_idx whatever the current language; the first form when

@@ -245,6 +245,26 @@ TEST(TextFormat, FillIsOnePassOverZeroToTwo) {
   EXPECT_EQ(textformat::Fill("{{0}}", {"a"}), "{a}");
 }
 
+// Filled texts are written on the stack first and measured only when they are
+// too long for it: either way the whole text comes out, at every size around the
+// stack's room (1024 characters).
+TEST(TextFormat, LongTextsAreFilledWhole) {
+  for (std::size_t size : {1000u, 1022u, 1023u, 1024u, 1025u, 1026u, 5000u}) {
+    const std::string head(size - 4, 'x');  // the filled text has size characters
+    EXPECT_EQ(textformat::Fill(head + "{0}-{1}", {"a", "bc"}), head + "a-bc") << size;
+    EXPECT_EQ(textformat::Fill(head + "{0}-{1}", {}), head + "{0}-{1}") << size;
+    const textformat::FilledForm forms[] = {{head, {}, 0}, {"{0}", {"y"}, 1}};
+    EXPECT_EQ(textformat::JoinFilled(forms), head + "`y") << size;
+  }
+}
+
+TEST(TextFormat, JoinFilledFillsEachFormWithItsOwnArguments) {
+  const textformat::FilledForm forms[] = {
+      {"{0}级", {"5", "x"}, 2}, {"", {"5"}, 1}, {"{1} Level {0}", {"5", "Coal"}, 2}, {"{0} as it stands", {}, 0}};
+  EXPECT_EQ(textformat::JoinFilled(forms), "5级``Coal Level 5`{0} as it stands");
+  EXPECT_EQ(textformat::JoinFilled({}), "");
+}
+
 TEST(TextFormat, GeneralNumberForm) {
   const struct {
     double value;
