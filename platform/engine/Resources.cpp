@@ -65,6 +65,7 @@ class PathTexts {
   void Keep(std::string_view written) { used_ += written.size(); }
   void clear() {
     blocks_.clear();
+    last_ = nullptr;
     used_ = capacity_ = 0;
   }
 
@@ -72,15 +73,17 @@ class PathTexts {
   static constexpr std::size_t kFirstBlock = 16 * 1024;
 
   char* Room(std::size_t size) {
-    if (blocks_.empty() || capacity_ - used_ < size) {
-      capacity_ = std::max(size, blocks_.empty() ? kFirstBlock : 2 * capacity_);
-      blocks_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
-      used_ = 0;
-    }
-    return blocks_.back().get() + used_;
+    if (capacity_ - used_ < size) AddBlock(size);
+    return last_ + used_;
+  }
+  void AddBlock(std::size_t size) {
+    capacity_ = std::max(size, blocks_.empty() ? kFirstBlock : 2 * capacity_);
+    last_ = blocks_.emplace_back(std::make_unique_for_overwrite<char[]>(capacity_)).get();
+    used_ = 0;
   }
 
   std::vector<std::unique_ptr<char[]>> blocks_;
+  char* last_ = nullptr;  // the last block, where the paths are written
   std::size_t used_ = 0;
   std::size_t capacity_ = 0;
 };
@@ -118,56 +121,77 @@ std::uint32_t PathHash(std::string_view path) {
   return static_cast<std::uint32_t>(Mix(hash) >> 32);
 }
 
-// A registered resource under its path; a free slot of the index has no object.
+// A registered resource under its path.
 struct Entry {
   std::string_view path;
-  void* object = nullptr;
-  std::uint32_t hash = 0;
-  ResourceKind kind = ResourceKind::Sprite;
+  void* object;
+  ResourceKind kind;
 };
 
-// Every registered path, in an open-addressing table (linear probing) kept at most
-// half full. Its entries view the paths that the resources hold. Finding only
-// reads, so lookups on several threads at once are safe.
+// Every registered path: the entries in the order registered, and an
+// open-addressing table (linear probing, kept at most half full) of their places
+// with each path's hash. The entries view the paths that the resources hold.
+// Finding only reads, so lookups on several threads at once are safe.
 class PathIndex {
  public:
-  // The entry of path, or the free slot where it belongs (to be given to Fill).
-  Entry& Place(std::string_view path, std::uint32_t hash) {
-    if (slots_.empty()) slots_.resize(kFirstSlots);
-    return slots_[Position(path, hash)];
+  // Where a path is or belongs: its slot, and its entry when it is registered
+  // (valid until the next Add).
+  struct Place {
+    std::size_t slot;
+    const Entry* entry;
+  };
+  Place Locate(std::string_view path, std::uint32_t hash) {
+    if (slots_.empty()) {
+      slots_.resize(kFirstSlots);
+      entries_.reserve(kFirstSlots / 2);
+    }
+    const std::size_t slot = SlotOf(path, hash);
+    return {slot, EntryIn(slots_[slot])};
   }
-  void Fill(Entry& freeSlot, const Entry& entry) {
-    freeSlot = entry;
-    if (2 * ++count_ > slots_.size()) Grow();
+  // Adds entry at the free slot that Locate answered for its path.
+  void Add(std::size_t slot, std::uint32_t hash, const Entry& entry) {
+    entries_.push_back(entry);
+    slots_[slot] = {hash, static_cast<std::uint32_t>(entries_.size())};
+    if (2 * entries_.size() > slots_.size()) Grow();
   }
   const Entry* Find(std::string_view path) const {
-    if (slots_.empty()) return nullptr;
-    const Entry& slot = slots_[Position(path, PathHash(path))];
-    return slot.object ? &slot : nullptr;
+    return slots_.empty() ? nullptr : EntryIn(slots_[SlotOf(path, PathHash(path))]);
   }
   void clear() {
     slots_ = {};
-    count_ = 0;
+    entries_ = {};
   }
 
  private:
+  // A path's hash and its entry's place + 1; a free slot has no entry (0).
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t entry = 0;
+  };
   // Room for the shipped game's few thousand resources from the start.
   static constexpr std::size_t kFirstSlots = 8192;
 
-  std::size_t Position(std::string_view path, std::uint32_t hash) const {
+  const Entry* EntryIn(const Slot& slot) const { return slot.entry ? &entries_[slot.entry - 1] : nullptr; }
+  std::size_t SlotOf(std::string_view path, std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = hash & mask;
-    while (slots_[at].object && (slots_[at].hash != hash || slots_[at].path != path)) at = (at + 1) & mask;
+    while (slots_[at].entry && (slots_[at].hash != hash || entries_[slots_[at].entry - 1].path != path))
+      at = (at + 1) & mask;
     return at;
   }
   void Grow() {
-    const std::vector<Entry> old = std::exchange(slots_, std::vector<Entry>(2 * slots_.size()));
-    for (const Entry& entry : old)
-      if (entry.object) slots_[Position(entry.path, entry.hash)] = entry;
+    const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+      if (!slot.entry) continue;
+      std::size_t at = slot.hash & mask;
+      while (slots_[at].entry) at = (at + 1) & mask;
+      slots_[at] = slot;
+    }
   }
 
-  std::vector<Entry> slots_;
-  std::size_t count_ = 0;
+  std::vector<Slot> slots_;
+  std::vector<Entry> entries_;
 };
 
 // The resources of each kind live in a list of their own, the sprites' paths in
@@ -182,10 +206,11 @@ struct Store {
   std::vector<ResourceMiss> misses;
 };
 
-Store& TheStore() {
-  static Store store;
-  return store;
-}
+// Made before any code runs (nothing to construct at run time), so reaching it
+// needs no check that it exists.
+constinit Store theStore;
+
+Store& TheStore() { return theStore; }
 
 // A new resource and the path it holds, which its index entry views.
 struct Made {
@@ -200,14 +225,14 @@ template <class Make>
 void* Register(ResourceKind kind, std::string_view path, Make&& make) {
   PathIndex& index = TheStore().index;
   const std::uint32_t hash = PathHash(path);
-  Entry& slot = index.Place(path, hash);
-  if (slot.object) {
-    if (slot.kind != kind)
-      throw std::logic_error("the resource '" + std::string(slot.path) + "' is already registered as another kind");
-    return slot.object;
+  const auto [slot, registered] = index.Locate(path, hash);
+  if (registered) {
+    if (registered->kind != kind)
+      throw std::logic_error("the resource '" + std::string(path) + "' is already registered as another kind");
+    return registered->object;
   }
   const Made made = make();
-  index.Fill(slot, {made.path, made.object, hash, kind});
+  index.Add(slot, hash, {made.path, made.object, kind});
   return made.object;
 }
 
