@@ -28,16 +28,18 @@ class StableList {
  public:
   template <class... Args>
   T& Add(Args&&... args) {
-    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
-      const std::size_t room = blocks_.empty() ? kFirstBlock : 2 * blocks_.back().capacity();
-      blocks_.emplace_back().reserve(room);
-    }
+    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) AddBlock();
     return blocks_.back().emplace_back(std::forward<Args>(args)...);
   }
   void clear() { blocks_.clear(); }
 
  private:
   static constexpr std::size_t kFirstBlock = 256;
+
+  void AddBlock() {
+    const std::size_t room = blocks_.empty() ? kFirstBlock : 2 * blocks_.back().capacity();
+    blocks_.emplace_back().reserve(room);
+  }
   // A block never grows past the room it reserved, so its objects never move (nor
   // do they when the list of blocks grows: a moved vector keeps its objects).
   std::vector<std::vector<T>> blocks_;
@@ -141,10 +143,7 @@ class PathIndex {
     const Entry* entry;
   };
   Place Locate(std::string_view path, std::uint32_t hash) {
-    if (slots_.empty()) {
-      slots_.resize(kFirstSlots);
-      entries_.reserve(kFirstSlots / 2);
-    }
+    if (slots_.empty()) MakeRoom();
     const std::size_t slot = SlotOf(path, hash);
     return {slot, EntryIn(slots_[slot])};
   }
@@ -171,6 +170,11 @@ class PathIndex {
   // Room for the shipped game's few thousand resources from the start.
   static constexpr std::size_t kFirstSlots = 8192;
 
+  // The first registration's room, and more when the index is half full: kept out
+  // of the short paths of Locate and Add, which every registration takes.
+  void MakeRoom();
+  void Grow();
+
   const Entry* EntryIn(const Slot& slot) const { return slot.entry ? &entries_[slot.entry - 1] : nullptr; }
   std::size_t SlotOf(std::string_view path, std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
@@ -179,20 +183,26 @@ class PathIndex {
       at = (at + 1) & mask;
     return at;
   }
-  void Grow() {
-    const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
-    const std::size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-      if (!slot.entry) continue;
-      std::size_t at = slot.hash & mask;
-      while (slots_[at].entry) at = (at + 1) & mask;
-      slots_[at] = slot;
-    }
-  }
 
   std::vector<Slot> slots_;
   std::vector<Entry> entries_;
 };
+
+void PathIndex::MakeRoom() {
+  slots_.resize(kFirstSlots);
+  entries_.reserve(kFirstSlots / 2);
+}
+
+void PathIndex::Grow() {
+  const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (!slot.entry) continue;
+    std::size_t at = slot.hash & mask;
+    while (slots_[at].entry) at = (at + 1) & mask;
+    slots_[at] = slot;
+  }
+}
 
 // The resources of each kind live in a list of their own, the sprites' paths in
 // the texts, and the index maps each path to its resource.
