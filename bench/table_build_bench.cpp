@@ -16,6 +16,7 @@
 
 #include "PeerRatio.h"
 #include "config/GameConfig.h"
+#include "config/ResourceCatalogue.h"
 #include "config/TableNumber.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -31,16 +32,24 @@ void BuildHub() {
   benchmark::DoNotOptimize(hub->m_BuffsConfig->GetCount());
 }
 
-void BM_GameConfigInit(benchmark::State& state) {
+// Times build, each time after an untimed engine reset.
+void TimeAfterEachReset(benchmark::State& state, void (*build)()) {
   for (auto _ : state) {
     state.PauseTiming();
     ResetEngine();
     state.ResumeTiming();
-    BuildHub();
+    build();
   }
   ResetEngine();
 }
+
+void BM_GameConfigInit(benchmark::State& state) { TimeAfterEachReset(state, BuildHub); }
 BENCHMARK(BM_GameConfigInit)->Unit(benchmark::kMillisecond);
+
+// The resource catalogue alone: every table looks its resources up there, so it
+// is registered first, before any table builds.
+void BM_RegisterGameResources(benchmark::State& state) { TimeAfterEachReset(state, RegisterGameResources); }
+BENCHMARK(BM_RegisterGameResources)->Unit(benchmark::kMicrosecond);
 
 // The number texts of one build, collected once, end to end in one buffer.
 class NumberTexts {

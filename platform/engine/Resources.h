@@ -7,8 +7,11 @@
 // for that the resources lack.
 //
 // Registered resources live until Clear (the engine's reset clears them), so the
-// pointers handed out stay valid for the whole run.
+// pointers handed out stay valid for the whole run. A lookup only reads (but for
+// the misses it records), so several threads may look up at once while nothing
+// registers.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,22 +30,25 @@ struct PlaceholderArt {
   std::string label;
 };
 
+// A sprite views its path: the resources keep the paths of the sprites they
+// register for as long as the sprites (until Clear), and a sprite made on its own
+// must be given a text that outlives it (a literal does).
 class Sprite {
  public:
-  explicit Sprite(std::string path, Vector2 size = {1, 1}) : path_(std::move(path)), size_(size) {}
-  const std::string& path() const { return path_; }
+  explicit Sprite(std::string_view path, Vector2 size = {1, 1}) : path_(path), size_(size) {}
+  std::string_view path() const { return path_; }
   // Its width and height in world units at scale 1.
   Vector2 size() const { return size_; }
   // The file name: the last segment of the path.
   std::string_view name() const {
     auto slash = path_.rfind('/');
-    return slash == std::string::npos ? std::string_view(path_) : std::string_view(path_).substr(slash + 1);
+    return slash == std::string_view::npos ? path_ : path_.substr(slash + 1);
   }
   const PlaceholderArt& placeholder() const { return placeholder_; }
   void SetPlaceholder(PlaceholderArt art) { placeholder_ = std::move(art); }
 
  private:
-  std::string path_;
+  std::string_view path_;
   PlaceholderArt placeholder_;
   Vector2 size_;
 };
@@ -79,9 +85,14 @@ struct ResourceMiss {
 struct Resources {
   // Registering a path again as the same kind keeps the first entry (and its
   // handle); registering it as another kind is a content error and throws.
-  static void RegisterSprite(std::string path, Vector2 size = {1, 1});
+  static void RegisterSprite(std::string_view path, Vector2 size = {1, 1});
   // Registers the sprite (or keeps the one registered) and gives it that placeholder art.
-  static void RegisterSprite(std::string path, PlaceholderArt art);
+  static void RegisterSprite(std::string_view path, PlaceholderArt art);
+  // The sprites at folder + name for each name ("Art/Common/" and "Golden Coin").
+  static void RegisterSprites(std::string_view folder, std::initializer_list<std::string_view> names);
+  // The sprites at folder + n for every n from first to last ("Art/Buffs/" and 3001
+  // to 3280), written as std::to_chars writes n.
+  static void RegisterNumberedSprites(std::string_view folder, int first, int last);
   static void RegisterAudioClip(std::string path, double lengthSeconds);
   static void RegisterMaterial(std::string path);
   static void RegisterTemplate(std::string path, ObjectBuilder builder);

@@ -14,17 +14,16 @@
 
 namespace {
 
-void Sprites(const std::string& folder, std::initializer_list<const char*> names) {
-  for (const char* name : names) engine::Resources::RegisterSprite(folder + name);
+void Sprites(std::string_view folder, std::initializer_list<std::string_view> names) {
+  engine::Resources::RegisterSprites(folder, names);
 }
 
 void Clip(const std::string& path, double lengthSeconds) { engine::Resources::RegisterAudioClip(path, lengthSeconds); }
 
 // Sprites named folder + number, for every number first to last.
 void NumberedSprites(std::string_view folder, int first, int last) {
-  for (int n = first; n <= last; ++n) engine::Resources::RegisterSprite(std::string(IconPath(folder, n)));
+  engine::Resources::RegisterNumberedSprites(folder, first, last);
 }
-
 
 // The shared sprites of the icon table, by folder.
 void RegisterIconSprites() {
@@ -148,7 +147,7 @@ void RegisterMonsterResources() {
                            "2003_1", "2003_2", "2004_0", "2004_1", "2004_2", "2005_0", "2005_1", "2009_0",
                            "2009_1", "2009_2", "2010_0", "2010_1", "2010_2", "2010_3"}) {
     Sprites("Art/Monsters/", {form});
-    Sprites("Art/UnlockCard/" + std::string(form), {"_10000000", "_20000000"});
+    Sprites(IconPath("Art/UnlockCard/").Append(form), {"_10000000", "_20000000"});
   }
   Templates("Prefabs/Monsters/", {"PF Slime - Green", "PF Slime - Ice", "PF Slime - Magma", "PF Zombie - A",
                                   "PF Zombie - B", "PF Zombie - C", "PF Zombie - D", "PF Bat - Black", "PF Bat - Brown",
@@ -161,7 +160,7 @@ void RegisterMonsterResources() {
 // Each hero's icon, portrait and walking character.
 void RegisterHeroResources() {
   for (const char* hero : {"101", "102", "103", "104", "105", "106", "107", "108", "109", "110"})
-    Sprites("Art/Roles/" + std::string(hero), {"", "_image"});
+    Sprites(IconPath("Art/Roles/").Append(hero), {"", "_image"});
   Templates("Prefabs/Roles/Character Preset/",
             {"PF Quillane - Iron Armor F", "PF Quillane - Blacksmith", "PF Quillane - Witch", "PF Quillane - Viking",
              "PF Quillane - Raincoat", "PF Quillane - Pirate", "PF Quillane - Snow Suit", "PF Quillane - White Hood2",
@@ -205,8 +204,7 @@ void RegisterInheritSprites() {
 // Each equipment template's icon: level, "_" and the slot name.
 void RegisterEquipmentSprites() {
   for (int level = 1; level <= 11; ++level)
-    for (const char* slot : {"Weapons", "Shield", "Helmet", "Armor", "Belt", "Boots"})
-      engine::Resources::RegisterSprite("Art/Equipments/" + std::to_string(level) + "_" + slot);
+    Sprites(IconPath("Art/Equipments/", level).Append("_"), {"Weapons", "Shield", "Helmet", "Armor", "Belt", "Boots"});
 }
 
 // The magic-bottle store's item icons.
@@ -240,13 +238,12 @@ void RegisterMapSprites() { Sprites("Art/UI/Map/", {"Map", "Map_b", "tips_danger
 void RegisterPlaceholderArt() {
   using engine::PlaceholderShape;
   for (const char* map : {"Map", "Map_b"})
-    engine::Resources::RegisterSprite(std::string("Art/UI/Map/") + map, {PlaceholderShape::Round, "Map"});
+    engine::Resources::RegisterSprite(IconPath("Art/UI/Map/").Append(map), {PlaceholderShape::Round, "Map"});
   const char* const tide[] = {"怪潮", "怪潮", "Tide"};
   for (int language = 0; language < 3; ++language)
     for (int monster : {2001, 2002, 2003, 2004, 2005, 2009, 2010})
-      engine::Resources::RegisterSprite(
-          "Art/Effects/" + std::to_string(language) + "_tips_monster_coming" + std::to_string(monster),
-          {PlaceholderShape::Banner, tide[language]});
+      engine::Resources::RegisterSprite(IconPath("Art/Effects/", language).Append("_tips_monster_coming").Append(monster),
+                                        {PlaceholderShape::Banner, tide[language]});
   engine::Resources::RegisterSprite(world::kHeroLookSprite, {PlaceholderShape::Figure, "Hero"});
 }
 

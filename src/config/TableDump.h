@@ -36,7 +36,7 @@ template <class T>
 concept Describable = requires(const T& t, FieldWriter& w) { t.Describe(w); };
 
 template <class T>
-concept HasResourcePath = requires(const T& t) { { t.path() } -> std::convertible_to<std::string>; };
+concept HasResourcePath = requires(const T& t) { { t.path() } -> std::convertible_to<std::string_view>; };
 
 template <class T>
 Value ToValue(const T& v);

@@ -104,6 +104,69 @@ TEST_F(ResourcesTest, RegisteringAgainKeepsTheHandleAndAnotherKindIsRefused) {
   EXPECT_EQ(Resources::LoadAudioClip("Sounds/Interface/step"), step);
 }
 
+TEST_F(ResourcesTest, FolderedAndNumberedSpritesAnswerByTheirWholePaths) {
+  Resources::RegisterSprites("Art/UI/Map/", {"Map", "Map_b", ""});
+  Resources::RegisterNumberedSprites("Art/Buffs/", 3001, 3003);
+  Resources::RegisterNumberedSprites("Art/Signs/", -1, 1);
+  Resources::RegisterNumberedSprites("Art/Empty/", 5, 4);
+  for (const char* path : {"Art/UI/Map/Map", "Art/UI/Map/Map_b", "Art/UI/Map/", "Art/Buffs/3001", "Art/Buffs/3002",
+                           "Art/Buffs/3003", "Art/Signs/-1", "Art/Signs/0", "Art/Signs/1"}) {
+    const Sprite* sprite = Resources::LoadSprite(path);
+    ASSERT_NE(sprite, nullptr) << path;
+    EXPECT_EQ(sprite->path(), path);
+    EXPECT_EQ(sprite->size(), (Vector2{1, 1})) << path;
+  }
+  EXPECT_EQ(Resources::LoadSprite("Art/Buffs/3002")->name(), "3002");
+  EXPECT_TRUE(Resources::Misses().empty());
+
+  for (const char* path : {"Art/Buffs/3000", "Art/Buffs/3004", "Art/Buffs/03001", "Art/Buffs/+3001", "Art/Buffs/",
+                           "Art/Buffs/300", "Art/Signs/-0", "Art/Empty/4", "Art/Empty/5", "Art/UI/Map"})
+    EXPECT_EQ(Resources::LoadSprite(path), nullptr) << path;
+  EXPECT_EQ(Resources::Misses().size(), 10u);
+}
+
+TEST_F(ResourcesTest, ARunOverRegisteredPathsKeepsTheirHandlesAndStopsAtAnotherKind) {
+  Resources::RegisterSprite("Art/Buffs/3002", {0.5f, 0.5f});
+  const Sprite* second = Resources::LoadSprite("Art/Buffs/3002");
+  Resources::RegisterNumberedSprites("Art/Buffs/", 3001, 3003);
+  EXPECT_EQ(Resources::LoadSprite("Art/Buffs/3002"), second);
+  EXPECT_EQ(second->size(), (Vector2{0.5f, 0.5f}));
+  const Sprite* first = Resources::LoadSprite("Art/Buffs/3001");
+  Resources::RegisterSprites("Art/Buffs/", {"3001"});
+  Resources::RegisterSprite("Art/Buffs/3001", {PlaceholderShape::Banner, "Tide"});
+  EXPECT_EQ(Resources::LoadSprite("Art/Buffs/3001"), first);
+  EXPECT_EQ(first->placeholder().label, "Tide");
+
+  Resources::RegisterMaterial("Art/Marks/2");
+  EXPECT_THROW(Resources::RegisterNumberedSprites("Art/Marks/", 1, 3), std::logic_error);
+  EXPECT_NE(Resources::LoadMaterial("Art/Marks/2"), nullptr);
+  EXPECT_EQ(Resources::LoadSprite("Art/Marks/2"), nullptr);
+}
+
+// Far more resources than the store makes room for at first: the index grows and
+// the paths fill several blocks, and every handle given out before stays the same,
+// with its path intact.
+TEST_F(ResourcesTest, HandlesAndPathsOutliveTheStoresGrowth) {
+  const Sprite* early = Resources::LoadSprite("Art/Common/Golden Coin");
+  Resources::RegisterNumberedSprites("Art/Many/", 1, 20000);
+  const Sprite* firstOfMany = Resources::LoadSprite("Art/Many/1");
+  for (int n = 0; n < 300; ++n) Resources::RegisterAudioClip("Sounds/Many/" + std::to_string(n), n);
+  Resources::RegisterSprites("Art/Late/", {"A long name that needs more room than the blocks had left over"});
+
+  EXPECT_EQ(Resources::LoadSprite("Art/Common/Golden Coin"), early);
+  EXPECT_EQ(early->path(), "Art/Common/Golden Coin");
+  EXPECT_EQ(Resources::LoadSprite("Art/Many/1"), firstOfMany);
+  for (int n = 1; n <= 20000; ++n) {
+    const Sprite* sprite = Resources::LoadSprite("Art/Many/" + std::to_string(n));
+    ASSERT_NE(sprite, nullptr) << n;
+    ASSERT_EQ(sprite->path(), "Art/Many/" + std::to_string(n));
+  }
+  for (int n = 0; n < 300; ++n) ASSERT_DOUBLE_EQ(Resources::LoadAudioClip("Sounds/Many/" + std::to_string(n))->length(), n);
+  EXPECT_NE(Resources::LoadSprite("Art/Late/A long name that needs more room than the blocks had left over"), nullptr);
+  EXPECT_NE(Resources::LoadAudioClip("Sounds/Interface/step"), nullptr);
+  EXPECT_TRUE(Resources::Misses().empty());
+}
+
 TEST_F(ResourcesTest, TheEngineResetForgetsEverything) {
   Resources::LoadSprite("nothing");
   EngineControl::Reset();
