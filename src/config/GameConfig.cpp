@@ -1,6 +1,6 @@
 #include "config/GameConfig.h"
 
-#include <algorithm>
+#include <latch>
 
 #include "config/ResourceCatalogue.h"
 #include "platform/base/SideBySide.h"
@@ -8,6 +8,22 @@
 #include "platform/engine/GameObject.h"
 
 GameConfig* GameConfig::Instance = nullptr;
+
+namespace {
+
+// Counts the latch down when it goes, however its scope ends.
+class ResourcesInSignal {
+ public:
+  explicit ResourcesInSignal(std::latch& latch) : latch_(latch) {}
+  ~ResourcesInSignal() { latch_.count_down(); }
+  ResourcesInSignal(const ResourcesInSignal&) = delete;
+  ResourcesInSignal& operator=(const ResourcesInSignal&) = delete;
+
+ private:
+  std::latch& latch_;
+};
+
+}  // namespace
 
 GameConfig::GameConfig()
     : m_RolesConfig(std::make_unique<RolesConfig>()),
@@ -57,21 +73,34 @@ std::vector<ConfigTable*> GameConfig::InitOrder() const {
 void GameConfig::Init() {
   // Each table builds from its own rows alone, so the tables build side by side.
   // The rows of the three largest need nothing else and build from the start,
-  // each on a thread of its own; meanwhile this thread registers the shipped
-  // resources and then builds the other tables, in order, which load their
-  // sprites, clips and templates while they fill (and only read them). The large
-  // tables' icons come last.
-  const std::vector<ConfigTable*> large = {m_BuffsConfig.get(), m_AchievementsConfig.get(), m_InheritsConfig.get()};
-  engine::RunSideBySide({[&] { m_BuffsConfig->InitRows(); }, [&] { m_AchievementsConfig->InitRows(); },
-                         [&] { m_InheritsConfig->InitRows(); },
-                         [&] {
-                           RegisterGameResources();
-                           for (ConfigTable* table : InitOrder())
-                             if (std::find(large.begin(), large.end(), table) == large.end()) table->Init();
-                         }});
-  m_BuffsConfig->LookUpIcons();
-  m_AchievementsConfig->LookUpIcons();
-  m_InheritsConfig->LookUpIcons();
+  // each on a thread of its own, which then looks up the table's icons once the
+  // shipped resources are in. Meanwhile this thread registers those resources and
+  // then builds the other tables in order, which load their sprites, clips and
+  // templates while they fill (and only read them).
+  std::latch resourcesIn(1);
+  const auto buildLarge = [&](auto& table) {
+    return [&] {
+      table.InitRows();
+      resourcesIn.wait();
+      table.LookUpIcons();
+    };
+  };
+  const auto buildTheRest = [&] {
+    {
+      // Let the large tables go on even when the registration throws (its
+      // failure is told once every table has ended).
+      const ResourcesInSignal signal(resourcesIn);
+      RegisterGameResources();
+    }
+    for (ConfigTable* table : InitOrder())
+      if (!IsLarge(table)) table->Init();
+  };
+  engine::RunSideBySide({buildLarge(*m_BuffsConfig), buildLarge(*m_AchievementsConfig),
+                         buildLarge(*m_InheritsConfig), buildTheRest});
+}
+
+bool GameConfig::IsLarge(const ConfigTable* table) const {
+  return table == m_BuffsConfig.get() || table == m_AchievementsConfig.get() || table == m_InheritsConfig.get();
 }
 
 std::vector<const ConfigTable*> GameConfig::Tables() const {

@@ -141,4 +141,6 @@ class GameConfig : public engine::Component {
 
  private:
   std::vector<ConfigTable*> InitOrder() const;
+  // The buffs, the achievements and the magic book, which build on threads of their own.
+  bool IsLarge(const ConfigTable* table) const;
 };

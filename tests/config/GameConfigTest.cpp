@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Scenes.h"
 
 namespace {
@@ -93,4 +95,13 @@ TEST_F(GameConfigTest, ConstantsBattleTypeAndResetChangeNothing) {
   EXPECT_EQ(after, rows);
   EXPECT_EQ(hub->GetBattleTypes(), BattleTypes::Empty);
   EXPECT_EQ(hub->SavedInterval, 120);
+}
+
+// The large tables build beside the resource registration and wait for it before
+// they look up their icons: a registration that fails must fail the build, not
+// leave them waiting.
+TEST_F(GameConfigTest, AFailedResourceRegistrationFailsTheBuildWithoutHangingIt) {
+  engine::Resources::RegisterAudioClip("Art/Buffs/3001", 1.0);
+  GameConfig hub;
+  EXPECT_THROW(hub.Init(), std::logic_error);
 }
