@@ -117,6 +117,14 @@ void BM_GameConfigInit_VsNumberFloor(benchmark::State& state) {
   ResetEngine();
   bench::ReportPair(state, times, "build", "floor", "BuildOverFloor", bench::Ratio::OursOverPeer);
   state.counters["texts"] = static_cast<double>(texts.size());
+  // The floor read right after a build on several threads runs slower than alone
+  // (the build's threads are still winding down), which flatters the pair's
+  // ratio; the build is also given against the floor read alone, as many times.
+  double alone = 0;
+  for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+    bench::TimeCall(alone, [&] { benchmark::DoNotOptimize(texts.ParseAll()); });
+  state.counters["lone_floor_ms"] = alone * 1e3 / static_cast<double>(state.iterations());
+  state.counters["BuildOverLoneFloor"] = times.ours / alone;
 }
 BENCHMARK(BM_GameConfigInit_VsNumberFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "platform/base/SideBySide.h"
 
+#include <atomic>
 #include <exception>
 #include <future>
 #include <thread>
@@ -7,9 +8,15 @@
 
 namespace engine {
 
+namespace {
+std::atomic<bool> inOrder{false};
+}  // namespace
+
+void SetSideBySideInOrder(bool on) { inOrder = on; }
+
 void RunSideBySide(std::initializer_list<std::function<void()>> tasks) {
   if (tasks.size() == 0) return;
-  if (std::thread::hardware_concurrency() < 2) {
+  if (inOrder || std::thread::hardware_concurrency() < 2) {
     for (const auto& task : tasks) task();
     return;
   }

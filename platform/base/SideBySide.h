@@ -14,4 +14,9 @@ namespace engine {
 
 void RunSideBySide(std::initializer_list<std::function<void()>> tasks);
 
+// While set, RunSideBySide runs its tasks in list order on the caller's thread,
+// so that what they do comes in a fixed order (the table-build benchmark records
+// the number texts of one build so). Set it only while no call is running.
+void SetSideBySideInOrder(bool inOrder);
+
 }  // namespace engine

@@ -74,7 +74,7 @@ void GameConfig::Init() {
   // Each table builds from its own rows alone, so the tables build side by side.
   // The rows of the three largest need nothing else and build from the start,
   // each on a thread of its own, which then looks up the table's icons once the
-  // shipped resources are in. Meanwhile this thread registers those resources and
+  // shipped resources are in. Meanwhile another registers those resources and
   // then builds the other tables in order, which load their sprites, clips and
   // templates while they fill (and only read them).
   std::latch resourcesIn(1);
@@ -95,8 +95,10 @@ void GameConfig::Init() {
     for (ConfigTable* table : InitOrder())
       if (!IsLarge(table)) table->Init();
   };
-  engine::RunSideBySide({buildLarge(*m_BuffsConfig), buildLarge(*m_AchievementsConfig),
-                         buildLarge(*m_InheritsConfig), buildTheRest});
+  // The rest comes first, so that where the tasks run one after another (one
+  // core) the resources are in before a large table waits for them.
+  engine::RunSideBySide({buildTheRest, buildLarge(*m_BuffsConfig), buildLarge(*m_AchievementsConfig),
+                         buildLarge(*m_InheritsConfig)});
 }
 
 bool GameConfig::IsLarge(const ConfigTable* table) const {

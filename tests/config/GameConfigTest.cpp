@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "config/GameConfig.h"
 #include "core/startup/GameScenes.h"
+#include "platform/base/SideBySide.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -104,4 +108,58 @@ TEST_F(GameConfigTest, AFailedResourceRegistrationFailsTheBuildWithoutHangingIt)
   engine::Resources::RegisterAudioClip("Art/Buffs/3001", 1.0);
   GameConfig hub;
   EXPECT_THROW(hub.Init(), std::logic_error);
+}
+
+namespace {
+
+// A table's rows as one text, for comparing two builds.
+void WriteValue(const dump::Value& value, std::string& out) {
+  std::visit(
+      [&](const auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::nullptr_t>) {
+          out += "null";
+        } else if constexpr (std::is_same_v<V, std::string>) {
+          out += '"' + v + '"';
+        } else if constexpr (std::is_same_v<V, dump::Array>) {
+          out += '[';
+          for (const auto& item : v) WriteValue(item, out), out += ',';
+          out += ']';
+        } else if constexpr (std::is_same_v<V, dump::Object>) {
+          out += '{';
+          for (const auto& [name, item] : v) out += name + ':', WriteValue(item, out), out += ',';
+          out += '}';
+        } else {
+          out += std::to_string(v);
+        }
+      },
+      value.data);
+}
+
+std::string DumpOf(const GameConfig& hub) {
+  std::string out;
+  for (const ConfigTable* table : hub.Tables())
+    table->DumpRows([&](const dump::Value& id, const dump::Object& fields) {
+      WriteValue(id, out);
+      WriteValue(dump::Value{fields}, out);
+      out += '\n';
+    });
+  return out;
+}
+
+}  // namespace
+
+// Where the tables cannot build side by side (one core), they build one after
+// another to the same rows.
+TEST_F(GameConfigTest, TablesBuiltInOrderEqualTablesBuiltSideBySide) {
+  GameConfig sideBySide;
+  sideBySide.Init();
+  const std::string expected = DumpOf(sideBySide);
+  engine::EngineControl::Reset();
+  engine::SetSideBySideInOrder(true);
+  GameConfig inOrder;
+  inOrder.Init();
+  engine::SetSideBySideInOrder(false);
+  EXPECT_EQ(DumpOf(inOrder), expected);
+  EXPECT_GT(expected.size(), 1000000u);
 }

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,16 @@ TEST(SideBySide, TheLastTaskRunsOnTheCallersThread) {
   std::thread::id ranOn;
   engine::RunSideBySide({[] {}, [&] { ranOn = std::this_thread::get_id(); }});
   EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(SideBySide, InOrderRunsEveryTaskInListOrderOnTheCallersThread) {
+  std::vector<std::pair<int, std::thread::id>> ran;
+  const auto task = [&](int i) { return [&, i] { ran.emplace_back(i, std::this_thread::get_id()); }; };
+  engine::SetSideBySideInOrder(true);
+  engine::RunSideBySide({task(0), task(1), task(2)});
+  engine::SetSideBySideInOrder(false);
+  const auto caller = std::this_thread::get_id();
+  EXPECT_EQ(ran, (std::vector<std::pair<int, std::thread::id>>{{0, caller}, {1, caller}, {2, caller}}));
 }
 
 // The first failure in list order is the one told, and only once every task,
