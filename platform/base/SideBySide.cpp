@@ -3,6 +3,7 @@
 #include <atomic>
 #include <exception>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -10,6 +11,25 @@ namespace engine {
 
 namespace {
 std::atomic<bool> inOrder{false};
+
+// The task on a thread of its own; where none can be started (the process is at
+// its thread limit), the task runs here and now instead, so the work is still
+// done (a task started earlier in the list may be waiting for it).
+std::future<void> Start(const std::function<void()>& task) {
+  try {
+    return std::async(std::launch::async, task);
+  } catch (const std::system_error&) {
+    std::promise<void> done;
+    try {
+      task();
+      done.set_value();
+    } catch (...) {
+      done.set_exception(std::current_exception());
+    }
+    return done.get_future();
+  }
+}
+
 }  // namespace
 
 void SetSideBySideInOrder(bool on) { inOrder = on; }
@@ -23,7 +43,7 @@ void RunSideBySide(std::initializer_list<std::function<void()>> tasks) {
   std::vector<std::future<void>> others;
   others.reserve(tasks.size() - 1);
   for (auto task = tasks.begin(); task + 1 != tasks.end(); ++task)
-    others.push_back(std::async(std::launch::async, *task));
+    others.push_back(Start(*task));
   std::exception_ptr lastFailure;
   try {
     (*(tasks.end() - 1))();

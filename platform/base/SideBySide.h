@@ -1,6 +1,7 @@
 #pragma once
 // Runs independent pieces of work at the same time: each task but the last on a
-// thread of its own, the last on the caller's thread. Returns once every task has
+// thread of its own (or at once on the caller's thread where no thread can be
+// started), the last on the caller's thread. Returns once every task has
 // ended; the first task (in the list's order) that threw is rethrown then, so no
 // thread outlives the call and a failure is never lost. On a machine with one
 // core the tasks simply run in order on the caller's thread.

@@ -108,7 +108,6 @@ void BuffsConfig::InitHierarchyLabelInfos(int stratum, std::string_view name, st
   m_HierarchyLabelInfos.Add(stratum, std::move(info));
 }
 
-
 void BuffsConfig::InitBuffs(int id, BuffType type, TextForms name, EffectType effectType,
                             std::string_view targetID, std::string_view targetVal, EffectType effectType2,
                             std::string_view targetID2, std::string_view targetVal2, EffectType effectType3,
