@@ -1,10 +1,13 @@
 #include "platform/base/SideBySide.h"
 
-#include <atomic>
-#include <exception>
-#include <future>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -12,49 +15,136 @@ namespace engine {
 namespace {
 std::atomic<bool> inOrder{false};
 
-// The task on a thread of its own; where none can be started (the process is at
-// its thread limit), the task runs here and now instead, so the work is still
-// done (a task started earlier in the list may be waiting for it).
-std::future<void> Start(const std::function<void()>& task) {
-  try {
-    return std::async(std::launch::async, task);
-  } catch (const std::system_error&) {
-    std::promise<void> done;
-    try {
-      task();
-      done.set_value();
-    } catch (...) {
-      done.set_exception(std::current_exception());
+bool RunsInOrder() { return inOrder || std::thread::hardware_concurrency() < 2; }
+
+// The threads side tasks run on. Every task gets a thread at once: an idle one,
+// or a new one when none is idle, so a task that waits for another never waits
+// behind it. Starting a thread costs about as much as a small task, so they are
+// kept, asleep, for the next tasks, and end with the process.
+class Workers {
+ public:
+  static Workers& Shared() {
+    static Workers workers;
+    return workers;
+  }
+
+  ~Workers() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
     }
-    return done.get_future();
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  // Throws std::system_error when no thread could be started for the job.
+  void Run(std::function<void()> job) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (idle_ == 0) {
+        threads_.emplace_back([this] { Serve(); });
+        ++idle_;
+      }
+      --idle_;
+      jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      std::function<void()> job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      job();
+      job = nullptr;
+      lock.lock();
+      ++idle_;
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> jobs_;
+  std::vector<std::thread> threads_;
+  // Threads neither running a job nor promised to a queued one.
+  std::size_t idle_ = 0;
+  bool stopping_ = false;
+};
+
+// The tasks are short (start-up work of a millisecond or so), and a thread put to
+// sleep can take longer than that to be woken on a virtual machine, so a wait
+// first watches the flag for a while, giving way to other threads, and only then
+// sleeps.
+constexpr auto kWatchFor = std::chrono::milliseconds(2);
+
+void AwaitTrue(const std::atomic<bool>& flag) {
+  const auto until = std::chrono::steady_clock::now() + kWatchFor;
+  while (!flag.load(std::memory_order_acquire)) {
+    if (std::chrono::steady_clock::now() >= until) {
+      flag.wait(false, std::memory_order_acquire);
+      return;
+    }
+    std::this_thread::yield();
   }
 }
 
 }  // namespace
 
+SideTask::SideTask(std::function<void()> task) {
+  if (!RunsInOrder()) {
+    try {
+      Workers::Shared().Run([this, task = std::move(task)]() mutable { Run(task); });
+      return;
+    } catch (const std::system_error&) {
+      // The process is at its thread limit: the work is done here and now
+      // instead (a task started earlier may be waiting for it).
+    }
+  }
+  Run(task);
+}
+
+SideTask::~SideTask() { AwaitTrue(ended_); }
+
+void SideTask::Run(std::function<void()>& task) noexcept {
+  try {
+    task();
+  } catch (...) {
+    failure_ = std::current_exception();
+  }
+  // What the task holds goes before its end is told.
+  task = nullptr;
+  ended_.store(true, std::memory_order_release);
+  ended_.notify_all();
+}
+
+void SideTask::Wait() {
+  AwaitTrue(ended_);
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+}
+
 void SetSideBySideInOrder(bool on) { inOrder = on; }
 
 void RunSideBySide(std::initializer_list<std::function<void()>> tasks) {
   if (tasks.size() == 0) return;
-  if (inOrder || std::thread::hardware_concurrency() < 2) {
-    for (const auto& task : tasks) task();
-    return;
-  }
-  std::vector<std::future<void>> others;
+  std::vector<std::unique_ptr<SideTask>> others;
   others.reserve(tasks.size() - 1);
-  for (auto task = tasks.begin(); task + 1 != tasks.end(); ++task)
-    others.push_back(Start(*task));
+  for (auto task = tasks.begin(); task + 1 != tasks.end(); ++task) others.push_back(std::make_unique<SideTask>(*task));
   std::exception_ptr lastFailure;
   try {
     (*(tasks.end() - 1))();
   } catch (...) {
     lastFailure = std::current_exception();
   }
-  // get() waits for each thread; the first failure in list order wins.
+  // Each wait ends its task; the first failure in list order wins.
   std::exception_ptr firstFailure;
   for (auto& other : others) {
     try {
-      other.get();
+      other->Wait();
     } catch (...) {
       if (!firstFailure) firstFailure = std::current_exception();
     }

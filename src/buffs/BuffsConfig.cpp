@@ -1,6 +1,9 @@
 #include "buffs/BuffsConfig.h"
 
+#include <array>
 #include <charconv>
+#include <memory>
+#include <vector>
 #include <cstring>
 #include <stdexcept>
 
@@ -47,19 +50,32 @@ void BuffsConfig::Init() {
 }
 
 void BuffsConfig::InitRows() {
-  // The families build in three parts side by side. The first files its rows
-  // here as it goes; the other two keep theirs in table order, unfiled, and are
-  // filed here after it, which files every row as building them here in turn would.
-  BuffsConfig middle;
-  BuffsConfig festival;
-  for (BuffsConfig* part : {this, &middle, &festival}) part->m_Icons.Wait();
+  // The families build in parts side by side: the first here, filing its rows as
+  // it goes; each of the others on a thread of its own, keeping its rows in table
+  // order, unfiled, for this one to file after it, part by part, which files
+  // every row as building them here one after another would.
+  const std::array<void (*)(BuffsConfig&), 4> laterParts = {
+      [](BuffsConfig& part) { part.InitTotalProductionBuffs(); },  // positions 563 to 818
+      [](BuffsConfig& part) { part.InitFeatureFamilies(); },       // 819 to 953
+      [](BuffsConfig& part) { part.InitFestivalBuffs(0, 2); },     // 954 on, the first half of its blocks
+      [](BuffsConfig& part) { part.InitFestivalBuffs(1, 2); }};    // the second half, to 1551
+  std::array<BuffsConfig, laterParts.size()> parts;
+  // Declared after the parts, so that when this throws, every build has ended
+  // before its part goes.
+  std::vector<std::unique_ptr<engine::SideTask>> builds;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    parts[i].m_KeepUnfiled = true;
+    parts[i].m_Icons.Wait();
+    builds.push_back(std::make_unique<engine::SideTask>([&, i] { laterParts[i](parts[i]); }));
+  }
+  m_Icons.Wait();
   m_BuffsByKey.reserve(kRows);
   m_Buffs.reserve(kUnlockKeys);
-  middle.m_KeepUnfiled = festival.m_KeepUnfiled = true;
-  engine::RunSideBySide({[&] { middle.InitMiddleFamilies(); }, [&] { festival.InitFestivalBuffs(); },
-                         [&] { InitFirstFamilies(); }});
-  TakeRowsOf(std::move(middle));
-  TakeRowsOf(std::move(festival));
+  InitFirstFamilies();
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    builds[i]->Wait();
+    TakeRowsOf(std::move(parts[i]));
+  }
   m_Icons.StopWaiting();
 }
 
@@ -70,13 +86,11 @@ void BuffsConfig::InitFirstFamilies() {
   InitMilestoneBuffs();   // 508 to 562
 }
 
-void BuffsConfig::InitMiddleFamilies() {
-  InitTotalProductionBuffs();   // 563 to 818
+void BuffsConfig::InitFeatureFamilies() {
   InitMonsterEyeBuffs();        // 819 to 821
   InitNewsTickerBuffs();        // 822 to 873
   InitMonsterInstituteBuffs();  // 874 to 890
   InitFirstSeasonBuffs();       // 891 to 953
-  // The festival rows, 954 to 1551, build apart.
 }
 
 void BuffsConfig::LookUpIcons() {

@@ -78,9 +78,9 @@ class BuffsConfig : public ConfigTable {
   int m_Count = 0;
 
  private:
-  // The three parts the families build in (the festival part is one family).
+  // Runs of families that build as one part.
   void InitFirstFamilies();
-  void InitMiddleFamilies();
+  void InitFeatureFamilies();
   // Files a part's unfiled rows after this one's, in the part's table order.
   void TakeRowsOf(BuffsConfig&& part);
   // Files one built row under its unlock key; an id given twice throws.
@@ -96,7 +96,9 @@ class BuffsConfig : public ConfigTable {
   void InitNewsTickerBuffs();
   void InitMonsterInstituteBuffs();
   void InitFirstSeasonBuffs();
-  void InitFestivalBuffs();
+  // One of `parts` runs of the festival era's blocks, cut by block count, in
+  // table order (part 0 is the first run).
+  void InitFestivalBuffs(std::size_t part, std::size_t parts);
 
   // The shipped catalogue's size, reserved before it is filed.
   static constexpr std::size_t kRows = 1551;

@@ -1,6 +1,7 @@
 #include "config/GameConfig.h"
 
 #include <latch>
+#include <vector>
 
 #include "config/ResourceCatalogue.h"
 #include "platform/base/SideBySide.h"
@@ -73,10 +74,12 @@ std::vector<ConfigTable*> GameConfig::InitOrder() const {
 void GameConfig::Init() {
   // Each table builds from its own rows alone, so the tables build side by side.
   // The rows of the three largest need nothing else and build from the start,
-  // each on a thread of its own, which then looks up the table's icons once the
-  // shipped resources are in. Meanwhile another registers those resources and
-  // then builds the other tables in order, which load their sprites, clips and
-  // templates while they fill (and only read them).
+  // each on a thread of its own (the buffs, the longest, on this one, which
+  // starts at once), and then look up the table's icons once the shipped
+  // resources are in. The other tables load their sprites, clips and templates
+  // while they fill (and only read them), so they build in order after the
+  // resources: half after the registration, half after the magic book, the
+  // shortest of the large tables.
   std::latch resourcesIn(1);
   const auto buildLarge = [&](auto& table) {
     return [&] {
@@ -85,20 +88,29 @@ void GameConfig::Init() {
       table.LookUpIcons();
     };
   };
-  const auto buildTheRest = [&] {
+  std::vector<ConfigTable*> others = InitOrder();
+  std::erase_if(others, [this](const ConfigTable* table) { return IsLarge(table); });
+  const auto secondRun = others.begin() + static_cast<std::ptrdiff_t>(others.size() / 2);
+  const auto build = [](auto first, auto last) {
+    for (auto table = first; table != last; ++table) (*table)->Init();
+  };
+  const auto resourcesThenFirstRun = [&] {
     {
       // Let the large tables go on even when the registration throws (its
       // failure is told once every table has ended).
       const ResourcesInSignal signal(resourcesIn);
       RegisterGameResources();
     }
-    for (ConfigTable* table : InitOrder())
-      if (!IsLarge(table)) table->Init();
+    build(others.begin(), secondRun);
   };
-  // The rest comes first, so that where the tasks run one after another (one
-  // core) the resources are in before a large table waits for them.
-  engine::RunSideBySide({buildTheRest, buildLarge(*m_BuffsConfig), buildLarge(*m_AchievementsConfig),
-                         buildLarge(*m_InheritsConfig)});
+  const auto inheritsThenSecondRun = [&] {
+    buildLarge(*m_InheritsConfig)();
+    build(secondRun, others.end());
+  };
+  // The registration comes first, so that where the tasks run one after another
+  // (one core) the resources are in before a large table waits for them.
+  engine::RunSideBySide(
+      {resourcesThenFirstRun, buildLarge(*m_AchievementsConfig), inheritsThenSecondRun, buildLarge(*m_BuffsConfig)});
 }
 
 bool GameConfig::IsLarge(const ConfigTable* table) const {

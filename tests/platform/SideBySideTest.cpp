@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -64,6 +65,37 @@ TEST(SideBySide, TheFirstFailureInListOrderIsRethrownAfterAllHaveEnded) {
     EXPECT_EQ(told, c.told);
     for (const auto& flag : ended) EXPECT_EQ(flag.load(), 1) << c.told;
   }
+}
+
+TEST(SideTask, WaitRethrowsTheTasksFailureOnce) {
+  engine::SideTask task([] { throw std::runtime_error("no luck"); });
+  EXPECT_THROW(task.Wait(), std::runtime_error);
+  EXPECT_NO_THROW(task.Wait());
+}
+
+TEST(SideTask, ATaskNotWaitedForHasEndedWhenItGoes) {
+  std::atomic<int> done{0};
+  {
+    const engine::SideTask task([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      done = 1;
+    });
+  }
+  EXPECT_EQ(done.load(), 1);
+}
+
+// A kept thread is idle here; the task started second must not queue behind the
+// first, which waits for it.
+TEST(SideTask, ATaskMayWaitForOneStartedAfterIt) {
+  engine::SideTask([] {}).Wait();
+  std::atomic<bool> secondRan{false};
+  engine::SideTask first([&] {
+    while (!secondRan) std::this_thread::yield();
+  });
+  engine::SideTask second([&] { secondRan = true; });
+  first.Wait();
+  second.Wait();
+  EXPECT_TRUE(secondRan);
 }
 
 }  // namespace
