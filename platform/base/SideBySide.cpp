@@ -1,8 +1,12 @@
 #include "platform/base/SideBySide.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -20,43 +24,42 @@ bool RunsInOrder() { return inOrder || std::thread::hardware_concurrency() < 2; 
 // The threads side tasks run on. Every task gets a thread at once: an idle one,
 // or a new one when none is idle, so a task that waits for another never waits
 // behind it. Starting a thread costs about as much as a small task, so they are
-// kept, asleep, for the next tasks, and end with the process.
+// kept, asleep, for the next tasks; they end with the process (the pool is
+// never taken down, so no exit waits for them).
 class Workers {
  public:
   static Workers& Shared() {
-    static Workers workers;
+    static Workers& workers = *new Workers;
     return workers;
   }
 
-  ~Workers() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
-  }
-
-  // Throws std::system_error when no thread could be started for the job.
-  void Run(std::function<void()> job) {
+  // Hands the job to a thread, taking it from the caller; false, leaving it,
+  // where no thread can be had: the process is at its thread limit, or is a
+  // child forked from the one whose threads these are (a child has none).
+  bool TryRun(std::function<void()>& job) {
+    if (::getpid() != owner_) return false;
     {
       const std::lock_guard lock(mutex_);
       if (idle_ == 0) {
-        threads_.emplace_back([this] { Serve(); });
+        try {
+          threads_.emplace_back([this] { Serve(); });
+        } catch (const std::system_error&) {
+          return false;
+        }
         ++idle_;
       }
-      --idle_;
       jobs_.push_back(std::move(job));
+      --idle_;
     }
     wake_.notify_one();
+    return true;
   }
 
  private:
-  void Serve() {
+  [[noreturn]] void Serve() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;
+      wake_.wait(lock, [this] { return !jobs_.empty(); });
       std::function<void()> job = std::move(jobs_.front());
       jobs_.pop_front();
       lock.unlock();
@@ -67,13 +70,13 @@ class Workers {
     }
   }
 
+  const pid_t owner_ = ::getpid();
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> jobs_;
   std::vector<std::thread> threads_;
   // Threads neither running a job nor promised to a queued one.
   std::size_t idle_ = 0;
-  bool stopping_ = false;
 };
 
 // The tasks are short (start-up work of a millisecond or so), and a thread put to
@@ -95,36 +98,35 @@ void AwaitTrue(const std::atomic<bool>& flag) {
 
 }  // namespace
 
-SideTask::SideTask(std::function<void()> task) {
-  if (!RunsInOrder()) {
+struct SideTask::State {
+  std::exception_ptr failure;
+  std::atomic<bool> ended{false};
+
+  void Run(std::function<void()>& task) noexcept {
     try {
-      Workers::Shared().Run([this, task = std::move(task)]() mutable { Run(task); });
-      return;
-    } catch (const std::system_error&) {
-      // The process is at its thread limit: the work is done here and now
-      // instead (a task started earlier may be waiting for it).
+      task();
+    } catch (...) {
+      failure = std::current_exception();
     }
+    // What the task holds goes before its end is told.
+    task = nullptr;
+    ended.store(true, std::memory_order_release);
+    ended.notify_all();
   }
-  Run(task);
+};
+
+SideTask::SideTask(std::function<void()> task) : state_(std::make_shared<State>()) {
+  std::function<void()> job = [state = state_, task = std::move(task)]() mutable { state->Run(task); };
+  // Where no thread can be had, the work is done here and now instead (a task
+  // started earlier may be waiting for it).
+  if (RunsInOrder() || !Workers::Shared().TryRun(job)) job();
 }
 
-SideTask::~SideTask() { AwaitTrue(ended_); }
-
-void SideTask::Run(std::function<void()>& task) noexcept {
-  try {
-    task();
-  } catch (...) {
-    failure_ = std::current_exception();
-  }
-  // What the task holds goes before its end is told.
-  task = nullptr;
-  ended_.store(true, std::memory_order_release);
-  ended_.notify_all();
-}
+SideTask::~SideTask() { AwaitTrue(state_->ended); }
 
 void SideTask::Wait() {
-  AwaitTrue(ended_);
-  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  AwaitTrue(state_->ended);
+  if (state_->failure) std::rethrow_exception(std::exchange(state_->failure, nullptr));
 }
 
 void SetSideBySideInOrder(bool on) { inOrder = on; }

@@ -2,10 +2,12 @@
 // Runs independent pieces of work at the same time.
 //
 // A SideTask starts its work on a thread of its own (or does it at once on the
-// caller's thread where no thread can be started, or where the tasks run in
-// order) and Wait() returns once it has ended, rethrowing its failure. A task not
+// caller's thread where no thread can be had, or where the tasks run in order)
+// and Wait() returns once it has ended, rethrowing its failure. A task not
 // waited for is waited for when it goes, its failure then dropped. The threads
-// are kept, asleep, once their task has ended, and take the next tasks started.
+// are kept, asleep, once their task has ended, and take the next tasks started;
+// a process forked from one that keeps threads has none of them, so its tasks
+// run at once on the caller's thread.
 //
 // RunSideBySide runs each task but the last as a SideTask and the last on the
 // caller's thread. It returns once every task has ended; the first task (in the
@@ -15,10 +17,9 @@
 //
 // The tasks must not share anything they write.
 
-#include <atomic>
-#include <exception>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace engine {
 
@@ -33,10 +34,10 @@ class SideTask {
   void Wait();
 
  private:
-  void Run(std::function<void()>& task) noexcept;
-
-  std::exception_ptr failure_;
-  std::atomic<bool> ended_{false};
+  // What the task's thread tells: shared, so that the thread may still be
+  // telling the end when a waiter has seen it and let the task go.
+  struct State;
+  std::shared_ptr<State> state_;
 };
 
 void RunSideBySide(std::initializer_list<std::function<void()>> tasks);

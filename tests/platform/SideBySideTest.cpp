@@ -1,6 +1,8 @@
 #include "platform/base/SideBySide.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -96,6 +98,23 @@ TEST(SideTask, ATaskMayWaitForOneStartedAfterIt) {
   first.Wait();
   second.Wait();
   EXPECT_TRUE(secondRan);
+}
+
+// A forked child has none of its parent's kept threads: the work must still be
+// done, on the child's own thread, and not handed to a thread that is not there.
+TEST(SideTask, AForkedChildDoesItsTasksItself) {
+  engine::SideTask([] {}).Wait();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::thread::id ranOn;
+    engine::SideTask task([&] { ranOn = std::this_thread::get_id(); });
+    task.Wait();
+    ::_exit(ranOn == std::this_thread::get_id() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
